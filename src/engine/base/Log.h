@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+// Problems with outside input (a missing picture, a broken table) are reported on stderr,
+// each distinct message once, and the game carries on.
+void reportProblem(const std::string& message);
+// The same, but every time.
+void reportAlways(const std::string& message);
+// For tests: forget which messages were already reported, and count them.
+void resetReportedProblems();
+int reportedProblemCount();
+
+}  // namespace engine
