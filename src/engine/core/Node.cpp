@@ -13,13 +13,40 @@ std::uint64_t nextArrival() {
     static std::uint64_t counter = 0;
     return ++counter;
 }
+
+// A plain array so that it outlives every node, also during static destruction at exit.
+constexpr int kMaxRemovalObservers = 8;
+Node::RemovalObserver* removalObservers[kMaxRemovalObservers] = {};
+int removalObserverCount = 0;
+
+void notifyRemoval(Node* node) {
+    for (int i = 0; i < removalObserverCount; ++i) removalObservers[i]->nodeRemoved(node);
+}
 }  // namespace
+
+void Node::addRemovalObserver(RemovalObserver* observer) {
+    if (!observer || removalObserverCount == kMaxRemovalObservers) return;
+    for (int i = 0; i < removalObserverCount; ++i) {
+        if (removalObservers[i] == observer) return;
+    }
+    removalObservers[removalObserverCount++] = observer;
+}
+
+void Node::removeRemovalObserver(RemovalObserver* observer) {
+    for (int i = 0; i < removalObserverCount; ++i) {
+        if (removalObservers[i] == observer) {
+            removalObservers[i] = removalObservers[--removalObserverCount];
+            return;
+        }
+    }
+}
 
 Node* Node::create() {
     return createWith<Node>([](Node* n) { return n->init(); });
 }
 
 Node::~Node() {
+    if (watchedForRemoval_) notifyRemoval(this);
     for (Action* action : actions_) {
         action->stop();
         action->release();
@@ -35,17 +62,31 @@ Node::~Node() {
 
 // --- transform
 
-void Node::setPosition(Vec2 position) { position_ = position; }
-void Node::setAnchorPoint(Vec2 anchor) { anchor_ = anchor; }
-void Node::setRotation(float degrees) { rotation_ = degrees; }
-void Node::setScale(float scale) { scaleX_ = scaleY_ = scale; }
+void Node::setPosition(Vec2 position) {
+    position_ = position;
+}
+void Node::setAnchorPoint(Vec2 anchor) {
+    anchor_ = anchor;
+}
+void Node::setRotation(float degrees) {
+    rotation_ = degrees;
+}
+void Node::setScale(float scale) {
+    scaleX_ = scaleY_ = scale;
+}
 void Node::setScale(float sx, float sy) {
     scaleX_ = sx;
     scaleY_ = sy;
 }
-void Node::setScaleX(float sx) { scaleX_ = sx; }
-void Node::setScaleY(float sy) { scaleY_ = sy; }
-void Node::setContentSize(Size size) { contentSize_ = size; }
+void Node::setScaleX(float sx) {
+    scaleX_ = sx;
+}
+void Node::setScaleY(float sy) {
+    scaleY_ = sy;
+}
+void Node::setContentSize(Size size) {
+    contentSize_ = size;
+}
 
 AffineTransform Node::nodeToParentTransform() const {
     // T(position) * R(clockwise) * S(scale) * T(-anchor in points)
@@ -107,7 +148,9 @@ void Node::setLocalZOrder(int z) {
 
 // --- hierarchy
 
-void Node::addChild(Node* child) { addChild(child, child ? child->localZ_ : 0); }
+void Node::addChild(Node* child) {
+    addChild(child, child ? child->localZ_ : 0);
+}
 
 void Node::addChild(Node* child, int localZ) {
     if (!child || child->parent_ || child == this) return;
@@ -228,13 +271,18 @@ void Node::onExit() {
 void Node::cleanup() {
     stopAllActions();
     unscheduleAll();
+    if (watchedForRemoval_) notifyRemoval(this);
     for (Node* child : children_) child->cleanup();
 }
 
 // --- per-frame steps
 
-void Node::scheduleUpdate() { updateScheduled_ = true; }
-void Node::unscheduleUpdate() { updateScheduled_ = false; }
+void Node::scheduleUpdate() {
+    updateScheduled_ = true;
+}
+void Node::unscheduleUpdate() {
+    updateScheduled_ = false;
+}
 
 void Node::schedule(StepCallback callback, const std::string& key, float interval) {
     unschedule(key);
@@ -262,8 +310,12 @@ bool Node::isScheduled(const std::string& key) const {
                        [&](const Scheduled& s) { return s.key == key && !s.cancelled; });
 }
 
-void Node::pause() { paused_ = true; }
-void Node::resume() { paused_ = false; }
+void Node::pause() {
+    paused_ = true;
+}
+void Node::resume() {
+    paused_ = false;
+}
 
 void Node::runSteps(float dt) {
     if (paused_ || !running_) return;
@@ -323,7 +375,9 @@ Action* Node::getActionByTag(int tag) const {
     return nullptr;
 }
 
-int Node::getNumberOfRunningActions() const { return static_cast<int>(actions_.size()); }
+int Node::getNumberOfRunningActions() const {
+    return static_cast<int>(actions_.size());
+}
 
 void Node::runActions(float dt) {
     if (paused_ || !running_ || actions_.empty()) return;
@@ -356,8 +410,8 @@ void Node::setPhysicsBody(NodeBody* body) {
 
 // --- drawing and traversal
 
-void Node::visit(Renderer& renderer, const AffineTransform& parentWorld,
-                 std::uint8_t parentOpacity, bool parentCascades) {
+void Node::visit(Renderer& renderer, const AffineTransform& parentWorld, std::uint8_t parentOpacity,
+                 bool parentCascades) {
     if (!visible_) return;
     AffineTransform world = parentWorld * nodeToParentTransform();
     std::uint8_t opacity =
