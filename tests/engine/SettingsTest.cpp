@@ -320,4 +320,27 @@ TEST_F(SettingsTest, TwoProcessesWritingAtOnceLoseNothing) {
     EXPECT_FALSE(fs::exists(dir_ / "settings.db.broken-1"));
 }
 
+TEST_F(SettingsTest, AnotherProcessesWriteIsSeenByTheNextRead) {
+    store().setInt("coin_save_key", 10);
+    EXPECT_EQ(store().getInt("coin_save_key", 0), 10);
+    // The child stands for another copy of the game: it opens a connection of its own and never
+    // touches the one it inherited (SQLite connections must not cross a fork).
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        sqlite3* other = nullptr;
+        sqlite3_open(databaseFile().c_str(), &other);
+        sqlite3_busy_timeout(other, 5000);
+        const int rc =
+            sqlite3_exec(other, "INSERT OR REPLACE INTO settings VALUES ('coin_save_key', 2, 25)",
+                         nullptr, nullptr, nullptr);
+        sqlite3_close(other);
+        _exit(rc == SQLITE_OK ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(store().getInt("coin_save_key", 0), 25);
+}
+
 }  // namespace

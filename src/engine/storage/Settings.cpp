@@ -90,6 +90,13 @@ bool moveAside(const std::string& path, std::string& keptAs) {
     return false;
 }
 
+// Makes a kept statement ready for the next use and lets go of the bound key.
+void finish(sqlite3_stmt* statement) {
+    if (!statement) return;
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+}
+
 }  // namespace
 
 struct Settings::Stored {
@@ -127,6 +134,10 @@ void Settings::close() {
 }
 
 void Settings::closeDatabase() {
+    sqlite3_finalize(select_);
+    sqlite3_finalize(upsert_);
+    select_ = nullptr;
+    upsert_ = nullptr;
     if (db_) sqlite3_close_v2(db_);
     db_ = nullptr;
     inMemory_ = false;
@@ -235,12 +246,16 @@ void Settings::recoverFromCorruption(const std::string& why) {
                      "); kept as \"" + keptAs + "\", starting a fresh store");
 }
 
+int Settings::prepare(sqlite3_stmt*& statement, const char* sql) {
+    if (statement) return SQLITE_OK;
+    return sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr);
+}
+
 bool Settings::read(const std::string& key, Type type, Stored& stored) {
     for (int attempt = 0; attempt < 2; ++attempt) {
         if (!ensureOpen()) return false;
-        sqlite3_stmt* statement = nullptr;
-        int rc = sqlite3_prepare_v2(db_, "SELECT type, value FROM settings WHERE key = ?1", -1,
-                                    &statement, nullptr);
+        int rc = prepare(select_, "SELECT type, value FROM settings WHERE key = ?1");
+        sqlite3_stmt* statement = select_;
         if (rc == SQLITE_OK) {
             sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()),
                               SQLITE_STATIC);
@@ -262,7 +277,7 @@ bool Settings::read(const std::string& key, Type type, Stored& stored) {
                     stored.number = sqlite3_column_int64(statement, 1);
                 }
             }
-            sqlite3_finalize(statement);
+            finish(statement);
             if (!fits) {
                 static const char* names[] = {"?", "boolean", "integer", "text"};
                 const int storedIndex = static_cast<int>(stored.type);
@@ -274,7 +289,7 @@ bool Settings::read(const std::string& key, Type type, Stored& stored) {
             return fits;
         }
         const std::string message = sqlite3_errmsg(db_);
-        sqlite3_finalize(statement);
+        finish(statement);
         if (rc == SQLITE_DONE) return false;
         if (isCorruption(rc) && attempt == 0) {
             recoverFromCorruption(message);
@@ -289,10 +304,9 @@ bool Settings::read(const std::string& key, Type type, Stored& stored) {
 void Settings::write(const std::string& key, Type type, long long number, const std::string* text) {
     for (int attempt = 0; attempt < 2; ++attempt) {
         if (!ensureOpen()) return;
-        sqlite3_stmt* statement = nullptr;
-        int rc = sqlite3_prepare_v2(
-            db_, "INSERT OR REPLACE INTO settings (key, type, value) VALUES (?1, ?2, ?3)", -1,
-            &statement, nullptr);
+        int rc = prepare(upsert_,
+                         "INSERT OR REPLACE INTO settings (key, type, value) VALUES (?1, ?2, ?3)");
+        sqlite3_stmt* statement = upsert_;
         if (rc == SQLITE_OK) {
             sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()),
                               SQLITE_STATIC);
@@ -305,7 +319,7 @@ void Settings::write(const std::string& key, Type type, long long number, const 
             rc = sqlite3_step(statement);
         }
         const std::string message = sqlite3_errmsg(db_);
-        sqlite3_finalize(statement);
+        finish(statement);
         if (rc == SQLITE_DONE) return;
         if (isCorruption(rc) && attempt == 0) {
             recoverFromCorruption(message);

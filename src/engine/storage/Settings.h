@@ -3,6 +3,7 @@
 #include <string>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace engine {
 
@@ -64,8 +65,12 @@ private:
     void recoverFromCorruption(const std::string& why);
     bool read(const std::string& key, Type type, Stored& stored);
     void write(const std::string& key, Type type, long long number, const std::string* text);
+    int prepare(sqlite3_stmt*& statement, const char* sql);
 
     sqlite3* db_ = nullptr;
+    // Kept prepared while the database is open; a read costs a few microseconds that way.
+    sqlite3_stmt* select_ = nullptr;
+    sqlite3_stmt* upsert_ = nullptr;
     bool inMemory_ = false;
     std::string directory_;
     std::string path_;
