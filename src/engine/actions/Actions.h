@@ -2,6 +2,7 @@
 
 // Every action kind in one include.
 #include "engine/actions/ActionEase.h"
+#include "engine/actions/Animate.h"
 #include "engine/actions/BezierActions.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/FadeActions.h"
