@@ -8,6 +8,7 @@
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
 #include "engine/base/RefPtr.h"
+#include "engine/core/NodeBody.h"  // complete, so that nodes can be built outside Node.cpp
 
 namespace engine {
 
