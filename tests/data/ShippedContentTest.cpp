@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "data/LevelsInfo.h"
 #include "data/TolvanI18n.h"
@@ -144,6 +145,73 @@ TEST_F(ShippedContent, IslandPositionsCoverEveryIslandInsideTheMap) {
         // The route runs from lower left to upper right.
         EXPECT_LT(info.findIslandPosition(level, 1).x, info.findIslandPosition(level, 5).x);
         EXPECT_LT(info.findIslandPosition(level, 1).y, info.findIslandPosition(level, 5).y);
+    }
+}
+
+const std::set<std::string> kPickups = {"bottle", "chest", "toilet-pump"};
+
+// Every object of an island in list order (random order only changes the order).
+std::vector<ObjectInfo*> objectsOf(IslandInfo* island) {
+    std::vector<ObjectInfo*> objects;
+    for (SequenceInfo* sequence : island->sequences) {
+        for (ObjectInfo* object : sequence->objects) objects.push_back(object);
+    }
+    return objects;
+}
+
+TEST_F(ShippedContent, NegativeWaitsOnlyFollowWhatStaysUntilDealtWith) {
+    // A negative wait ends with a kill or a pickup; after something that can slip away
+    // unharmed the island would wait for ever.
+    const std::set<std::string> staysUntilKilled = {"skimo", "CrocBoss", "snowman",
+                                                    "carnivorePlant"};
+    LevelsInfo info;
+    for (const auto& [name, sequence] : info.getSequencesByName()) {
+        for (ObjectInfo* object : sequence->objects) {
+            if (object->time >= 0) continue;
+            const bool placedPickup = kPickups.count(object->type) && !object->moving;
+            EXPECT_TRUE(placedPickup || staysUntilKilled.count(object->type))
+                << name << ": " << object->info();
+        }
+    }
+}
+
+TEST_F(ShippedContent, PlacedPickupsAndCrocodilesWaitWithinTheCaptainsReach) {
+    // A pickup that does not drift, and a crocodile given a place, stay until the captain comes
+    // over them, so they sit on the left, near the boat.
+    LevelsInfo info;
+    const engine::Size visible{1920, 1080};
+    for (const auto& [name, sequence] : info.getSequencesByName()) {
+        for (ObjectInfo* object : sequence->objects) {
+            const bool placed = (kPickups.count(object->type) && !object->moving) ||
+                                (object->type == "croc" && object->pos != engine::Vec2{});
+            if (!placed) continue;
+            EXPECT_LE(object->pos.x, 0.25f * visible.width + 1) << name << ": " << object->info();
+            EXPECT_TRUE(object->path.empty()) << name << ": " << object->info();
+        }
+    }
+}
+
+TEST_F(ShippedContent, PacingAndDifficultyRiseWithinALevel) {
+    LevelsInfo info;
+    for (int level = 1; level <= 3; ++level) {
+        int previousEnemies = 0;
+        for (int island = 1; island <= 5; ++island) {
+            IslandInfo* record = info.findLevelInfo(keyOf(level, island));
+            ASSERT_NE(record, nullptr);
+            float waits = 0;
+            int enemies = 0;
+            for (ObjectInfo* object : objectsOf(record)) {
+                if (object->time > 0) waits += object->time;
+                if (!kPickups.count(object->type)) ++enemies;
+            }
+            // The timed waits alone; fights, pickups and the last enemy's exit add 10 to 30 s.
+            EXPECT_GE(waits, 45.0f) << keyOf(level, island);
+            EXPECT_LE(waits, 105.0f) << keyOf(level, island);
+            if (island <= 4) {
+                EXPECT_GT(enemies, previousEnemies) << keyOf(level, island);
+                previousEnemies = enemies;
+            }
+        }
     }
 }
 

@@ -68,6 +68,13 @@ TEST_F(AssetFilesTest, MissingFileReadsEmptyAndIsReportedOnce) {
     EXPECT_EQ(AssetFiles::openFile("conf/Missing.csv"), nullptr);
 }
 
+TEST_F(AssetFilesTest, FolderIsNoFile) {
+    EXPECT_FALSE(AssetFiles::exists("conf"));
+    EXPECT_EQ(AssetFiles::openFile("conf/"), nullptr);
+    EXPECT_EQ(AssetFiles::readText("conf"), "");
+    EXPECT_EQ(engine::reportedProblemCount(), 1);
+}
+
 TEST_F(AssetFilesTest, PathsThatStayInsideAreNormalised) {
     const char* equivalent[] = {"conf/../conf/Levels.csv", "./conf//Levels.csv",
                                 "texts/../conf/./Levels.csv"};

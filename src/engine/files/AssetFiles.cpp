@@ -52,22 +52,33 @@ bool resolve(const std::string& path, std::string& full) {
     return true;
 }
 
+// Opens a file for reading; a folder is no file, though some systems open one and then report a
+// huge size and read nothing.
 SDL_RWops* openResolved(const std::string& full) {
-    return SDL_RWFromFile(full.c_str(), "rb");
+    SDL_RWops* stream = SDL_RWFromFile(full.c_str(), "rb");
+    if (!stream) return nullptr;
+    if (SDL_RWsize(stream) != 0) {
+        char first = 0;
+        if (SDL_RWread(stream, &first, 1, 1) != 1 || SDL_RWseek(stream, 0, RW_SEEK_SET) != 0) {
+            SDL_RWclose(stream);
+            return nullptr;
+        }
+    }
+    return stream;
 }
 
 bool readAll(SDL_RWops* stream, std::string& contents) {
     contents.clear();
     const Sint64 size = SDL_RWsize(stream);
-    if (size > 0) contents.reserve(static_cast<std::size_t>(size));
+    constexpr Sint64 kLargestReservation = Sint64{1} << 28;
+    if (size > 0 && size <= kLargestReservation) contents.reserve(static_cast<std::size_t>(size));
     char buffer[16384];
     for (;;) {
         const std::size_t got = SDL_RWread(stream, buffer, 1, sizeof buffer);
         if (got == 0) break;
         contents.append(buffer, got);
     }
-    // A folder opens on some systems but reads nothing with an error set; size tells them apart
-    // from an empty file only partly, so a read that ends short of a known size is a failure.
+    // A read that ends short of the known size is a failure, not a shorter file.
     return size < 0 || contents.size() >= static_cast<std::size_t>(size);
 }
 
