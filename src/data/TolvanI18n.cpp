@@ -32,7 +32,8 @@ std::string TolvanI18n::tr(const std::string& key) {
 
 TolvanI18n::TolvanI18n() {
     const std::string path = pathForLanguage(engine::Device::languageCode());
-    std::string content = engine::AssetFiles::readText(path);
+    // A language we have no texts for is normal, not a fault: English stands in quietly.
+    std::string content = engine::AssetFiles::readOptionalText(path);
     if (content.empty() && path != kFallbackPath)
         content = engine::AssetFiles::readText(kFallbackPath);
     if (content.empty())

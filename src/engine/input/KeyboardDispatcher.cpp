@@ -75,9 +75,11 @@ void KeyboardDispatcher::handleKey(Key key, bool pressed) {
         if (!isRegistered(listener.get()) || !listener->enabled_) continue;
         if (!isNodeListening(listener->node_)) continue;
         if (pressed) {
-            if (listener->onKeyPressed && listener->onKeyPressed(key)) return;
+            if (listener->onKeyPressed &&
+                callListener(listener->node_, listener->onKeyPressed, key))
+                return;
         } else if (listener->onKeyReleased) {
-            listener->onKeyReleased(key);
+            callListener(listener->node_, listener->onKeyReleased, key);
         }
     }
 }

@@ -6,10 +6,9 @@
 #include <vector>
 
 #include "engine/base/RefPtr.h"
+#include "engine/core/Node.h"
 
 namespace engine {
-
-class Node;
 
 // Draw-order ranks of the given nodes within the running scene: a higher rank is drawn later,
 // so it lies on top. Nodes that are not in the running scene, or lie in an invisible subtree,
@@ -42,6 +41,15 @@ std::vector<RefPtr<Listener>> listenersTopmostFirst(const std::vector<RefPtr<Lis
     result.reserve(order.size());
     for (const auto& entry : order) result.push_back(all[entry.second]);
     return result;
+}
+
+// Calls a listener's callback with its node kept alive and the callback copied, so that the
+// callback may remove the node (a button closing its own panel) or replace itself.
+template <class Callback, class... Args>
+auto callListener(Node* node, const Callback& callback, const Args&... args) {
+    RefPtr<Node> keepNode(node);
+    Callback copy = callback;
+    return copy(args...);
 }
 
 }  // namespace engine

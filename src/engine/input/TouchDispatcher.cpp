@@ -82,12 +82,16 @@ void TouchDispatcher::handleTouch(TouchPhase phase, Vec2 designLocation) {
             RefPtr<TouchListener> claimant = claimant_;
             if (!claimant || !isRegistered(claimant.get())) return;
             if (claimant->enabled_ && isNodeListening(claimant->node_)) {
-                if (claimant->onTouchMoved) claimant->onTouchMoved(touch_);
+                if (claimant->onTouchMoved) {
+                    callListener(claimant->node_, claimant->onTouchMoved, touch_);
+                }
             } else {
                 // The node was paused, hidden or left the scene during the touch: it is told
                 // once that the touch is over for it, then hears no more of it.
                 claimant_.reset();
-                if (claimant->onTouchCancelled) claimant->onTouchCancelled(touch_);
+                if (claimant->onTouchCancelled) {
+                    callListener(claimant->node_, claimant->onTouchCancelled, touch_);
+                }
             }
             return;
         }
@@ -110,7 +114,8 @@ void TouchDispatcher::begin(Vec2 location) {
         if (!active_) return;  // a callback fed a new touch in
         if (!isRegistered(listener.get()) || !listener->enabled_) continue;
         if (!isNodeListening(listener->node_)) continue;
-        if (listener->onTouchBegan && listener->onTouchBegan(touch_)) {
+        if (listener->onTouchBegan &&
+            callListener(listener->node_, listener->onTouchBegan, touch_)) {
             if (isRegistered(listener.get())) claimant_ = listener;
             return;
         }
@@ -126,9 +131,9 @@ void TouchDispatcher::finish(TouchPhase phase, Vec2 location) {
     if (!claimant || !isRegistered(claimant.get())) return;
     bool hears = claimant->enabled_ && isNodeListening(claimant->node_);
     if (phase == TouchPhase::Ended && hears) {
-        if (claimant->onTouchEnded) claimant->onTouchEnded(touch_);
+        if (claimant->onTouchEnded) callListener(claimant->node_, claimant->onTouchEnded, touch_);
     } else if (claimant->onTouchCancelled) {
-        claimant->onTouchCancelled(touch_);
+        callListener(claimant->node_, claimant->onTouchCancelled, touch_);
     }
 }
 

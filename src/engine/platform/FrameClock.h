@@ -23,6 +23,9 @@ public:
     int maxCatchUp() const { return maxCatchUp_; }
 
 private:
+    // How close (in ticks) a frame must be to a whole number of ticks to count as exactly that.
+    static constexpr double kSnap = 0.04;
+
     double tick_;
     int maxCatchUp_;
     double owed_ = 0.0;

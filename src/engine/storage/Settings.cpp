@@ -16,6 +16,7 @@ namespace {
 constexpr const char* kDatabaseName = "settings.db";
 // Long enough to ride out another copy of the game writing; a write never takes this long.
 constexpr int kBusyTimeoutMs = 5000;
+constexpr int kBusyRetryMs = 5;
 
 std::string& configuredDirectory() {
     static std::string dir;
@@ -162,8 +163,15 @@ bool Settings::openAt(const std::string& path) {
     // Write-ahead log: a commit is one append to the log, readers never block the writer, and
     // several processes can share the file safely. FULL syncs the log at every commit, so a
     // value whose write returned survives a power cut, not only a crash.
+    // Switching a new file to WAL takes a lock that SQLite will not wait for through the busy
+    // handler, so a second copy of the game opening the same new file at the same moment gets
+    // SQLITE_BUSY at once: retry for as long as the busy timeout allows.
     std::string mode;
-    rc = pragmaText(db, "PRAGMA journal_mode=WAL", mode);
+    for (int waited = 0;; waited += kBusyRetryMs) {
+        rc = pragmaText(db, "PRAGMA journal_mode=WAL", mode);
+        if ((rc & 0xff) != SQLITE_BUSY || waited >= kBusyTimeoutMs) break;
+        SDL_Delay(kBusyRetryMs);
+    }
     if (rc != SQLITE_OK) return fail(rc, "journal mode");
     rc = execute(db, "PRAGMA synchronous=FULL");
     if (rc != SQLITE_OK) return fail(rc, "synchronous");
