@@ -4,8 +4,6 @@
 #include "engine/audio/SoundPlayer.h"
 #include "engine/base/Random.h"
 #include "engine/core/Stage.h"
-#include "engine/skeleton/AnimationPlayer.h"
-#include "engine/skeleton/ArmatureDisplay.h"
 #include "game/GameScene.h"
 
 namespace {
@@ -25,25 +23,10 @@ FairyPirate* FairyPirate::createFairyPirate(GameScene* scene) {
 
 bool FairyPirate::initFairyPirate(GameScene* owner) {
     scene = owner;
-    factory.loadSkeletonData("animations/FairyPirate_ske.json");
-    factory.loadTextureAtlasData("animations/FairyPirate_tex.json");
     // Without her animation files she still flies and casts her magic, unseen.
-    armatureDisplay = factory.buildArmatureDisplay("Fairy");
-    if (armatureDisplay) {
-        armature = armatureDisplay->getArmature();
-        addChild(armatureDisplay);
-    }
+    loadArmature();
     playFlyAnimation();
     return true;
-}
-
-void FairyPirate::playFlyAnimation() {
-    if (armatureDisplay) armatureDisplay->getAnimation()->play("fly", 0);
-}
-
-void FairyPirate::playMagicAnimation() {
-    if (armatureDisplay) armatureDisplay->getAnimation()->play("magic", 1);
-    engine::SoundPlayer::instance().playEffect("sounds/burp.mp3");
 }
 
 void FairyPirate::doIslandEndMagic() {

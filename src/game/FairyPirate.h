@@ -1,14 +1,15 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include "engine/base/Geometry.h"
 #include "engine/core/Node.h"
-#include "engine/skeleton/ArmatureFactory.h"
 
 namespace engine {
 class Armature;
 class ArmatureDisplay;
+class ArmatureFactory;
 }  // namespace engine
 
 class GameScene;
@@ -40,10 +41,16 @@ public:
     GameScene* scene = nullptr;
     engine::Armature* armature = nullptr;
     engine::ArmatureDisplay* armatureDisplay = nullptr;
-    engine::ArmatureFactory factory;
+    // Owned for her whole life; held by pointer so that the skeleton headers stay out of here.
+    std::unique_ptr<engine::ArmatureFactory> factory;
 
-    FairyPirate() = default;
+    FairyPirate();
+
+protected:
+    ~FairyPirate() override;
 
 private:
+    // Builds her display from the animation files; false when they are missing.
+    bool loadArmature();
     engine::Size screenSize() const;
 };

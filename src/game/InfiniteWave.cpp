@@ -17,9 +17,8 @@ std::string wavePicture(int levelNumber, int waveNumber) {
 }  // namespace
 
 InfiniteWave* InfiniteWave::createInfiniteWave(int waveNumber, int levelNumber) {
-    InfiniteWave* wave = engine::createWith<InfiniteWave>([&](InfiniteWave* node) {
-        return node->initInfiniteWave(waveNumber, levelNumber);
-    });
+    InfiniteWave* wave = engine::createWith<InfiniteWave>(
+        [&](InfiniteWave* node) { return node->initInfiniteWave(waveNumber, levelNumber); });
     if (wave) wave->scheduleUpdate();
     return wave;
 }

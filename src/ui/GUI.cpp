@@ -29,7 +29,9 @@ engine::Sprite* picture(const std::string& path) {
     return engine::Sprite::create();
 }
 
-engine::Button* button(const std::string& path) { return engine::Button::create(path, path, path); }
+engine::Button* button(const std::string& path) {
+    return engine::Button::create(path, path, path);
+}
 
 engine::Label* outlinedLabel(const std::string& text, float size, int outline) {
     engine::Label* label = engine::Label::create(text, GUI::kFont, size);
@@ -43,14 +45,17 @@ std::string weaponIconPath(int weaponCode) {
     return path;
 }
 
-std::string scoreText(int score) { return std::to_string(score) + " XP"; }
+std::string scoreText(int score) {
+    return std::to_string(score) + " XP";
+}
 
 // Acts on a touch that ends on the button.
 void onRelease(engine::Button* target, std::function<void()> action) {
     if (!target) return;
-    target->addTouchEventListener([action = std::move(action)](engine::Button*, engine::ButtonEvent event) {
-        if (event == engine::ButtonEvent::Ended) action();
-    });
+    target->addTouchEventListener(
+        [action = std::move(action)](engine::Button*, engine::ButtonEvent event) {
+            if (event == engine::ButtonEvent::Ended) action();
+        });
 }
 
 }  // namespace
@@ -77,7 +82,8 @@ std::string formatWithOneInteger(const std::string& format, int value) {
         ++i;
     }
     if (valid && conversions == 1) return out;
-    engine::reportProblem("text \"" + format + "\" should hold exactly one %d; shown with the number after it");
+    engine::reportProblem("text \"" + format +
+                          "\" should hold exactly one %d; shown with the number after it");
     return format + " " + std::to_string(value);
 }
 
@@ -110,7 +116,8 @@ bool GUI::initGUI(GameScene* scene) {
     coinLabel = outlinedLabel("0", 100.0f, 4);
     if (!coinLabel) return false;
     coinLabel->setAlignment(engine::TextAlignment::Left);
-    coinLabel->setPosition(coinFrame->getPositionX() + 0.15f * frame.width, coinFrame->getPositionY());
+    coinLabel->setPosition(coinFrame->getPositionX() + 0.15f * frame.width,
+                           coinFrame->getPositionY());
     addChild(coinLabel);
 
     coinBag = picture("images/UI/coin_bag.png");
@@ -242,7 +249,9 @@ void GUI::setupMinimap() {
     addChild(minimap);
 }
 
-void GUI::displayScore(int score) { scoreLabel->setString(scoreText(score)); }
+void GUI::displayScore(int score) {
+    scoreLabel->setString(scoreText(score));
+}
 
 void GUI::increaseScoreDisplayed(int points) {
     displayedScore += points;
@@ -300,7 +309,9 @@ void GUI::showMessage(const char* text) {
     }));
 }
 
-void GUI::updateEnergy(float fraction) { energyBar->setScaleX(fraction); }
+void GUI::updateEnergy(float fraction) {
+    energyBar->setScaleX(fraction);
+}
 
 void GUI::updateAmmo(float fraction) {
     ammoBar->setScaleX(fraction);
@@ -312,7 +323,9 @@ void GUI::updateAmmo(float fraction) {
     }
 }
 
-void GUI::updateBossLife(float fraction) { bossLifeBar->setScaleY(fraction); }
+void GUI::updateBossLife(float fraction) {
+    bossLifeBar->setScaleY(fraction);
+}
 
 void GUI::showHideBossLife() {
     bossLifeBackground->setVisible(LevelManager::getCurrentIsland() == 5);
@@ -325,7 +338,8 @@ void GUI::updateMinimap(float progress) {
 
 void GUI::updateCurrentIsland() {
     if (minimap) minimap->updateCurrentIsland();
-    std::string message = formatWithOneInteger(TolvanI18n::tr("isle"), LevelManager::getCurrentIsland());
+    std::string message =
+        formatWithOneInteger(TolvanI18n::tr("isle"), LevelManager::getCurrentIsland());
     if (message.size() > 99) message.resize(99);
     showMessage(message.c_str());
     showHideBossLife();
@@ -357,8 +371,8 @@ void GUI::refreshWeaponControls() {
 
 void GUI::failedJump() {
     energyFrame->stopAllActions();
-    engine::Sequence* blink = engine::Sequence::create(
-        {engine::FadeOut::create(0.1f), engine::FadeIn::create(0.1f)});
+    engine::Sequence* blink =
+        engine::Sequence::create({engine::FadeOut::create(0.1f), engine::FadeIn::create(0.1f)});
     energyFrame->runAction(engine::Repeat::create(blink, 2));
 }
 

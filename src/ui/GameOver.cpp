@@ -46,7 +46,8 @@ bool GameOver::init(GameScene* scene) {
     titleLabel->setPosition(0.0f, 0.25f * size.height + titleLabel->getContentSize().height / 2.0f);
     addChild(titleLabel);
     scoreLabel->enableOutline(kBlack, 4);
-    scoreLabel->setPosition(0.0f, -0.25f * size.height - scoreLabel->getContentSize().height / 2.0f);
+    scoreLabel->setPosition(0.0f,
+                            -0.25f * size.height - scoreLabel->getContentSize().height / 2.0f);
     addChild(scoreLabel);
 
     restartButton = releaseButton("images/UI/PauseMenu/restart.png", [this] {

@@ -51,7 +51,8 @@ bool Minimap::initMinimap() {
     routeLine = engine::DrawNode::create();
     if (!routeLine) return false;
     // As thick on a small phone as on a big screen: 5 pixels for every 800 of the frame's width.
-    routeLine->setLineWidth(static_cast<float>(static_cast<int>(engine::Device::frameWidth() / 800.0f * 5.0f)));
+    routeLine->setLineWidth(
+        static_cast<float>(static_cast<int>(engine::Device::frameWidth() / 800.0f * 5.0f)));
     routeLine->drawLine({-routeHalfWidth, 0.0f}, {routeHalfWidth, 0.0f}, {0.0f, 0.0f, 0.0f, 1.0f});
     addChild(routeLine, -1);
     return true;

@@ -41,7 +41,8 @@ engine::Button* addButton(engine::Node* parent, const std::string& path, engine:
 }  // namespace
 
 PauseMenu* PauseMenu::createPauseMenu(GameScene* scene) {
-    return engine::createWith<PauseMenu>([scene](PauseMenu* menu) { return menu->initPauseMenu(scene); });
+    return engine::createWith<PauseMenu>(
+        [scene](PauseMenu* menu) { return menu->initPauseMenu(scene); });
 }
 
 bool PauseMenu::initPauseMenu(GameScene* scene) {
@@ -63,18 +64,18 @@ bool PauseMenu::initPauseMenu(GameScene* scene) {
         backdrop->addChild(title);
     }
 
-    restartButton = addButton(backdrop, "images/UI/PauseMenu/restart.png", {0.75f * w, 0.6f * h},
-                              true, [this] {
-                                  if (gameScene) gameScene->restart();
-                              });
-    playButton = addButton(backdrop, "images/UI/PauseMenu/play.png", {0.38f * w, 0.66f * h}, true,
-                           [this] {
-                               if (gameScene) gameScene->resumeGame();
-                           });
-    homeButton = addButton(backdrop, "images/UI/PauseMenu/home.png", {0.25f * w, 0.37f * h}, false,
-                           [this] {
-                               if (gameScene) gameScene->leaveGame();
-                           });
+    restartButton =
+        addButton(backdrop, "images/UI/PauseMenu/restart.png", {0.75f * w, 0.6f * h}, true, [this] {
+            if (gameScene) gameScene->restart();
+        });
+    playButton =
+        addButton(backdrop, "images/UI/PauseMenu/play.png", {0.38f * w, 0.66f * h}, true, [this] {
+            if (gameScene) gameScene->resumeGame();
+        });
+    homeButton =
+        addButton(backdrop, "images/UI/PauseMenu/home.png", {0.25f * w, 0.37f * h}, false, [this] {
+            if (gameScene) gameScene->leaveGame();
+        });
     soundButton = addButton(backdrop, "images/UI/PauseMenu/soundSkull.png", {0.54f * w, 0.37f * h},
                             true, [this] { toggleSound(); });
     if (soundButton) {

@@ -2,16 +2,23 @@
 
 #include "engine/skeleton/AnimationPlayer.h"
 #include "engine/skeleton/ArmatureDisplay.h"
+#include "engine/skeleton/ArmatureFactory.h"
+
+PirateAngel::PirateAngel() : factory(std::make_unique<engine::ArmatureFactory>()) {}
+
+PirateAngel::~PirateAngel() = default;
 
 PirateAngel* PirateAngel::createPirateAngel() {
-    return engine::createWith<PirateAngel>([](PirateAngel* angel) { return angel->initPirateAngel(); });
+    return engine::createWith<PirateAngel>(
+        [](PirateAngel* angel) { return angel->initPirateAngel(); });
 }
 
 bool PirateAngel::initPirateAngel() {
-    factory.loadSkeletonData("animations/PirateAngel_ske.json");
-    factory.loadTextureAtlasData("animations/PirateAngel_tex.json");
+    if (!factory) return false;
+    factory->loadSkeletonData("animations/PirateAngel_ske.json");
+    factory->loadTextureAtlasData("animations/PirateAngel_tex.json");
     // Without its animation files the angel still rises, unseen, and removes itself.
-    armatureDisplay = factory.buildArmatureDisplay("PirateAngel");
+    armatureDisplay = factory->buildArmatureDisplay("PirateAngel");
     if (armatureDisplay) {
         addChild(armatureDisplay);
         armatureDisplay->getAnimation()->play("fly", 0);

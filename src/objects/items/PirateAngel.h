@@ -1,11 +1,13 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/core/Node.h"
-#include "engine/skeleton/ArmatureFactory.h"
 
 namespace engine {
 class ArmatureDisplay;
-}
+class ArmatureFactory;
+}  // namespace engine
 
 // The captain's ghost, rising from him when his last life is lost. The game scene places it,
 // sends it up and lets it remove itself.
@@ -15,7 +17,11 @@ public:
     bool initPirateAngel();
 
     engine::ArmatureDisplay* armatureDisplay = nullptr;
-    engine::ArmatureFactory factory;
+    // Held by pointer so that the skeleton headers stay out of this one.
+    std::unique_ptr<engine::ArmatureFactory> factory;
 
-    PirateAngel() = default;
+    PirateAngel();
+
+protected:
+    ~PirateAngel() override;
 };
