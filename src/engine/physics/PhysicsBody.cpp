@@ -215,35 +215,48 @@ void PhysicsBody::nodeTransform(Vec2& centre, float& clockwiseDegrees) const {
     clockwiseDegrees = rotationOf(t);
 }
 
+bool PhysicsBody::simulationIsCurrent() const {
+    // Non-dynamic bodies follow their nodes; a dynamic body's node may have been moved by code
+    // since the last step.
+    if (!b2body_ || !dynamic_) return false;
+    return !node_ ||
+           (node_->getPosition() == writtenPosition_ && node_->getRotation() == writtenRotation_);
+}
+
+void PhysicsBody::currentTransform(Vec2& centre, float& clockwiseDegrees) const {
+    if (simulationIsCurrent()) {
+        centre = toUnits(b2body_->GetPosition());
+        clockwiseDegrees = toClockwiseDegrees(b2body_->GetAngle());
+        return;
+    }
+    nodeTransform(centre, clockwiseDegrees);
+}
+
 Vec2 PhysicsBody::getPosition() const {
-    if (b2body_) return toUnits(b2body_->GetPosition());
     Vec2 centre;
     float rotation;
-    nodeTransform(centre, rotation);
+    currentTransform(centre, rotation);
     return centre;
 }
 
 float PhysicsBody::getRotation() const {
-    if (b2body_) return toClockwiseDegrees(b2body_->GetAngle());
     Vec2 centre;
     float rotation;
-    nodeTransform(centre, rotation);
+    currentTransform(centre, rotation);
     return rotation;
 }
 
 Vec2 PhysicsBody::localToWorld(Vec2 local) const {
-    if (b2body_) return toUnits(b2body_->GetWorldPoint(toMeters(local)));
     Vec2 centre;
     float rotation;
-    nodeTransform(centre, rotation);
+    currentTransform(centre, rotation);
     return centre + AffineTransform::rotationClockwise(rotation).applyToVector(local);
 }
 
 Vec2 PhysicsBody::worldToLocal(Vec2 world) const {
-    if (b2body_) return toUnits(b2body_->GetLocalPoint(toMeters(world)));
     Vec2 centre;
     float rotation;
-    nodeTransform(centre, rotation);
+    currentTransform(centre, rotation);
     return AffineTransform::rotationClockwise(-rotation).applyToVector(world - centre);
 }
 

@@ -126,6 +126,9 @@ private:
     void refilter();
     // The body's world transform as its node shows it now.
     void nodeTransform(Vec2& centre, float& clockwiseDegrees) const;
+    bool simulationIsCurrent() const;
+    // Where the body is now: the simulation's place, or its node's where that is newer.
+    void currentTransform(Vec2& centre, float& clockwiseDegrees) const;
 
     RefVector<PhysicsShape> shapes_;
     bool dynamic_ = true;

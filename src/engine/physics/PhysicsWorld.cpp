@@ -16,8 +16,11 @@ using namespace physics_detail;
 
 namespace {
 
+// Box2D stops the position iterations as soon as every joint is within its slop, so a high
+// ceiling costs little while nothing is strained, and it pulls a rope back together within the
+// tick after a throw has yanked it.
 constexpr int kVelocityIterations = 8;
-constexpr int kPositionIterations = 3;
+constexpr int kPositionIterations = 30;
 
 PhysicsShape* shapeOf(b2Fixture* fixture) {
     return reinterpret_cast<PhysicsShape*>(fixture->GetUserData().pointer);
@@ -345,6 +348,9 @@ void PhysicsWorld::buildJoint(PhysicsJoint* joint) {
     PhysicsBody* a = joint->getBodyA();
     PhysicsBody* b = joint->getBodyB();
     if (joint->b2joint_ || a->world_ != this || b->world_ != this) return;
+    // Box2D takes the bodies' places as they are now.
+    followNode(a);
+    followNode(b);
     joint->b2joint_ = joint->build(impl_->world);
     tethersDirty_ = true;
 }
@@ -475,32 +481,34 @@ void PhysicsWorld::step(float dt) {
     reportContacts();
 }
 
-void PhysicsWorld::followNodes() {
-    for (PhysicsBody* body : bodies_) {
-        Node* node = body->getNode();
-        if (!node) continue;
-        if (body->dynamic_) {
-            // Code moved the node: the body goes with it, keeping its velocity.
-            if (node->getPosition() == body->writtenPosition_ &&
-                node->getRotation() == body->writtenRotation_) {
-                continue;
-            }
-            Vec2 centre;
-            float rotation;
-            body->nodeTransform(centre, rotation);
-            body->b2body_->SetTransform(toMeters(centre), toBox2DAngle(rotation));
-            body->writtenPosition_ = node->getPosition();
-            body->writtenRotation_ = node->getRotation();
-            continue;
+void PhysicsWorld::followNode(PhysicsBody* body) {
+    Node* node = body->getNode();
+    if (!node || !body->b2body_) return;
+    if (body->dynamic_) {
+        // Code moved the node: the body goes with it, keeping its velocity.
+        if (node->getPosition() == body->writtenPosition_ &&
+            node->getRotation() == body->writtenRotation_) {
+            return;
         }
         Vec2 centre;
         float rotation;
         body->nodeTransform(centre, rotation);
-        if (centre == body->followedCentre_ && rotation == body->followedRotation_) continue;
         body->b2body_->SetTransform(toMeters(centre), toBox2DAngle(rotation));
-        body->followedCentre_ = centre;
-        body->followedRotation_ = rotation;
+        body->writtenPosition_ = node->getPosition();
+        body->writtenRotation_ = node->getRotation();
+        return;
     }
+    Vec2 centre;
+    float rotation;
+    body->nodeTransform(centre, rotation);
+    if (centre == body->followedCentre_ && rotation == body->followedRotation_) return;
+    body->b2body_->SetTransform(toMeters(centre), toBox2DAngle(rotation));
+    body->followedCentre_ = centre;
+    body->followedRotation_ = rotation;
+}
+
+void PhysicsWorld::followNodes() {
+    for (PhysicsBody* body : bodies_) followNode(body);
 }
 
 void PhysicsWorld::simulate(float seconds) {

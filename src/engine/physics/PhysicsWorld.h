@@ -82,6 +82,7 @@ private:
     void removeJointsOf(PhysicsBody* body);
     void bodyTypeChanged(PhysicsBody* body);
     void dropLeavingBodies();
+    void followNode(PhysicsBody* body);
     void followNodes();
     void simulate(float seconds);
     void moveNodes();
