@@ -14,16 +14,16 @@ DEPENDS = ["art/pictures/guides.py"]
 W, H = 1920, 1080
 
 
-def sky_and_sea(cv, level, horizon=640):
+def sky_and_sea(cv, level, horizon=640, height=H):
     p = WORLDS[level]
     sky = cv.linear([(0, p["sky_top"]), (1, p["sky_bottom"])])
     cv.add('<rect width="%d" height="%d" fill="%s"/>' % (W, horizon, sky))
-    cv.add('<rect y="%d" width="%d" height="%d" fill="%s"/>' % (horizon, W, H - horizon, p["sea"]))
-    cv.add('<rect y="%d" width="%d" height="%d" fill="%s"/>' % (horizon + 220, W, H, p["sea_deep"]))
+    cv.add('<rect y="%d" width="%d" height="%d" fill="%s"/>' % (horizon, W, height - horizon, p["sea"]))
+    cv.add('<rect y="%d" width="%d" height="%d" fill="%s"/>' % (horizon + 220, W, height, p["sea_deep"]))
     cv.line("M0 %dH%d" % (horizon, W), INK, 6)
     rnd = random.Random(level)
     for i in range(30):
-        x, y = rnd.uniform(0, W), rnd.uniform(horizon + 20, H - 20)
+        x, y = rnd.uniform(0, W), rnd.uniform(horizon + 20, height - 20)
         cv.line("M%s %s q16 -12 32 0 q16 12 32 0" % (f(x), f(y)), light(p["sea"]), 6, opacity=0.8)
 
 
@@ -129,10 +129,16 @@ def level_start(level):
     return draw
 
 
+# The splash and the logo are 1920 x 1440 like the play backgrounds, centred on the screen,
+# so that taller screens stay covered; their content sits in the middle 1080 rows.
+TALL = 1440
+
+
 def logo():
     """The title on a wooden board with rope, over the tropical sea."""
-    cv = Canvas(W, H)
-    sky_and_sea(cv, 1, horizon=700)
+    cv = Canvas(W, TALL)
+    sky_and_sea(cv, 1, horizon=880, height=TALL)
+    cv.open('transform="translate(0 180)"')
     cv.toon(circle(1500, 260, 120), WORLDS[1]["sun"], depth=18)
     rope_line(cv, "M560 0 V300 M1360 0 V300", 16)
     cv.toon(rrect(330, 250, 1260, 380, 60), UI["wood"], depth=30)
@@ -143,13 +149,15 @@ def logo():
     cv.text(960, 520, "Brinehook", 250, color=TITLE_RED, stroke=UI["parchment"], stroke_width=10)
     cv.line("M1450 620 q50 60 0 110 q-40 30 -70 -10", INK, 26)
     cv.line("M1450 620 q50 60 0 110 q-40 30 -70 -10", UI["steel"], 14)
+    cv.close()
     return cv.svg()
 
 
 def splash():
     """The studio's splash, shown over the logo and faded out."""
-    cv = Canvas(W, H)
-    cv.add('<rect width="%d" height="%d" fill="%s"/>' % (W, H, "#15233d"))
+    cv = Canvas(W, TALL)
+    cv.add('<rect width="%d" height="%d" fill="%s"/>' % (W, TALL, "#15233d"))
+    cv.open('transform="translate(0 180)"')
     glow = cv.radial([(0, "#3fb6e8", 0.45), (1, "#3fb6e8", 0)])
     cv.add('<circle cx="960" cy="500" r="520" fill="%s"/>' % glow)
     cv.toon(circle(960, 420, 150), UI["gold"], depth=22, shade_color=UI["gold_dark"])
@@ -157,6 +165,7 @@ def splash():
     cv.toon(poly([(900, 470), (960, 350), (1020, 470)]), TITLE_RED, depth=8)
     cv.text(960, 730, "Tolvan", 190, color=UI["parchment"], stroke=INK, stroke_width=8)
     cv.text(960, 820, "GAMES", 60, color=UI["gold"], stroke=None, letter_spacing=24)
+    cv.close()
     return cv.svg()
 
 
