@@ -18,7 +18,6 @@ public:
     int getTapCount() const { return taps_; }
 
 private:
-    engine::Sprite* makePicture(const char* path, int fallbackSize, engine::Color4B fallbackColor);
     void addBackground();
     void addPictures();
     void addTitle();

@@ -99,6 +99,16 @@ TEST_F(AnimateTest, OnAPlainNodeItOnlyTakesItsTime) {
     EXPECT_EQ(after, 1);
 }
 
+TEST_F(AnimateTest, FramesCanAllShowTheSameRectangle) {
+    sprite->runAction(Animate::create(kFrames, 0.05f, Rect{0, 0, 10, 10}));
+    for (int i = 0; i < 3; ++i) {
+        tick(3);
+        EXPECT_EQ(sprite->getTexture()->getName(), kFrames[i]);
+        EXPECT_EQ(sprite->getContentSize(), (Size{10, 10}));
+        tick(3);
+    }
+}
+
 TEST_F(AnimateTest, EmptyListGivesNull) {
     EXPECT_EQ(Animate::create({}, 0.1f), nullptr);
 }

@@ -240,6 +240,19 @@ TEST_F(ActionTest, RepeatForeverCarriesLeftoverAcrossPasses) {
     EXPECT_EQ(node->getNumberOfRunningActions(), 1);
 }
 
+TEST_F(ActionTest, RepeatedSpawnLastsAsLongAsItsLongerBranch) {
+    // An idle sway: turn to 20 and back to -20 (2 s) while bobbing up and down (1.6 s).
+    node->runAction(RepeatForever::create(Spawn::create(
+        {Sequence::create({RotateTo::create(1.0f, 20), RotateTo::create(1.0f, -20)}),
+         Sequence::create({MoveBy::create(0.8f, {0, 30}), MoveBy::create(0.8f, {0, -30})})})));
+    tick(240);
+    EXPECT_EQ(node->getRotation(), -20.0f);
+    EXPECT_EQ(node->getPositionY(), 0.0f);
+    tick(96);  // 0.8 s into the second pass
+    EXPECT_EQ(node->getPositionY(), 30.0f);
+    EXPECT_NEAR(node->getRotation(), 12.0f, 1e-3f);
+}
+
 TEST_F(ActionTest, RepeatCountsPasses) {
     struct Case {
         const char* name;

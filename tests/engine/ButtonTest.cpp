@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -264,8 +265,8 @@ TEST_F(ButtonTest, TitleSitsOnTheButton) {
 
 namespace {
 
-// Writes button_states.png (normal, held, disabled; with and without state pictures) for a
-// person to look at.
+// Writes <build dir>/button_states.png (normal, held, disabled; with and without state pictures)
+// for a person to look at.
 TEST(ButtonPicture, DrawsItsStates) {
     std::string oldRoot = AssetFiles::getRoot();
     {
@@ -291,7 +292,10 @@ TEST(ButtonPicture, DrawsItsStates) {
         host.touch(TouchPhase::Ended, {960, 700});
         host.touch(TouchPhase::Began, {960, 400});  // held while drawn
         host.drawFrame();
-        EXPECT_TRUE(host.savePng("button_states.png"));
+        // Into the build tree, beside the game, never into the sources.
+        std::string out =
+            (std::filesystem::path(BRINEHOOK_BINARY).parent_path() / "button_states.png").string();
+        EXPECT_TRUE(host.savePng(out));
         host.touch(TouchPhase::Cancelled, {960, 400});
     }
     AssetFiles::setRoot(oldRoot);

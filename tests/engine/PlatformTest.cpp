@@ -396,3 +396,24 @@ TEST(PlatformStartup, LaunchConfiguresTheViewRunsTheFirstSceneAndCachesTheAds) {
     EXPECT_EQ(stage.getRunningScene(), first);
     Advertising::reset();
 }
+
+TEST(PlatformStartup, TheShowcaseButtonActsOnATapThroughTheMousePath) {
+    HeadlessHost host(1280, 720);
+    ShowcaseScene* scene = ShowcaseScene::create();
+    ASSERT_NE(scene, nullptr);
+    Stage::instance().runWithScene(scene);
+    host.tick(2);
+    Node* button = scene->getChildByName("button");
+    ASSERT_NE(button, nullptr);
+    const Vec2 centre = button->getWorldPosition();
+    const int children = static_cast<int>(scene->getChildrenCount());
+    host.tap(centre);
+    EXPECT_EQ(scene->getTapCount(), 1);
+    EXPECT_EQ(static_cast<int>(scene->getChildrenCount()),
+              children + 1);  // the coin that jumps out
+    host.tap({10, 10});       // off the button
+    EXPECT_EQ(scene->getTapCount(), 1);
+    host.tick(120);  // the coin has faded and removed itself
+    EXPECT_EQ(static_cast<int>(scene->getChildrenCount()), children);
+    host.drawFrame();
+}

@@ -338,6 +338,9 @@ def main():
         add_into(right, 0, array.array("f", map(operator.mul, mono, repeat(math.sin(angle)))))
     stereo = array.array("f", bytes(8 * loop))
     stereo[0::2], stereo[1::2] = left, right
+    # sox clips floats at full scale: leave the room plenty of headroom
+    headroom = 0.25 / max(max(map(abs, stereo)), 1e-9)
+    stereo = array.array("f", map(operator.mul, stereo, repeat(headroom)))
     with tempfile.TemporaryDirectory(prefix="brinehook-music-") as workdir:
         twice = os.path.join(workdir, "twice.f32")
         with open(twice, "wb") as f:

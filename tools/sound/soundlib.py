@@ -25,6 +25,9 @@ def run(command):
     result = subprocess.run(command, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
     if result.returncode != 0:
         fail(f"{command[0]} failed ({' '.join(command)}):\n{result.stderr.strip()}")
+    # an effect that clips inside sox wraps round and clicks: the recipe needs headroom
+    if command[0] == "sox" and "clipped" in result.stderr:
+        fail(f"sox clipped ({' '.join(command)}):\n{result.stderr.strip()}")
     return result
 
 

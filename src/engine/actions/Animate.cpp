@@ -9,10 +9,12 @@
 
 namespace engine {
 
-Animate* Animate::create(const std::vector<std::string>& pictures, float delay) {
+Animate* Animate::create(const std::vector<std::string>& pictures, float delay,
+                         Rect frameInPixels) {
     if (pictures.empty()) return nullptr;
     return createWith<Animate>([&](Animate* a) {
         a->pictures_ = pictures;
+        a->frame_ = frameInPixels;
         a->textures_.resize(pictures.size());
         a->lookedUp_.assign(pictures.size(), false);
         a->delay_ = (std::isfinite(delay) && delay > 0.0f) ? delay : 0.0f;
@@ -57,7 +59,9 @@ void Animate::show(int index) {
         lookedUp_[i] = true;
         textures_[i] = TextureCache::instance().addImage(pictures_[i]);
     }
-    if (textures_[i]) sprite_->setTexture(textures_[i].get());
+    if (!textures_[i]) return;
+    sprite_->setTexture(textures_[i].get());
+    if (frame_.size.width > 0 && frame_.size.height > 0) sprite_->setTextureRect(frame_);
 }
 
 Animate* Animate::clone() const {

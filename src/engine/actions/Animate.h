@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/actions/FiniteTimeAction.h"
+#include "engine/base/Geometry.h"
 #include "engine/base/RefPtr.h"
 #include "engine/render/Texture.h"
 
@@ -17,8 +18,10 @@ class Sprite;
 // sprite keeps what it showed). On a node that is not a sprite it only takes its time.
 class Animate : public ActionInterval {
 public:
-    // Null for an empty list.
-    static Animate* create(const std::vector<std::string>& pictures, float delay);
+    // Null for an empty list. frameInPixels: the rectangle of every picture to show (from its
+    // top-left corner), for frames framed alike; empty shows each picture whole.
+    static Animate* create(const std::vector<std::string>& pictures, float delay,
+                           Rect frameInPixels = {});
 
     void startWithTarget(Node* target) override;
     void stop() override;
@@ -27,6 +30,7 @@ public:
 
     const std::vector<std::string>& getPictures() const { return pictures_; }
     float getDelayPerFrame() const { return delay_; }
+    Rect getFrameRect() const { return frame_; }
     // The picture shown last, -1 before the first.
     int getCurrentFrameIndex() const { return shown_; }
 
@@ -37,6 +41,7 @@ private:
     std::vector<RefPtr<Texture>> textures_;  // looked up once each
     std::vector<bool> lookedUp_;
     float delay_ = 0.0f;
+    Rect frame_;
     Sprite* sprite_ = nullptr;
     int shown_ = -1;
 };

@@ -1,6 +1,5 @@
 #include "engine/actions/FiniteTimeAction.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -32,7 +31,10 @@ float ActionInterval::advance(float dt) {
     const double duration = getDuration();
     if (duration <= 0.0 || elapsed_ >= duration - kTimeTolerance) {
         done_ = true;
-        float left = duration <= 0.0 ? dt : static_cast<float>(std::max(0.0, elapsed_ - duration));
+        // What is left within the tolerance is rounding of the tick length, not time: the next
+        // action or pass then starts on the exact end values.
+        double over = elapsed_ - duration;
+        float left = duration <= 0.0 ? dt : over > kTimeTolerance ? static_cast<float>(over) : 0.0f;
         update(1.0f);
         return left;
     }

@@ -32,6 +32,12 @@ Texture* TextureCache::addImage(const std::string& assetPath) {
     return texture;
 }
 
+void TextureCache::addTexture(const std::string& key, Texture* texture) {
+    if (!texture) return;
+    textures_[key] = texture;
+    failed_.erase(key);
+}
+
 Texture* TextureCache::getTextureForKey(const std::string& assetPath) const {
     auto found = textures_.find(assetPath);
     return found == textures_.end() ? nullptr : found->second.get();

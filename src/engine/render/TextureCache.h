@@ -17,6 +17,9 @@ public:
     // The picture at the asset path ("images/boat.png"), loading it if needed. A missing or
     // broken picture is reported once and gives null, every time it is asked for.
     Texture* addImage(const std::string& assetPath);
+    // Files a picture made in memory under a key, so that code loading by path finds it (a
+    // placeholder, a generated picture). Replaces what was there; a null texture is ignored.
+    void addTexture(const std::string& key, Texture* texture);
     // The picture if it is already loaded, without loading it.
     Texture* getTextureForKey(const std::string& assetPath) const;
     bool isLoaded(const std::string& assetPath) const { return getTextureForKey(assetPath); }

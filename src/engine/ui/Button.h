@@ -34,6 +34,10 @@ public:
     // normal picture is missing.
     bool loadPictures(const std::string& normalPicture, const std::string& pressedPicture = "",
                       const std::string& disabledPicture = "");
+    bool loadTextures(const std::string& normalPicture, const std::string& pressedPicture = "",
+                      const std::string& disabledPicture = "") {
+        return loadPictures(normalPicture, pressedPicture, disabledPicture);
+    }
 
     void setEnabled(bool enabled);
     bool isEnabled() const { return enabled_; }
