@@ -1,2 +1,8 @@
-// Placeholder entry until the platform layer lands.
-int main() { return 0; }
+#include "app/AppDelegate.h"
+#include "engine/platform/Application.h"
+
+int main(int argc, char** argv) {
+    AppDelegate delegate;
+    engine::Application application(delegate);
+    return application.run(argc, argv);
+}

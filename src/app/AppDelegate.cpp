@@ -1,1 +1,36 @@
-// The game's start-up lives here.
+#include "app/AppDelegate.h"
+
+#include "app/ShowcaseScene.h"
+#include "engine/core/Stage.h"
+#include "engine/platform/Application.h"
+#include "engine/storage/Advertising.h"
+
+using namespace engine;
+
+SurfaceAttributes AppDelegate::surfaceAttributes() const {
+    return {.red = 8, .green = 8, .blue = 8, .alpha = 8, .depth = 24, .stencil = 8};
+}
+
+bool AppDelegate::applicationDidFinishLaunching() {
+    Stage& stage = Stage::instance();
+    if (!stage.hasView()) {
+        Application* application = Application::instance();
+        if (!application || !application->createView("Brinehook")) return false;
+    }
+    stage.setFrameInterval(1.0 / 120.0);
+    stage.setDesignResolution(1920.0f, 1080.0f);
+    // The loading scene takes this place once it exists.
+    stage.runWithScene(ShowcaseScene::create());
+    Advertising::initialize();
+    Advertising::cache("home");
+    Advertising::cache("gameover");
+    return true;
+}
+
+void AppDelegate::applicationDidEnterBackground() {
+    Stage::instance().stopAnimation();
+}
+
+void AppDelegate::applicationWillEnterForeground() {
+    Stage::instance().startAnimation();
+}

@@ -13,13 +13,40 @@ std::uint64_t nextArrival() {
     static std::uint64_t counter = 0;
     return ++counter;
 }
+
+// A plain array so that it outlives every node, also during static destruction at exit.
+constexpr int kMaxRemovalObservers = 8;
+Node::RemovalObserver* removalObservers[kMaxRemovalObservers] = {};
+int removalObserverCount = 0;
+
+void notifyRemoval(Node* node) {
+    for (int i = 0; i < removalObserverCount; ++i) removalObservers[i]->nodeRemoved(node);
+}
 }  // namespace
+
+void Node::addRemovalObserver(RemovalObserver* observer) {
+    if (!observer || removalObserverCount == kMaxRemovalObservers) return;
+    for (int i = 0; i < removalObserverCount; ++i) {
+        if (removalObservers[i] == observer) return;
+    }
+    removalObservers[removalObserverCount++] = observer;
+}
+
+void Node::removeRemovalObserver(RemovalObserver* observer) {
+    for (int i = 0; i < removalObserverCount; ++i) {
+        if (removalObservers[i] == observer) {
+            removalObservers[i] = removalObservers[--removalObserverCount];
+            return;
+        }
+    }
+}
 
 Node* Node::create() {
     return createWith<Node>([](Node* n) { return n->init(); });
 }
 
 Node::~Node() {
+    if (watchedForRemoval_) notifyRemoval(this);
     for (Action* action : actions_) {
         action->stop();
         action->release();
@@ -228,6 +255,7 @@ void Node::onExit() {
 void Node::cleanup() {
     stopAllActions();
     unscheduleAll();
+    if (watchedForRemoval_) notifyRemoval(this);
     for (Node* child : children_) child->cleanup();
 }
 

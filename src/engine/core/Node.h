@@ -8,6 +8,7 @@
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
 #include "engine/base/RefPtr.h"
+#include "engine/core/NodeBody.h"  // complete, so that nodes can be built outside Node.cpp
 
 namespace engine {
 
@@ -30,6 +31,20 @@ public:
 
     static Node* create();
     virtual bool init() { return true; }
+
+    // Services that bind things to nodes without owning them (the input dispatchers' listeners)
+    // are told when a node they watch is cleaned up or destroyed, so that nothing dangles.
+    class RemovalObserver {
+    public:
+        virtual void nodeRemoved(Node* node) = 0;
+
+    protected:
+        ~RemovalObserver() = default;
+    };
+    static void addRemovalObserver(RemovalObserver* observer);
+    static void removeRemovalObserver(RemovalObserver* observer);
+    // Marks this node as watched: observers hear of its cleanup and destruction.
+    void setWatchedForRemoval() { watchedForRemoval_ = true; }
 
     // --- transform
     void setPosition(Vec2 position);
@@ -199,7 +214,7 @@ private:
     std::vector<Scheduled> scheduled_;
     std::vector<Action*> actions_;  // retained
     RefPtr<NodeBody> body_;
-
+    bool watchedForRemoval_ = false;
 };
 
 }  // namespace engine

@@ -2,14 +2,38 @@
 
 #include <string>
 
+struct sqlite3;
+struct sqlite3_stmt;
+
 namespace engine {
 
-// The player's stored settings: a persistent key-value store. Every read and write goes to the
-// store at once; a write is durable when it returns. A read of a key that was never written
-// returns the default given.
+// The player's stored settings: a persistent key-value store in one SQLite database file,
+// "settings.db", in the player's data folder. Every read and write goes to the store at once
+// (nothing is cached here); a write is durable when it returns.
+//
+// A read of a key that was never written returns the default given. Each value is stored with
+// the type it was written with, and a read with another type also returns the default (and is
+// reported once per key): a boolean is not an integer, an integer is not a text. Writing a key
+// with a new type replaces the old value.
+//
+// A database that cannot be opened or is corrupt is moved aside (renamed to
+// "settings.db.broken-N", never deleted), reported, and a fresh store starts. Several processes
+// may use the same folder at once.
 class Settings {
 public:
     static Settings& shared();
+
+    // The folder of the database; call before the first use (a later call closes the open store
+    // and the next use opens the one in the new folder). Empty means the default: the environment
+    // variable BRINEHOOK_DATA_DIR, else SDL's preference path for "Tolvan"/"Brinehook". The folder
+    // is created when missing.
+    static void setDataDirectory(const std::string& dir);
+    // The folder in use (resolved on first use).
+    static std::string dataDirectory();
+    // The full path of the database file in use.
+    static std::string databasePath();
+    // Closes the database; the next use opens it again.
+    static void close();
 
     bool getBool(const std::string& key, bool defaultValue);
     int getInt(const std::string& key, int defaultValue);
@@ -17,6 +41,41 @@ public:
     void setBool(const std::string& key, bool value);
     void setInt(const std::string& key, int value);
     void setString(const std::string& key, const std::string& value);
+
+    // True when a value of any type is stored under the key.
+    bool contains(const std::string& key);
+    // Removes the key (no error when it is absent).
+    void remove(const std::string& key);
+
+    Settings(const Settings&) = delete;
+    Settings& operator=(const Settings&) = delete;
+
+private:
+    Settings() = default;
+    ~Settings();
+    Settings(Settings&&) = delete;
+
+    enum class Type { Bool = 1, Int = 2, Text = 3 };
+    struct Stored;
+
+    bool ensureOpen();
+    bool openAt(const std::string& path);
+    bool openFresh();
+    void closeDatabase();
+    void recoverFromCorruption(const std::string& why);
+    bool read(const std::string& key, Type type, Stored& stored);
+    void write(const std::string& key, Type type, long long number, const std::string* text);
+    int prepare(sqlite3_stmt*& statement, const char* sql);
+
+    sqlite3* db_ = nullptr;
+    // Kept prepared while the database is open; a read costs a few microseconds that way.
+    sqlite3_stmt* select_ = nullptr;
+    sqlite3_stmt* upsert_ = nullptr;
+    bool inMemory_ = false;
+    std::string directory_;
+    std::string path_;
+    std::string lastOpenError_;
+    int lastOpenCode_ = 0;
 };
 
 }  // namespace engine

@@ -1,0 +1,63 @@
+#include "data/Inventory.h"
+
+#include "data/ProgressKeys.h"
+#include "data/UserProgress.h"
+#include "engine/storage/Settings.h"
+
+namespace {
+
+constexpr const char* kWeaponKeys[] = {"none",   "toilet_pump", "sword",
+                                       "pistol", "chainsaw",    "flamethrower"};
+constexpr int kWeaponKeyCount = sizeof kWeaponKeys / sizeof kWeaponKeys[0];
+
+engine::Settings& store() {
+    return engine::Settings::shared();
+}
+
+}  // namespace
+
+int Inventory::getCurrentCoins() {
+    return store().getInt(progress_keys::kCoins, 0);
+}
+
+void Inventory::addCoins(int amount) {
+    store().setInt(progress_keys::kCoins, getCurrentCoins() + amount);
+}
+
+std::string Inventory::getKeyForWeapon(int code) {
+    if (code >= 2 && code < kWeaponKeyCount) return kWeaponKeys[code];
+    return kWeaponKeys[1];
+}
+
+int Inventory::getCodeForWeapon(const std::string& key) {
+    for (int code = 1; code < kWeaponKeyCount; ++code) {
+        if (key == kWeaponKeys[code]) return code;
+    }
+    return 0;
+}
+
+bool Inventory::isWeaponUnlocked(int code) {
+    return store().getBool(progress_keys::kWeaponUnlockedPrefix + getKeyForWeapon(code), false);
+}
+
+void Inventory::unlockWeapon(int code) {
+    store().setBool(progress_keys::kWeaponUnlockedPrefix + getKeyForWeapon(code), true);
+}
+
+void Inventory::equipWeapon(int code) {
+    store().setString(progress_keys::kCurrentWeapon, getKeyForWeapon(code));
+}
+
+int Inventory::getCurrentWeapon() {
+    return getCodeForWeapon(store().getString(progress_keys::kCurrentWeapon, kWeaponKeys[0]));
+}
+
+int Inventory::buyWeapon(int code, int price, int requiredUserLevel) {
+    const int coins = getCurrentCoins();
+    if (coins < price) return NOT_ENOUGH_COINS;
+    if (UserProgress::getUserLevel() < requiredUserLevel) return NOT_ENOUGH_LEVEL;
+    store().setInt(progress_keys::kCoins, coins - price);
+    unlockWeapon(code);
+    equipWeapon(code);
+    return PURCHASE_SUCCESSFUL;
+}

@@ -1,0 +1,87 @@
+#include "data/LevelManager.h"
+
+#include <cstdio>
+
+#include "data/ProgressKeys.h"
+#include "engine/storage/Settings.h"
+
+namespace {
+engine::Settings& store() {
+    return engine::Settings::shared();
+}
+}  // namespace
+
+int LevelManager::getCurrentLevel() {
+    return store().getInt(progress_keys::kCurrentLevel, 1);
+}
+
+int LevelManager::getCurrentIsland() {
+    return store().getInt(progress_keys::kCurrentIsland, 1);
+}
+
+void LevelManager::setCurrentLevel(int level) {
+    store().setInt(progress_keys::kCurrentLevel, level);
+}
+
+void LevelManager::setCurrentIsland(int island) {
+    store().setInt(progress_keys::kCurrentIsland, island);
+}
+
+std::string LevelManager::getCurrentLevelIslandKey() {
+    char key[32];
+    std::snprintf(key, sizeof key, "%d-%d", getCurrentLevel(), getCurrentIsland());
+    return key;
+}
+
+bool LevelManager::isCurrentLastLevel() {
+    return getCurrentLevel() == kLevelCount;
+}
+
+int LevelManager::getLastLevelUnlocked() {
+    return store().getInt(progress_keys::kLastLevelUnlocked, 1);
+}
+
+int LevelManager::getLastIslandUnlocked() {
+    return store().getInt(progress_keys::kLastIslandUnlocked, 1);
+}
+
+void LevelManager::setLastLevelIslandUnlocked(int level, int island) {
+    store().setInt(progress_keys::kLastIslandUnlocked, island);
+    store().setInt(progress_keys::kLastLevelUnlocked, level);
+}
+
+bool LevelManager::isLevelIslandLocked(int level, int island) {
+    const int lastLevel = getLastLevelUnlocked();
+    if (lastLevel < level) return true;
+    if (lastLevel > level) return false;
+    return getLastIslandUnlocked() < island;
+}
+
+bool LevelManager::goToNextIsland() {
+    const int island = getCurrentIsland();
+    if (island == kIslandsPerLevel) {
+        const int level = getCurrentLevel();
+        if (level < kLevelCount && isLevelIslandLocked(level + 1, 1)) {
+            setLastLevelIslandUnlocked(level + 1, 1);
+        }
+        return false;
+    }
+    setCurrentIsland(island + 1);
+    return true;
+}
+
+bool LevelManager::goToNextLevel() {
+    const int level = getCurrentLevel();
+    if (level == kLevelCount) return false;
+    setCurrentLevel(level + 1);
+    setCurrentIsland(1);
+    return true;
+}
+
+bool LevelManager::isFirstTime() {
+    return store().getBool(progress_keys::kFirstTime, true);
+}
+
+void LevelManager::setFirstTime(bool value) {
+    store().setBool(progress_keys::kFirstTime, value);
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+// Which island of which level is current, and how far the player has unlocked. Every call reads
+// or writes the stored settings at once; nothing is kept here.
+class LevelManager {
+public:
+    static constexpr int kLevelCount = 3;
+    static constexpr int kIslandsPerLevel = 5;
+
+    static int getCurrentLevel();
+    static int getCurrentIsland();
+    static void setCurrentLevel(int level);
+    static void setCurrentIsland(int island);
+    // "level-island", the key of the island's content ("2-4").
+    static std::string getCurrentLevelIslandKey();
+    static bool isCurrentLastLevel();
+
+    // The unlock mark: every island up to it, in level-then-island order, is open.
+    static int getLastLevelUnlocked();
+    static int getLastIslandUnlocked();
+    // Stores the mark as given; callers check isLevelIslandLocked first.
+    static void setLastLevelIslandUnlocked(int level, int island);
+    static bool isLevelIslandLocked(int level, int island);
+
+    // Moves on to the next island of the level and returns true; after the last island returns
+    // false, opening the next level's first island.
+    static bool goToNextIsland();
+    // Moves on to island 1 of the next level and returns true; false after the last level.
+    static bool goToNextLevel();
+
+    // The first-time flag the scenes share (true until the player moved on from an island).
+    static bool isFirstTime();
+    static void setFirstTime(bool value);
+};

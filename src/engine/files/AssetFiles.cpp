@@ -1,0 +1,169 @@
+#include "engine/files/AssetFiles.h"
+
+#include <SDL.h>
+
+#include <cctype>
+#include <cstdlib>
+#include <vector>
+
+#include "engine/base/Log.h"
+
+namespace engine {
+
+namespace {
+
+std::string& rootFolder() {
+    static std::string root;
+    return root;
+}
+
+std::string withoutTrailingSeparator(std::string folder) {
+    while (folder.size() > 1 && (folder.back() == '/' || folder.back() == '\\')) folder.pop_back();
+    return folder;
+}
+
+std::string defaultRoot() {
+    if (const char* configured = std::getenv("BRINEHOOK_ASSET_DIR"); configured && *configured)
+        return withoutTrailingSeparator(configured);
+    std::string root = "assets";
+    if (char* base = SDL_GetBasePath()) {
+        root = std::string(base) + "assets";
+        SDL_free(base);
+    }
+    return root;
+}
+
+bool isAbsolute(const std::string& path) {
+    if (path.empty()) return false;
+    if (path[0] == '/' || path[0] == '\\') return true;
+    // A drive letter ("C:..."), for the day this runs on Windows.
+    return path.size() >= 2 && std::isalpha(static_cast<unsigned char>(path[0])) && path[1] == ':';
+}
+
+// Checks the path and tells why it is refused, so that the report says what is wrong.
+bool resolve(const std::string& path, std::string& full) {
+    std::string normalized;
+    if (!AssetFiles::normalize(path, normalized)) {
+        reportProblem("asset path refused (empty, absolute or outside the asset folder): \"" +
+                      path + "\"");
+        return false;
+    }
+    full = AssetFiles::getRoot() + "/" + normalized;
+    return true;
+}
+
+// Opens a file for reading; a folder is no file, though some systems open one and then report a
+// huge size and read nothing.
+SDL_RWops* openResolved(const std::string& full) {
+    SDL_RWops* stream = SDL_RWFromFile(full.c_str(), "rb");
+    if (!stream) return nullptr;
+    if (SDL_RWsize(stream) != 0) {
+        char first = 0;
+        if (SDL_RWread(stream, &first, 1, 1) != 1 || SDL_RWseek(stream, 0, RW_SEEK_SET) != 0) {
+            SDL_RWclose(stream);
+            return nullptr;
+        }
+    }
+    return stream;
+}
+
+bool readAll(SDL_RWops* stream, std::string& contents) {
+    contents.clear();
+    const Sint64 size = SDL_RWsize(stream);
+    constexpr Sint64 kLargestReservation = Sint64{1} << 28;
+    if (size > 0 && size <= kLargestReservation) contents.reserve(static_cast<std::size_t>(size));
+    char buffer[16384];
+    for (;;) {
+        const std::size_t got = SDL_RWread(stream, buffer, 1, sizeof buffer);
+        if (got == 0) break;
+        contents.append(buffer, got);
+    }
+    // A read that ends short of the known size is a failure, not a shorter file.
+    return size < 0 || contents.size() >= static_cast<std::size_t>(size);
+}
+
+std::string readText(const std::string& path, bool reportMissing) {
+    std::string full;
+    if (!resolve(path, full)) return {};
+    SDL_RWops* stream = openResolved(full);
+    if (!stream) {
+        if (reportMissing) reportProblem("missing asset file: \"" + path + "\"");
+        return {};
+    }
+    std::string contents;
+    const bool complete = readAll(stream, contents);
+    SDL_RWclose(stream);
+    if (!complete) {
+        reportProblem("asset file could not be read: \"" + path + "\"");
+        return {};
+    }
+    return contents;
+}
+
+}  // namespace
+
+bool AssetFiles::normalize(const std::string& path, std::string& normalized) {
+    normalized.clear();
+    if (path.empty() || isAbsolute(path) || path.find('\0') != std::string::npos) return false;
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    while (start <= path.size()) {
+        std::size_t end = path.find_first_of("/\\", start);
+        if (end == std::string::npos) end = path.size();
+        const std::string part = path.substr(start, end - start);
+        if (part == "..") {
+            if (parts.empty()) return false;
+            parts.pop_back();
+        } else if (!part.empty() && part != ".") {
+            parts.push_back(part);
+        }
+        start = end + 1;
+    }
+    // Nothing left names the asset folder itself, which is no file.
+    if (parts.empty()) return false;
+    for (const std::string& part : parts) {
+        if (!normalized.empty()) normalized += '/';
+        normalized += part;
+    }
+    return true;
+}
+
+std::string AssetFiles::readText(const std::string& path) {
+    return engine::readText(path, true);
+}
+
+std::string AssetFiles::readOptionalText(const std::string& path) {
+    return engine::readText(path, false);
+}
+
+bool AssetFiles::exists(const std::string& path) {
+    std::string full;
+    if (!resolve(path, full)) return false;
+    SDL_RWops* stream = openResolved(full);
+    if (!stream) return false;
+    SDL_RWclose(stream);
+    return true;
+}
+
+SDL_RWops* AssetFiles::openFile(const std::string& path) {
+    std::string full;
+    if (!resolve(path, full)) return nullptr;
+    return openResolved(full);
+}
+
+void AssetFiles::setRoot(const std::string& root) {
+    rootFolder() = root.empty() ? defaultRoot() : withoutTrailingSeparator(root);
+}
+
+const std::string& AssetFiles::getRoot() {
+    if (rootFolder().empty()) rootFolder() = defaultRoot();
+    return rootFolder();
+}
+
+std::string AssetFiles::fullPath(const std::string& path) {
+    std::string full;
+    if (!resolve(path, full)) return {};
+    return full;
+}
+
+}  // namespace engine

@@ -1,0 +1,301 @@
+#include "engine/platform/Application.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <cstdio>
+#include <ctime>
+#include <memory>
+
+#include "engine/audio/SoundPlayer.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/core/Stage.h"
+#include "engine/files/AssetFiles.h"
+#include "engine/files/Device.h"
+#include "engine/input/KeyboardDispatcher.h"
+#include "engine/input/TouchDispatcher.h"
+#include "engine/platform/ApplicationDelegate.h"
+#include "engine/platform/EventRouter.h"
+#include "engine/platform/FrameClock.h"
+#include "engine/platform/OffscreenTarget.h"
+#include "engine/render/FontCache.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/render/TextureCache.h"
+#include "engine/storage/Settings.h"
+
+namespace engine {
+
+namespace {
+Application* gInstance = nullptr;
+// Offscreen frames are the design size.
+constexpr int kHeadlessWidth = 1920;
+constexpr int kHeadlessHeight = 1080;
+// Drawn frames per tick when headless: a 60 Hz display's worth.
+constexpr int kHeadlessTicksPerFrame = 2;
+// A frame that comes later than this many ticks drops the rest of its time (the game slows).
+constexpr int kMaxCatchUpTicks = 8;
+}  // namespace
+
+struct Application::Impl {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* windowRenderer = nullptr;
+    bool vsync = false;
+    OffscreenTarget offscreen;
+    std::unique_ptr<SdlRenderer> renderer;
+    EventRouter router;
+    bool screenshotRequested = false;
+
+    SDL_Renderer* sdlRenderer() const {
+        return windowRenderer ? windowRenderer : offscreen.renderer();
+    }
+
+    void updateFrameSize() {
+        int pw = 0, ph = 0, ww = 0, wh = 0;
+        if (SDL_Renderer* r = sdlRenderer()) SDL_GetRendererOutputSize(r, &pw, &ph);
+        if (window) {
+            SDL_GetWindowSize(window, &ww, &wh);
+        } else {
+            ww = pw;
+            wh = ph;
+        }
+        if (pw <= 0 || ph <= 0) return;
+        Stage::instance().setFrameSize({static_cast<float>(pw), static_cast<float>(ph)});
+        Device::setFrameWidth(pw);
+        router.setWindowSize({static_cast<float>(ww), static_cast<float>(wh)});
+    }
+
+    void drawFrame() {
+        if (!renderer) return;
+        Stage& stage = Stage::instance();
+        renderer->beginFrame(stage.getFrameSize(), stage.getVisibleSize());
+        stage.drawScene(*renderer);
+        renderer->endFrame();
+    }
+};
+
+Application::Application(ApplicationDelegate& delegate) : delegate_(delegate), impl_(new Impl) {
+    gInstance = this;
+}
+
+Application::~Application() {
+    if (gInstance == this) gInstance = nullptr;
+    delete impl_;
+}
+
+Application* Application::instance() {
+    return gInstance;
+}
+
+bool Application::createView(const std::string& name) {
+    Stage& stage = Stage::instance();
+    if (stage.hasView()) return true;
+    if (options_.headless) {
+        if (!impl_->offscreen.create(kHeadlessWidth, kHeadlessHeight)) return false;
+    } else {
+        SDL_Rect usable{0, 0, 1280, 720};
+        SDL_GetDisplayUsableBounds(0, &usable);
+        // A 16:9 window filling most of the screen; the player can resize it.
+        int w = usable.w * 85 / 100;
+        int h = w * 9 / 16;
+        if (h > usable.h * 85 / 100) {
+            h = usable.h * 85 / 100;
+            w = h * 16 / 9;
+        }
+        impl_->window =
+            SDL_CreateWindow(name.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (!impl_->window) {
+            reportAlways(std::string("cannot open the window: ") + SDL_GetError());
+            return false;
+        }
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+        impl_->windowRenderer = SDL_CreateRenderer(
+            impl_->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        impl_->vsync = impl_->windowRenderer != nullptr;
+        if (!impl_->windowRenderer) {
+            impl_->windowRenderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_SOFTWARE);
+        }
+        if (!impl_->windowRenderer) {
+            reportAlways(std::string("cannot draw into the window: ") + SDL_GetError());
+            return false;
+        }
+        SDL_RendererInfo info{};
+        if (SDL_GetRendererInfo(impl_->windowRenderer, &info) == 0) {
+            impl_->vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+        }
+        SDL_SetRenderDrawBlendMode(impl_->windowRenderer, SDL_BLENDMODE_BLEND);
+    }
+    RenderDevice::instance().attach(impl_->sdlRenderer());
+    impl_->renderer = std::make_unique<SdlRenderer>(impl_->sdlRenderer());
+    stage.setViewName(name);
+    impl_->updateFrameSize();
+    return true;
+}
+
+void Application::toggleFullscreen() {
+    if (!impl_->window) return;
+    const bool full = (SDL_GetWindowFlags(impl_->window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(impl_->window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    impl_->updateFrameSize();
+}
+
+bool Application::saveScreenshot(const std::string& path) {
+    impl_->drawFrame();
+    return saveRendererPng(impl_->sdlRenderer(), path);
+}
+
+int Application::run(int argc, char** argv) {
+    std::string error;
+    if (!parseCommandLine(argc, argv, options_, error)) {
+        std::fprintf(stderr, "brinehook: %s\n%s", error.c_str(), kUsage);
+        return 2;
+    }
+    if (options_.help) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+
+    if (!options_.assetDir.empty()) AssetFiles::setRoot(options_.assetDir);
+    if (!options_.dataDir.empty()) Settings::setDataDirectory(options_.dataDir);
+    if (!options_.language.empty()) Device::setLanguageOverride(options_.language);
+    if (options_.hasSeed) {
+        Random::seed(options_.seed);
+    } else {
+        Random::seedFresh();
+    }
+
+    const Uint32 systems = options_.headless ? SDL_INIT_EVENTS : SDL_INIT_VIDEO | SDL_INIT_EVENTS;
+    if (SDL_Init(systems) != 0) {
+        reportAlways(std::string("cannot start SDL: ") + SDL_GetError());
+        return 1;
+    }
+    IMG_Init(IMG_INIT_PNG);
+    TTF_Init();
+    SoundPlayer::instance().initialize(options_.headless);
+    if (!options_.headless) {
+        const SurfaceAttributes a = delegate_.surfaceAttributes();
+        SDL_GL_SetAttribute(SDL_GL_RED_SIZE, a.red);
+        SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, a.green);
+        SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, a.blue);
+        SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, a.alpha);
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, a.depth);
+        SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, a.stencil);
+    }
+
+    EventRouter& router = impl_->router;
+    router.setDelegate(&delegate_);
+    router.setHooks({[this] { toggleFullscreen(); }, [this] { impl_->screenshotRequested = true; },
+                     [this] { impl_->updateFrameSize(); }});
+
+    int exitCode = 0;
+    Stage& stage = Stage::instance();
+    const bool launched = delegate_.applicationDidFinishLaunching();
+    if (!launched || !createView("Brinehook")) {
+        exitCode = 1;
+    } else {
+        stage.applySceneChanges();
+        loop();
+        if (!options_.screenshotPath.empty() && !saveScreenshot(options_.screenshotPath)) {
+            exitCode = 1;
+        }
+    }
+    shutdown();
+    return exitCode;
+}
+
+void Application::loop() {
+    Stage& stage = Stage::instance();
+    EventRouter& router = impl_->router;
+    long long ticksRun = 0;
+    auto limitReached = [&] { return options_.ticks >= 0 && ticksRun >= options_.ticks; };
+
+    if (options_.headless) {
+        // No real time offscreen: tick as fast as the machine goes, drawing now and then.
+        while (!stage.hasEnded() && !limitReached()) {
+            router.pumpAll();
+            if (!stage.isAnimating()) {
+                SDL_Delay(10);
+                continue;
+            }
+            stage.tick();
+            if (++ticksRun % kHeadlessTicksPerFrame == 0) impl_->drawFrame();
+        }
+        return;
+    }
+
+    FrameClock clock(stage.getFrameInterval(), kMaxCatchUpTicks);
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    Uint64 last = SDL_GetPerformanceCounter();
+    while (!stage.hasEnded() && !limitReached()) {
+        if (!stage.isAnimating()) {
+            // Stopped (minimised): sleep until the window system has something to say.
+            SDL_Event event;
+            if (SDL_WaitEventTimeout(&event, 200)) router.handle(event);
+            router.pumpAll();
+            clock.reset();
+            last = SDL_GetPerformanceCounter();
+            continue;
+        }
+        const Uint64 now = SDL_GetPerformanceCounter();
+        clock.setTickSeconds(stage.getFrameInterval());
+        int due = clock.advance(static_cast<double>(now - last) / frequency);
+        last = now;
+        router.pumpAll();
+        for (; due > 0 && stage.isAnimating() && !stage.hasEnded() && !limitReached(); --due) {
+            stage.tick();
+            ++ticksRun;
+        }
+        impl_->drawFrame();
+        if (impl_->screenshotRequested) {
+            impl_->screenshotRequested = false;
+            saveF12Screenshot();
+        }
+        SDL_RenderPresent(impl_->windowRenderer);
+        if (!impl_->vsync) {
+            // No vsync to pace us: sleep until the next tick is due.
+            const double wait = clock.tickSeconds() - clock.owedSeconds();
+            if (wait > 0.0005) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
+        }
+    }
+}
+
+void Application::saveF12Screenshot() {
+    std::string folder = options_.dataDir.empty() ? Settings::dataDirectory() : options_.dataDir;
+    if (!folder.empty() && folder.back() != '/') folder += '/';
+    char stamp[32];
+    const std::time_t now = std::time(nullptr);
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::localtime(&now));
+    const std::string path = folder + "screenshot-" + stamp + ".png";
+    // The frame is drawn and not yet presented, so this is what the player sees.
+    if (saveRendererPng(impl_->sdlRenderer(), path)) {
+        std::printf("brinehook: screenshot saved as %s\n", path.c_str());
+        std::fflush(stdout);
+    }
+}
+
+void Application::shutdown() {
+    Stage::instance().reset();
+    TouchDispatcher::instance().removeAllListeners();
+    KeyboardDispatcher::instance().removeAllListeners();
+    AutoreleasePool::drain();
+    TextureCache::instance().removeAll();
+    FontCache::instance().clear();
+    RenderDevice::instance().detach();
+    impl_->renderer.reset();
+    if (impl_->windowRenderer) SDL_DestroyRenderer(impl_->windowRenderer);
+    impl_->windowRenderer = nullptr;
+    if (impl_->window) SDL_DestroyWindow(impl_->window);
+    impl_->window = nullptr;
+    impl_->offscreen.destroy();
+    SoundPlayer::instance().shutdown();
+    Settings::close();
+    TTF_Quit();
+    IMG_Quit();
+    SDL_Quit();
+}
+
+}  // namespace engine

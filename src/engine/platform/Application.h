@@ -1,0 +1,74 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+class ApplicationDelegate;
+
+// What the command line asked for.
+struct LaunchOptions {
+    bool help = false;
+    bool headless = false;
+    long long ticks = -1;  // stop after this many ticks; -1 runs until the player quits
+    std::string screenshotPath;
+    std::string assetDir;  // empty: the "assets" folder beside the executable
+    std::string dataDir;
+    std::string language;
+    bool hasSeed = false;
+    unsigned long long seed = 0;
+};
+
+// The desktop application: reads the command line, opens the window (or an offscreen surface
+// with --headless), calls the delegate, and runs the frame loop: a fixed logic tick of the
+// stage's frame interval, as many ticks per drawn frame as real time asks for (up to a cap,
+// after which the game slows down instead), drawing with vsync. Mouse and fingers become one
+// touch, keys go to the keyboard dispatcher; F11 and Alt+Enter toggle fullscreen, F12 saves a
+// screenshot; minimising stops the frame loop and restoring starts it.
+class Application {
+public:
+    static constexpr const char* kUsage =
+        "usage: brinehook [options]\n"
+        "  --help             show this help and exit\n"
+        "  --headless         run without a window and without sound\n"
+        "  --ticks N          stop after N logic ticks (120 a second)\n"
+        "  --screenshot FILE  write the last frame drawn as a PNG when the run stops\n"
+        "  --assets DIR       load the game's files from DIR (default: assets beside the program)\n"
+        "  --data-dir DIR     keep the player's settings in DIR\n"
+        "  --lang xx          use the language with this two-letter code\n"
+        "  --seed N           seed the random numbers, for a reproducible run\n";
+
+    // Parses argv; on a bad command line returns false and says why in error.
+    static bool parseCommandLine(int argc, const char* const* argv, LaunchOptions& options,
+                                 std::string& error);
+
+    explicit Application(ApplicationDelegate& delegate);
+    ~Application();
+    // The running application, if any.
+    static Application* instance();
+
+    // Everything: command line, set-up, launch, loop, shut-down. Returns the exit code.
+    int run(int argc, char** argv);
+
+    // For the delegate's launch: makes the view (a window named name, or the offscreen surface
+    // when headless) if there is none yet. Returns whether a view exists afterwards.
+    bool createView(const std::string& name);
+    bool isHeadless() const { return options_.headless; }
+    const LaunchOptions& getOptions() const { return options_; }
+
+    void toggleFullscreen();
+    // Writes a PNG of the frame now on screen; false and a report on failure.
+    bool saveScreenshot(const std::string& path);
+
+private:
+    void loop();
+    void saveF12Screenshot();
+    void shutdown();
+
+    struct Impl;
+    ApplicationDelegate& delegate_;
+    LaunchOptions options_;
+    Impl* impl_ = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,26 @@
+#pragma once
+
+namespace engine {
+
+// What the drawing surface should offer (bits per channel, depth and stencil).
+struct SurfaceAttributes {
+    int red = 8, green = 8, blue = 8, alpha = 8;
+    int depth = 24;
+    int stencil = 8;
+};
+
+// The game's side of the application: the platform calls it at start and when the application
+// leaves or comes back to the screen. All calls come on the main thread.
+class ApplicationDelegate {
+public:
+    virtual ~ApplicationDelegate() = default;
+    // Asked before the drawing surface is made.
+    virtual SurfaceAttributes surfaceAttributes() const { return {}; }
+    // The platform is ready: set up the view and run the first scene. false ends the run.
+    virtual bool applicationDidFinishLaunching() = 0;
+    // Minimised, or sent to the background on a phone.
+    virtual void applicationDidEnterBackground() = 0;
+    virtual void applicationWillEnterForeground() = 0;
+};
+
+}  // namespace engine

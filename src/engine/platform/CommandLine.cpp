@@ -1,0 +1,78 @@
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+#include "engine/platform/Application.h"
+
+namespace engine {
+
+namespace {
+
+bool parseWhole(const char* text, unsigned long long& value) {
+    if (!text || !*text || *text == '-' || *text == '+') return false;
+    errno = 0;
+    char* end = nullptr;
+    value = std::strtoull(text, &end, 10);
+    return errno == 0 && end && *end == '\0';
+}
+
+}  // namespace
+
+bool Application::parseCommandLine(int argc, const char* const* argv, LaunchOptions& options,
+                                   std::string& error) {
+    options = LaunchOptions{};
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        auto value = [&](const char*& out) {
+            if (i + 1 >= argc) {
+                error = arg + " needs a value";
+                return false;
+            }
+            out = argv[++i];
+            return true;
+        };
+        const char* text = nullptr;
+        if (arg == "--help" || arg == "-h") {
+            options.help = true;
+        } else if (arg == "--headless") {
+            options.headless = true;
+        } else if (arg == "--ticks") {
+            if (!value(text)) return false;
+            unsigned long long ticks = 0;
+            if (!parseWhole(text, ticks) || ticks > 1000000000ULL) {
+                error = std::string("--ticks wants a whole number, not \"") + text + "\"";
+                return false;
+            }
+            options.ticks = static_cast<long long>(ticks);
+        } else if (arg == "--screenshot") {
+            if (!value(text)) return false;
+            options.screenshotPath = text;
+        } else if (arg == "--assets") {
+            if (!value(text)) return false;
+            options.assetDir = text;
+        } else if (arg == "--data-dir") {
+            if (!value(text)) return false;
+            options.dataDir = text;
+        } else if (arg == "--lang") {
+            if (!value(text)) return false;
+            options.language = text;
+        } else if (arg == "--seed") {
+            if (!value(text)) return false;
+            if (!parseWhole(text, options.seed)) {
+                error = std::string("--seed wants a whole number, not \"") + text + "\"";
+                return false;
+            }
+            options.hasSeed = true;
+        } else {
+            error = "unknown option \"" + arg + "\"";
+            return false;
+        }
+        if (text && !*text) {
+            error = arg + " needs a value";
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,125 @@
+#include "engine/platform/EventRouter.h"
+
+#include "engine/core/Stage.h"
+#include "engine/input/KeyboardDispatcher.h"
+#include "engine/platform/ApplicationDelegate.h"
+
+namespace engine {
+
+Key EventRouter::mapKey(SDL_Keycode key) {
+    switch (key) {
+        case SDLK_SPACE:
+            return Key::Space;
+        case SDLK_ESCAPE:
+            return Key::Escape;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            return Key::Enter;
+        case SDLK_BACKSPACE:
+        case SDLK_AC_BACK:
+            return Key::Backspace;
+        case SDLK_TAB:
+            return Key::Tab;
+        case SDLK_LEFT:
+            return Key::Left;
+        case SDLK_RIGHT:
+            return Key::Right;
+        case SDLK_UP:
+            return Key::Up;
+        case SDLK_DOWN:
+            return Key::Down;
+        case SDLK_p:
+            return Key::P;
+        case SDLK_m:
+            return Key::M;
+        case SDLK_r:
+            return Key::R;
+        default:
+            return Key::Other;
+    }
+}
+
+void EventRouter::enterBackground() {
+    if (background_) return;
+    background_ = true;
+    pointer_.cancel();
+    if (delegate_) {
+        delegate_->applicationDidEnterBackground();
+    } else {
+        Stage::instance().stopAnimation();
+    }
+}
+
+void EventRouter::enterForeground() {
+    if (!background_) return;
+    background_ = false;
+    if (delegate_) {
+        delegate_->applicationWillEnterForeground();
+    } else {
+        Stage::instance().startAnimation();
+    }
+}
+
+void EventRouter::handle(const SDL_Event& event) {
+    Stage& stage = Stage::instance();
+    if (pointer_.handleEvent(event, windowSize_, stage.getVisibleSize())) return;
+    switch (event.type) {
+        case SDL_QUIT:
+            stage.end();
+            return;
+        case SDL_APP_WILLENTERBACKGROUND:
+        case SDL_APP_DIDENTERBACKGROUND:
+            enterBackground();
+            return;
+        case SDL_APP_WILLENTERFOREGROUND:
+        case SDL_APP_DIDENTERFOREGROUND:
+            enterForeground();
+            return;
+        case SDL_WINDOWEVENT:
+            switch (event.window.event) {
+                case SDL_WINDOWEVENT_MINIMIZED:
+                case SDL_WINDOWEVENT_HIDDEN:
+                    enterBackground();
+                    return;
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_SHOWN:
+                case SDL_WINDOWEVENT_EXPOSED:
+                    enterForeground();
+                    return;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    pointer_.cancel();
+                    return;
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    if (hooks_.sizeChanged) hooks_.sizeChanged();
+                    return;
+                default:
+                    return;
+            }
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            const bool pressed = event.type == SDL_KEYDOWN;
+            const SDL_Keycode key = event.key.keysym.sym;
+            const bool alt = (event.key.keysym.mod & KMOD_ALT) != 0;
+            if (key == SDLK_F11 || (alt && (key == SDLK_RETURN || key == SDLK_KP_ENTER))) {
+                if (pressed && !event.key.repeat && hooks_.toggleFullscreen)
+                    hooks_.toggleFullscreen();
+                return;
+            }
+            if (key == SDLK_F12) {
+                if (pressed && !event.key.repeat && hooks_.screenshot) hooks_.screenshot();
+                return;
+            }
+            KeyboardDispatcher::instance().handleKey(mapKey(key), pressed);
+            return;
+        }
+        default:
+            return;
+    }
+}
+
+void EventRouter::pumpAll() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) handle(event);
+}
+
+}  // namespace engine

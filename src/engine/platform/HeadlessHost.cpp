@@ -1,0 +1,184 @@
+#include "engine/platform/HeadlessHost.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include "engine/audio/SoundPlayer.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/core/Stage.h"
+#include "engine/files/AssetFiles.h"
+#include "engine/files/Device.h"
+#include "engine/input/KeyboardDispatcher.h"
+#include "engine/input/TouchDispatcher.h"
+#include "engine/platform/EventRouter.h"
+#include "engine/platform/OffscreenTarget.h"
+#include "engine/render/FontCache.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/render/TextureCache.h"
+
+namespace engine {
+
+struct HeadlessHost::Impl {
+    OffscreenTarget target;
+    std::unique_ptr<SdlRenderer> renderer;
+    EventRouter router;
+    bool ready = false;
+
+    void applySize() {
+        Stage::instance().setFrameSize(
+            {static_cast<float>(target.width()), static_cast<float>(target.height())});
+        Device::setFrameWidth(target.width());
+        // The mouse path works in window points; offscreen those are pixels.
+        router.setWindowSize(
+            {static_cast<float>(target.width()), static_cast<float>(target.height())});
+    }
+};
+
+HeadlessHost::HeadlessHost(int widthPx, int heightPx, const std::string& assetRoot)
+    : impl_(std::make_unique<Impl>()) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    SDL_Init(SDL_INIT_EVENTS);
+    IMG_Init(IMG_INIT_PNG);
+    if (!TTF_WasInit()) TTF_Init();
+    if (!assetRoot.empty()) AssetFiles::setRoot(assetRoot);
+    SoundPlayer::instance().initialize(true);
+
+    Stage& stage = Stage::instance();
+    stage.reset();
+    if (!stage.hasView()) stage.setViewName("Brinehook");
+    stage.setDesignResolution(Stage::kDesignWidth, Stage::kDesignHeight);
+    if (impl_->target.create(widthPx, heightPx)) {
+        RenderDevice::instance().attach(impl_->target.renderer());
+        impl_->renderer = std::make_unique<SdlRenderer>(impl_->target.renderer());
+        impl_->ready = true;
+    }
+    impl_->applySize();
+}
+
+HeadlessHost::~HeadlessHost() {
+    Stage::instance().reset();
+    TouchDispatcher::instance().removeAllListeners();
+    KeyboardDispatcher::instance().removeAllListeners();
+    AutoreleasePool::drain();
+    TextureCache::instance().removeAll();
+    FontCache::instance().clear();
+    impl_->renderer.reset();
+    impl_->target.destroy();
+    SoundPlayer::instance().shutdown();
+}
+
+bool HeadlessHost::isReady() const {
+    return impl_->ready;
+}
+
+int HeadlessHost::tick(int n) {
+    Stage& stage = Stage::instance();
+    int ran = 0;
+    for (int i = 0; i < n; ++i) {
+        impl_->router.pumpAll();
+        if (!stage.isAnimating()) continue;
+        stage.tick();
+        ++ran;
+    }
+    return ran;
+}
+
+void HeadlessHost::drawFrame() {
+    if (!impl_->ready) return;
+    Stage& stage = Stage::instance();
+    impl_->renderer->beginFrame(stage.getFrameSize(), stage.getVisibleSize());
+    stage.drawScene(*impl_->renderer);
+    impl_->renderer->endFrame();
+    SDL_RenderFlush(impl_->target.renderer());
+}
+
+bool HeadlessHost::savePng(const std::string& path) const {
+    return saveSurfacePng(impl_->target.surface(), path);
+}
+
+void HeadlessHost::touch(TouchPhase phase, Vec2 designPoint) {
+    if (phase == TouchPhase::Cancelled) {
+        impl_->router.pointer().cancel();
+        return;
+    }
+    // Back to window pixels, so the touch takes the mouse's way in.
+    const Size visible = Stage::instance().getVisibleSize();
+    const float scale = static_cast<float>(impl_->target.width()) / visible.width;
+    const int x = static_cast<int>(std::lround(designPoint.x * scale));
+    const int y = static_cast<int>(std::lround((visible.height - designPoint.y) * scale));
+    SDL_Event event{};
+    switch (phase) {
+        case TouchPhase::Began:
+            event.type = SDL_MOUSEBUTTONDOWN;
+            break;
+        case TouchPhase::Moved:
+            event.type = SDL_MOUSEMOTION;
+            break;
+        default:
+            event.type = SDL_MOUSEBUTTONUP;
+            break;
+    }
+    if (event.type == SDL_MOUSEMOTION) {
+        event.motion.x = x;
+        event.motion.y = y;
+        event.motion.state = SDL_BUTTON_LMASK;
+    } else {
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.x = x;
+        event.button.y = y;
+        event.button.state = event.type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        event.button.clicks = 1;
+    }
+    impl_->router.handle(event);
+}
+
+void HeadlessHost::tap(Vec2 designPoint) {
+    touch(TouchPhase::Began, designPoint);
+    touch(TouchPhase::Ended, designPoint);
+}
+
+void HeadlessHost::setDelegate(ApplicationDelegate* delegate) {
+    impl_->router.setDelegate(delegate);
+}
+
+void HeadlessHost::enterBackground() {
+    SDL_Event event{};
+    event.type = SDL_APP_DIDENTERBACKGROUND;
+    impl_->router.handle(event);
+}
+
+void HeadlessHost::enterForeground() {
+    SDL_Event event{};
+    event.type = SDL_APP_WILLENTERFOREGROUND;
+    impl_->router.handle(event);
+}
+
+void HeadlessHost::resize(int widthPx, int heightPx) {
+    if (widthPx <= 0 || heightPx <= 0) return;
+    impl_->renderer.reset();
+    impl_->ready = impl_->target.create(widthPx, heightPx);
+    if (impl_->ready) {
+        RenderDevice::instance().attach(impl_->target.renderer());
+        impl_->renderer = std::make_unique<SdlRenderer>(impl_->target.renderer());
+    }
+    impl_->applySize();
+}
+
+Size HeadlessHost::getPixelSize() const {
+    return {static_cast<float>(impl_->target.width()), static_cast<float>(impl_->target.height())};
+}
+
+Renderer& HeadlessHost::getRenderer() {
+    return *impl_->renderer;
+}
+
+unsigned HeadlessHost::pixelAt(int x, int y) const {
+    SDL_Surface* surface = impl_->target.surface();
+    if (!surface || x < 0 || y < 0 || x >= surface->w || y >= surface->h) return 0;
+    const auto* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
+    return reinterpret_cast<const Uint32*>(row)[x];
+}
+
+}  // namespace engine

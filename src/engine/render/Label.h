@@ -1,0 +1,75 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/base/RefPtr.h"
+#include "engine/core/Node.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+enum class TextAlignment { Left, Center, Right };
+
+// Text in a TrueType font, laid out in lines (explicit line breaks, and word wrap when a wrap
+// width is set) and turned into one texture each time the text or its look changes. The size
+// is known at once (for layout); the texture is made when the label is first drawn after a
+// change. Anchored at its centre. One pixel of the font is one design unit.
+class Label : public Node {
+public:
+    // fontPath is an asset path ("fonts/PirataOne-Regular.ttf"). A missing font is reported and
+    // a fallback font is used; without any font the label shows nothing but still works.
+    static Label* create(const std::string& text, const std::string& fontPath, float fontSize);
+
+    bool initWithFont(const std::string& text, const std::string& fontPath, float fontSize);
+
+    void setString(const std::string& text);
+    const std::string& getString() const { return text_; }
+    void setFontSize(float size);
+    float getFontSize() const { return fontSize_; }
+    // The colour the glyphs are drawn in (the node colour still tints the whole label).
+    void setTextColor(Color4B color);
+    Color4B getTextColor() const { return textColor_; }
+    // An outline of the given width (in font pixels) around every glyph; width 0 removes it.
+    void enableOutline(Color4B color, int width);
+    void disableOutline() { enableOutline(outlineColor_, 0); }
+    int getOutlineWidth() const { return outlineWidth_; }
+    // How the lines sit in the label's box.
+    void setAlignment(TextAlignment alignment);
+    TextAlignment getAlignment() const { return alignment_; }
+    // Lines longer than this are broken between words (inside long words if need be); the
+    // label's box is then this wide. 0 turns wrapping off.
+    void setMaxLineWidth(float width);
+    float getMaxLineWidth() const { return wrapWidth_; }
+
+    // The laid-out lines (after wrapping) and the height of one line.
+    const std::vector<std::string>& getLines() const { return lines_; }
+    float getLineHeight() const { return lineHeight_; }
+    // The texture of the current text, made now if needed (null for empty text or no font).
+    Texture* getTexture();
+
+    void draw(Renderer& renderer, const AffineTransform& world, std::uint8_t opacity) override;
+
+    Label() = default;
+
+private:
+    void layout();
+    void renderTexture();
+
+    std::string text_;
+    std::string fontPath_;
+    float fontSize_ = 24.0f;
+    Color4B textColor_{255, 255, 255, 255};
+    Color4B outlineColor_{0, 0, 0, 255};
+    int outlineWidth_ = 0;
+    TextAlignment alignment_ = TextAlignment::Left;
+    float wrapWidth_ = 0.0f;
+
+    std::vector<std::string> lines_;
+    std::vector<int> lineWidths_;
+    float lineHeight_ = 0.0f;
+    bool textureDirty_ = true;
+    RefPtr<Texture> texture_;
+};
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+#include "engine/render/TextureCache.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "engine/base/Log.h"
+#include "engine/files/AssetFiles.h"
+
+namespace engine {
+
+TextureCache& TextureCache::instance() {
+    static TextureCache cache;
+    return cache;
+}
+
+Texture* TextureCache::addImage(const std::string& assetPath) {
+    if (auto found = textures_.find(assetPath); found != textures_.end())
+        return found->second.get();
+    if (failed_.count(assetPath)) return nullptr;
+
+    SDL_RWops* stream = AssetFiles::openFile(assetPath);
+    SDL_Surface* surface = stream ? IMG_Load_RW(stream, 1) : nullptr;
+    Texture* texture = surface ? Texture::createWithSurface(surface, assetPath) : nullptr;
+    if (surface) SDL_FreeSurface(surface);
+    if (!texture) {
+        failed_.insert(assetPath);
+        reportProblem(stream ? "broken picture \"" + assetPath + "\": " + IMG_GetError()
+                             : "missing picture \"" + assetPath + "\"");
+        return nullptr;
+    }
+    textures_.emplace(assetPath, texture);
+    return texture;
+}
+
+void TextureCache::addTexture(const std::string& key, Texture* texture) {
+    if (!texture) return;
+    textures_[key] = texture;
+    failed_.erase(key);
+}
+
+Texture* TextureCache::getTextureForKey(const std::string& assetPath) const {
+    auto found = textures_.find(assetPath);
+    return found == textures_.end() ? nullptr : found->second.get();
+}
+
+void TextureCache::removeTexture(const std::string& assetPath) {
+    textures_.erase(assetPath);
+}
+
+void TextureCache::removeAll() {
+    textures_.clear();
+    failed_.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/base/RefPtr.h"
+#include "engine/core/Node.h"
+#include "engine/input/TouchListener.h"
+
+namespace engine {
+
+class Label;
+class Sprite;
+
+enum class ButtonEvent { Began, Moved, Ended, Cancelled };
+
+// A push button: a picture for each state (normal, pressed, disabled) and an optional title.
+// It acts (Ended) when a touch that began on it ends on it; a touch released elsewhere gives
+// Cancelled. It claims every touch that begins on it, so nothing below it (the play field)
+// hears that touch. A button that is disabled, invisible, below an invisible node, paused or not
+// in the running scene takes no touch. Anchored at its centre; its size is the normal picture's.
+class Button : public Node {
+public:
+    using TouchCallback = std::function<void(Button*, ButtonEvent)>;
+    using ClickCallback = std::function<void(Button*)>;
+
+    // Null when the normal picture is missing. Without a pressed picture the normal one grows a
+    // little while pressed; without a disabled picture the normal one is greyed.
+    static Button* create(const std::string& normalPicture, const std::string& pressedPicture = "",
+                          const std::string& disabledPicture = "");
+    bool initWithPictures(const std::string& normalPicture, const std::string& pressedPicture,
+                          const std::string& disabledPicture);
+    // Changes the pictures (a sound on/off toggle, say); false, and nothing changes, when the
+    // normal picture is missing.
+    bool loadPictures(const std::string& normalPicture, const std::string& pressedPicture = "",
+                      const std::string& disabledPicture = "");
+    bool loadTextures(const std::string& normalPicture, const std::string& pressedPicture = "",
+                      const std::string& disabledPicture = "") {
+        return loadPictures(normalPicture, pressedPicture, disabledPicture);
+    }
+
+    void setEnabled(bool enabled);
+    bool isEnabled() const { return enabled_; }
+    // Whether a touch is held on the button.
+    bool isHighlighted() const { return highlighted_; }
+
+    // The callback for every touch event (one callback; setting another replaces it), and the
+    // one for a tap (Ended) alone.
+    void addTouchEventListener(TouchCallback callback) { touchCallback_ = std::move(callback); }
+    void addClickEventListener(ClickCallback callback) { clickCallback_ = std::move(callback); }
+
+    // --- title, centred on the button
+    void setTitleText(const std::string& text);
+    std::string getTitleText() const;
+    void setTitleFontName(const std::string& fontPath);
+    const std::string& getTitleFontName() const { return titleFont_; }
+    void setTitleFontSize(float size);
+    float getTitleFontSize() const { return titleSize_; }
+    void setTitleColor(Color4B color);
+    Color4B getTitleColor() const { return titleColor_; }
+    // Null until a title is set.
+    Label* getTitleLabel() const { return title_; }
+    static void setDefaultTitleFont(const std::string& fontPath);
+
+    // How much the normal picture grows while pressed when there is no pressed picture.
+    void setZoomScale(float scale);
+    float getZoomScale() const { return zoomScale_; }
+
+    // Whether a point in world (design) space lies on the button.
+    bool hitTest(Vec2 worldPoint) const;
+    // The picture shown now.
+    Sprite* getPictureSprite() const { return picture_; }
+    TouchListener* getTouchListener() const { return listener_.get(); }
+
+    void onEnter() override;
+
+    Button() = default;
+
+private:
+    void listen();
+    void setHighlighted(bool highlighted);
+    void refreshLook();
+    void emit(ButtonEvent event);
+    Label* ensureTitle();
+
+    std::string normalPicture_;
+    std::string pressedPicture_;
+    std::string disabledPicture_;
+    Sprite* picture_ = nullptr;  // child
+    Label* title_ = nullptr;     // child
+    std::string titleFont_;
+    float titleSize_ = 36.0f;
+    Color4B titleColor_{255, 255, 255, 255};
+    bool enabled_ = true;
+    bool highlighted_ = false;
+    float zoomScale_ = 0.1f;
+    TouchCallback touchCallback_;
+    ClickCallback clickCallback_;
+    RefPtr<TouchListener> listener_;
+};
+
+}  // namespace engine

@@ -1,0 +1,143 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/base/Geometry.h"
+#include "engine/base/RefVector.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Sprite.h"
+
+namespace engine {
+class DrawNode;
+class PhysicsContact;
+class PhysicsWorld;
+class Touch;
+}  // namespace engine
+
+class BaseEnemy;
+class Captain;
+class FairyPirate;
+class GameOver;
+class GUI;
+class IslandInfo;
+class PauseMenu;
+
+// The scene in which the islands of one level are played: the captain on his rope, the sea and
+// sky, the objects each island serves, and the decisions of when an island, the level or the run
+// is over. One scene lives from the start of a run until the level-end scene replaces it or the
+// player leaves.
+class GameScene : public engine::Scene {
+public:
+    static GameScene* createScene();
+    bool initGameScene();
+
+    // The running game scene, or null when another scene runs.
+    static GameScene* getRunning();
+
+    void update(float dt) override;
+    void updateTimers(float dt);
+
+    void stopTime();
+    void pauseGame();
+    void resumeGame();
+    void showLoseScreen();
+    void restart();
+    void checkGameOver();
+    void goToNextIsland();
+    void healPirate();
+    void hurtPirate();
+    void updateEnergyInfo();
+    void updateAmmo(float fraction);
+    void updateBossLife(float fraction);
+    void attack();
+    // Leaves the run: back to the scene under this one (the island map), or the end of the
+    // program when the game was started straight into this scene.
+    void leaveGame();
+
+    // Rope.
+    void setupRopeSystem();
+    void updateRopeSystem();
+
+    // Touch and keys.
+    void setupTouchListeners();
+    bool onTouchBegan(const engine::Touch& touch);
+    void onTouchEnded(const engine::Touch& touch);
+    void setupKeyboardListener();
+
+    // Contacts and scoring.
+    void setupContactListener();
+    bool onContactBegin(engine::PhysicsContact& contact);
+    void killEnemy(BaseEnemy* enemy);
+    void addPoints(int points, engine::Vec2 position);
+
+    // Spawning and sweeping.
+    void updateGameObjects();
+    int gameObjectsCount() const;
+    void removeDeletableGameObjects();
+    // The end of an island when nothing is left to serve or to fight.
+    void checkIslandEnd();
+    // Island 5 is done: the level-end scene takes over.
+    void finishLevel();
+
+    // Environment and effects.
+    void setupEnvironment();
+    void addClouds(float dt);
+    void addRandomDecoration(float dt);
+    void animateDecoration(engine::Sprite* sprite, bool bobbing);
+    void refreshDropEffects();
+    void updateBleeding(float dt);
+    void bleed(engine::Vec2 position);
+    void bloodBurst(engine::Vec2 position);
+    engine::Sprite* createBloodDrop();
+    void waterSplash(engine::Vec2 position);
+    void splashWater();
+    void createExplosion(engine::Vec2 position);
+    static int getTenth(float t);
+
+    engine::PhysicsWorld* getPhysicsWorld() const;
+    int getLevel() const;
+    int getIsland() const;
+
+    bool gameOver = false;
+    std::int32_t runScore = 0;
+    std::int32_t runMaxScore = 0;
+    std::int32_t runCoins = 0;
+    std::int32_t bleedTicks = 0;
+    std::int32_t startIsland = 0;
+    float sweepTimer = 0.0f;
+    float bossMagicCountdown = -1.0f;
+    float spawnWait = 0.0f;
+    float elapsed = 0.0f;
+    engine::Size visibleSize;
+    engine::Vec2 visibleOrigin;
+    engine::DrawNode* ropeCanvas = nullptr;
+    engine::Sprite* boat = nullptr;
+    IslandInfo* islandInfo = nullptr;
+    GameOver* gameOverPanel = nullptr;
+    FairyPirate* fairy = nullptr;
+    engine::Sprite* ropeEnd = nullptr;
+    GUI* gui = nullptr;
+    PauseMenu* pauseMenu = nullptr;
+    Captain* captain = nullptr;
+    engine::Vec2 splashPoint;
+    engine::RefVector<engine::Sprite> isleSprites;
+    engine::RefVector<engine::Sprite> drops;
+    engine::RefVector<engine::Sprite> ropeSegments;
+
+    // The rope's 15 segments and its colour.
+    static constexpr int kRopeSegmentCount = 15;
+    static constexpr int kZBackground = 0;
+    static constexpr int kZBackWave = 3;
+    static constexpr int kZBoat = 4;
+    static constexpr int kZPlay = 5;
+    static constexpr int kZFront = 6;
+    static constexpr int kZOverlay = 7;
+
+    GameScene() = default;
+
+protected:
+    ~GameScene() override;
+
+private:
+    bool levelEndReported_ = false;
+};

@@ -1,0 +1,5 @@
+#include "objects/items/BaseWeapon.h"
+
+void BaseWeapon::update(float dt) {}
+void BaseWeapon::playAttackSound() {}
+void BaseWeapon::updateAmmoInfo(float fraction) {}

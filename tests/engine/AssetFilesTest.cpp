@@ -1,0 +1,130 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "engine/base/Log.h"
+#include "engine/files/AssetFiles.h"
+
+using engine::AssetFiles;
+namespace fs = std::filesystem;
+
+namespace {
+
+class AssetFilesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        base_ = fs::temp_directory_path() / ("brinehook-assets-" + std::to_string(getpid()));
+        fs::remove_all(base_);
+        fs::create_directories(base_ / "assets" / "conf");
+        fs::create_directories(base_ / "assets" / "texts");
+        put("assets/conf/Levels.csv", "1-1\tcrocs\n");
+        put("assets/texts/empty.txt", "");
+        put("assets/binary.bin", std::string("a\0b\xff", 4));
+        // A file beside the asset root that an escaping path would reach.
+        put("secret.txt", "outside");
+        previousRoot_ = AssetFiles::getRoot();
+        AssetFiles::setRoot((base_ / "assets").string() + "/");
+        engine::resetReportedProblems();
+    }
+    void TearDown() override {
+        AssetFiles::setRoot(previousRoot_);
+        fs::remove_all(base_);
+    }
+    void put(const std::string& relative, const std::string& contents) {
+        std::ofstream(base_ / relative, std::ios::binary) << contents;
+    }
+
+    fs::path base_;
+    std::string previousRoot_;
+};
+
+TEST_F(AssetFilesTest, ReadsWholeFilesUnderTheRoot) {
+    EXPECT_EQ(AssetFiles::getRoot(), (base_ / "assets").string());
+    EXPECT_EQ(AssetFiles::readText("conf/Levels.csv"), "1-1\tcrocs\n");
+    EXPECT_EQ(AssetFiles::readText("binary.bin"), std::string("a\0b\xff", 4));
+    EXPECT_EQ(AssetFiles::fullPath("conf/Levels.csv"), (base_ / "assets/conf/Levels.csv").string());
+    EXPECT_TRUE(AssetFiles::exists("conf/Levels.csv"));
+    EXPECT_EQ(engine::reportedProblemCount(), 0);
+}
+
+TEST_F(AssetFilesTest, EmptyFileReadsEmptyAndExists) {
+    EXPECT_EQ(AssetFiles::readText("texts/empty.txt"), "");
+    EXPECT_TRUE(AssetFiles::exists("texts/empty.txt"));
+    EXPECT_EQ(engine::reportedProblemCount(), 0);
+}
+
+TEST_F(AssetFilesTest, MissingFileReadsEmptyAndIsReportedOnce) {
+    EXPECT_FALSE(AssetFiles::exists("conf/Missing.csv"));
+    EXPECT_EQ(engine::reportedProblemCount(), 0);
+    EXPECT_EQ(AssetFiles::readText("conf/Missing.csv"), "");
+    EXPECT_EQ(AssetFiles::readText("conf/Missing.csv"), "");
+    EXPECT_EQ(engine::reportedProblemCount(), 1);
+    EXPECT_EQ(AssetFiles::readOptionalText("texts/strings.xx.txt"), "");
+    EXPECT_EQ(engine::reportedProblemCount(), 1);
+    EXPECT_EQ(AssetFiles::openFile("conf/Missing.csv"), nullptr);
+}
+
+TEST_F(AssetFilesTest, FolderIsNoFile) {
+    EXPECT_FALSE(AssetFiles::exists("conf"));
+    EXPECT_EQ(AssetFiles::openFile("conf/"), nullptr);
+    EXPECT_EQ(AssetFiles::readText("conf"), "");
+    EXPECT_EQ(engine::reportedProblemCount(), 1);
+}
+
+TEST_F(AssetFilesTest, PathsThatStayInsideAreNormalised) {
+    const char* equivalent[] = {"conf/../conf/Levels.csv", "./conf//Levels.csv",
+                                "texts/../conf/./Levels.csv"};
+    for (const char* path : equivalent) {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(AssetFiles::readText(path), "1-1\tcrocs\n");
+    }
+    std::string normalized;
+    ASSERT_TRUE(AssetFiles::normalize("a/./b/../c", normalized));
+    EXPECT_EQ(normalized, "a/c");
+    EXPECT_EQ(engine::reportedProblemCount(), 0);
+}
+
+TEST_F(AssetFilesTest, AbsoluteAndEscapingPathsReadAsMissingAndAreReported) {
+    const std::string absoluteInside = (base_ / "assets/conf/Levels.csv").string();
+    const std::string refused[] = {
+        "../secret.txt",
+        "conf/../../secret.txt",
+        "conf/../../assets/conf/Levels.csv",
+        "..\\secret.txt",
+        "a/../../secret.txt",
+        (base_ / "secret.txt").string(),
+        absoluteInside,
+        "/etc/passwd",
+        "\\etc\\passwd",
+        "C:\\secret.txt",
+        "",
+        ".",
+        "conf/..",
+        std::string("conf/Levels.csv\0/../../secret.txt", 33),
+    };
+    for (const std::string& path : refused) {
+        SCOPED_TRACE(path);
+        engine::resetReportedProblems();
+        EXPECT_EQ(AssetFiles::readText(path), "");
+        EXPECT_FALSE(AssetFiles::exists(path));
+        EXPECT_EQ(AssetFiles::fullPath(path), "");
+        SDL_RWops* stream = AssetFiles::openFile(path);
+        EXPECT_EQ(stream, nullptr);
+        if (stream) SDL_RWclose(stream);
+        // Reported once, however often it is asked for.
+        EXPECT_EQ(engine::reportedProblemCount(), 1);
+    }
+}
+
+TEST_F(AssetFilesTest, OpenFileGivesAStreamForTheSdlLoaders) {
+    SDL_RWops* stream = AssetFiles::openFile("conf/Levels.csv");
+    ASSERT_NE(stream, nullptr);
+    EXPECT_EQ(SDL_RWsize(stream), 10);
+    SDL_RWclose(stream);
+}
+
+}  // namespace

@@ -1,0 +1,176 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include "RenderRecording.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/base/Log.h"
+#include "engine/platform/HeadlessHost.h"
+#include "engine/render/Label.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* kFont = "fonts/PirataOne-Regular.ttf";
+
+// The horizontal extent of the non-transparent pixels in rows [top, bottom) of a texture.
+std::pair<int, int> inkColumns(Texture* texture, int top, int bottom) {
+    SDL_Surface* s = texture->getSurface();
+    int first = s->w, last = -1;
+    for (int y = top; y < bottom && y < s->h; ++y) {
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x) {
+            if ((row[x] >> 24) > 128) {
+                first = std::min(first, x);
+                last = std::max(last, x);
+            }
+        }
+    }
+    return {first, last};
+}
+
+}  // namespace
+
+class LabelTest : public ::testing::Test {
+protected:
+    void TearDown() override { AutoreleasePool::drain(); }
+    HeadlessHost host_{320, 180};
+};
+
+TEST_F(LabelTest, OneLineIsOneLineHighAndGrowsWithTheText) {
+    Label* shortLabel = Label::create("Ahoy", kFont, 40);
+    Label* longLabel = Label::create("Ahoy there, captain", kFont, 40);
+    ASSERT_NE(shortLabel, nullptr);
+    ASSERT_NE(longLabel, nullptr);
+    EXPECT_GT(shortLabel->getLineHeight(), 30.0f);
+    EXPECT_EQ(shortLabel->getLines().size(), 1u);
+    EXPECT_FLOAT_EQ(shortLabel->getContentSize().height, shortLabel->getLineHeight());
+    EXPECT_GT(shortLabel->getContentSize().width, 0.0f);
+    EXPECT_GT(longLabel->getContentSize().width, shortLabel->getContentSize().width * 2);
+    EXPECT_FLOAT_EQ(longLabel->getContentSize().height, shortLabel->getContentSize().height);
+    EXPECT_EQ(shortLabel->getAnchorPoint(), Vec2(0.5f, 0.5f));
+}
+
+struct LabelSizeCase {
+    const char* name;
+    const char* text;
+    float wrap;
+    int outline;
+    std::size_t lines;  // 0: wrapped, as many as the font needs
+};
+
+class LabelSizeTest : public LabelTest, public ::testing::WithParamInterface<LabelSizeCase> {};
+
+TEST_P(LabelSizeTest, HeightIsLinesTimesLineHeightPlusOutline) {
+    const LabelSizeCase& c = GetParam();
+    Label* label = Label::create(c.text, kFont, 32);
+    ASSERT_NE(label, nullptr);
+    label->setMaxLineWidth(c.wrap);
+    label->enableOutline({0, 0, 0, 255}, c.outline);
+    const std::size_t lines = label->getLines().size();
+    if (c.lines > 0) {
+        EXPECT_EQ(lines, c.lines) << c.name;
+    } else {
+        // How many lines a wrap gives depends on the font; nothing may be lost on the way.
+        EXPECT_GE(lines, 2u) << c.name;
+        std::string joined, glued;
+        for (const std::string& line : label->getLines()) {
+            joined += (joined.empty() ? "" : " ") + line;
+            glued += line;
+        }
+        EXPECT_TRUE(joined == c.text || glued == c.text) << c.name << ": " << joined;
+    }
+    EXPECT_FLOAT_EQ(label->getContentSize().height,
+                    label->getLineHeight() * static_cast<float>(lines) + 2.0f * c.outline)
+        << c.name;
+    if (c.wrap > 0) {
+        EXPECT_FLOAT_EQ(label->getContentSize().width, c.wrap) << c.name;
+        // Every line fits in the box.
+        for (const std::string& line : label->getLines()) {
+            Label* alone = Label::create(line, kFont, 32);
+            EXPECT_LE(alone->getContentSize().width, c.wrap - 2.0f * c.outline)
+                << c.name << ": " << line;
+        }
+    }
+    Texture* texture = label->getTexture();
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->getPixelHeight(),
+              static_cast<int>(std::ceil(label->getContentSize().height)));
+    EXPECT_EQ(texture->getPixelWidth(), static_cast<int>(std::ceil(label->getContentSize().width)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Label, LabelSizeTest,
+    ::testing::Values(
+        LabelSizeCase{"one line", "Rum", 0, 0, 1},
+        LabelSizeCase{"three lines", "Rum\nand\nmore rum", 0, 0, 3},
+        LabelSizeCase{"an empty middle line counts", "Rum\n\nRum", 0, 0, 3},
+        LabelSizeCase{"outline pads all round", "Rum\nRum", 0, 4, 2},
+        LabelSizeCase{"wrapped between words", "one two three four five six seven", 200, 0, 0},
+        LabelSizeCase{"wrapped with an outline", "one two three four five six seven", 200, 3, 0},
+        LabelSizeCase{"a word too long for the line is cut",
+                      "abcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvwxyz", 300, 0, 0}),
+    [](const auto& info) { return "case" + std::to_string(info.index); });
+
+TEST_F(LabelTest, OutlineMakesTheLabelWiderByTwiceItsWidth) {
+    Label* plain = Label::create("Brinehook", kFont, 48);
+    Label* outlined = Label::create("Brinehook", kFont, 48);
+    outlined->enableOutline({0, 0, 0, 255}, 5);
+    EXPECT_FLOAT_EQ(outlined->getContentSize().width, plain->getContentSize().width + 10);
+    EXPECT_FLOAT_EQ(outlined->getContentSize().height, plain->getContentSize().height + 10);
+    outlined->disableOutline();
+    EXPECT_EQ(outlined->getContentSize(), plain->getContentSize());
+}
+
+TEST_F(LabelTest, TextureIsMadeOncePerChange) {
+    Label* label = Label::create("Gold", kFont, 30);
+    Texture* first = label->getTexture();
+    ASSERT_NE(first, nullptr);
+    RecordingRenderer recorder;
+    label->visit(recorder, AffineTransform::identity(), 255, false);
+    label->visit(recorder, AffineTransform::identity(), 255, false);
+    EXPECT_EQ(label->getTexture(), first);
+    label->setString("Gold");
+    EXPECT_EQ(label->getTexture(), first);
+    label->setString("Silver");
+    Texture* second = label->getTexture();
+    EXPECT_NE(second, nullptr);
+    EXPECT_EQ(label->getTexture(), second);
+    ASSERT_EQ(recorder.draws.size(), 2u);
+    EXPECT_EQ(recorder.draws[0].texture, first);
+    label->setTextColor({255, 0, 0, 255});
+    EXPECT_NE(label->getTexture(), second);
+    label->setString("");
+    EXPECT_EQ(label->getTexture(), nullptr);
+    EXPECT_EQ(label->getContentSize(), Size());
+    recorder.draws.clear();
+    label->visit(recorder, AffineTransform::identity(), 255, false);
+    EXPECT_TRUE(recorder.draws.empty());
+}
+
+TEST_F(LabelTest, AlignmentPlacesShortLinesInTheBox) {
+    Label* label = Label::create("I\nIIIIIIIIIIII", kFont, 40);
+    const int lineHeight = static_cast<int>(label->getLineHeight());
+    const int width = static_cast<int>(label->getContentSize().width);
+    auto firstLine = [&] { return inkColumns(label->getTexture(), 0, lineHeight); };
+    label->setAlignment(TextAlignment::Left);
+    EXPECT_LT(firstLine().second, width / 4);
+    label->setAlignment(TextAlignment::Right);
+    EXPECT_GT(firstLine().first, width * 3 / 4);
+    label->setAlignment(TextAlignment::Center);
+    auto [first, last] = firstLine();
+    EXPECT_NEAR((first + last) / 2.0, width / 2.0, width * 0.1);
+    EXPECT_EQ(label->getContentSize().width, width);  // alignment never changes the size
+}
+
+TEST_F(LabelTest, MissingFontFallsBackAndIsReportedOnce) {
+    resetReportedProblems();
+    Label* a = Label::create("Ahoy", "fonts/NoSuchFont.ttf", 30);
+    Label* b = Label::create("Ahoy", "fonts/NoSuchFont.ttf", 30);
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    EXPECT_GT(a->getContentSize().width, 0.0f);  // the fallback font shows the text
+    EXPECT_EQ(reportedProblemCount(), 1);
+    resetReportedProblems();
+}

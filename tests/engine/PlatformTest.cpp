@@ -1,0 +1,419 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include "app/AppDelegate.h"
+#include "app/ShowcaseScene.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Stage.h"
+#include "engine/files/Device.h"
+#include "engine/input/KeyboardDispatcher.h"
+#include "engine/input/TouchDispatcher.h"
+#include "engine/input/TouchListener.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/EventRouter.h"
+#include "engine/platform/FrameClock.h"
+#include "engine/platform/HeadlessHost.h"
+#include "engine/storage/Advertising.h"
+
+using namespace engine;
+
+// --- the fixed-width view
+
+struct ViewCase {
+    int width, height;
+    float visibleHeight;
+};
+
+class PlatformViewTest : public ::testing::TestWithParam<ViewCase> {};
+
+TEST_P(PlatformViewTest, VisibleAreaIs1920WideAndAsHighAsTheAspectSays) {
+    const ViewCase& c = GetParam();
+    HeadlessHost host(c.width, c.height);
+    Stage& stage = Stage::instance();
+    EXPECT_FLOAT_EQ(stage.getVisibleSize().width, 1920.0f);
+    EXPECT_FLOAT_EQ(stage.getVisibleSize().height, c.visibleHeight);
+    EXPECT_EQ(stage.getVisibleOrigin(), Vec2(0, 0));
+    EXPECT_EQ(Device::frameWidth(), c.width);
+    Scene* scene = Scene::create();
+    EXPECT_EQ(scene->getContentSize(), stage.getVisibleSize());
+    // A resize (a window dragged wider) keeps the width at 1920 units.
+    host.resize(c.width * 2, c.height);
+    EXPECT_FLOAT_EQ(stage.getVisibleSize().width, 1920.0f);
+    EXPECT_FLOAT_EQ(stage.getVisibleSize().height, c.visibleHeight / 2);
+    AutoreleasePool::drain();
+}
+
+INSTANTIATE_TEST_SUITE_P(Platform, PlatformViewTest,
+                         ::testing::Values(ViewCase{2500, 1000, 768}, ViewCase{1600, 1200, 1440},
+                                           ViewCase{1920, 1080, 1080}, ViewCase{1280, 720, 1080},
+                                           ViewCase{800, 600, 1440}));
+
+// --- the fixed tick
+
+struct ClockCase {
+    const char* name;
+    std::vector<double> frames;  // real seconds between frames
+    std::vector<int> ticks;      // ticks run in each
+};
+
+class PlatformClockTest : public ::testing::TestWithParam<ClockCase> {};
+
+TEST_P(PlatformClockTest, RunsWholeTicksForTheTimeThatPassed) {
+    const ClockCase& c = GetParam();
+    FrameClock clock(1.0 / 120.0, 8);
+    std::vector<int> ticks;
+    for (double frame : c.frames) ticks.push_back(clock.advance(frame));
+    EXPECT_EQ(ticks, c.ticks) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Platform, PlatformClockTest,
+    ::testing::Values(
+        ClockCase{"60 Hz display: two ticks a frame", {1 / 60.0, 1 / 60.0, 1 / 60.0}, {2, 2, 2}},
+        ClockCase{"120 Hz display: one tick a frame", {1 / 120.0, 1 / 120.0}, {1, 1}},
+        ClockCase{"240 Hz display: every other frame",
+                  {1 / 240.0, 1 / 240.0, 1 / 240.0, 1 / 240.0},
+                  {0, 1, 0, 1}},
+        ClockCase{"30 Hz display: four a frame", {1 / 30.0, 1 / 30.0}, {4, 4}},
+        ClockCase{
+            "jitter does not lose or add ticks", {0.0166, 0.0168, 0.0165, 0.0168}, {2, 2, 2, 2}},
+        ClockCase{"a long stall catches up only up to the cap, then time goes on normally",
+                  {1.0, 1 / 60.0},
+                  {8, 2}}),
+    [](const auto& info) { return "case" + std::to_string(info.index); });
+
+// --- the command line
+
+struct CommandLineCase {
+    std::vector<const char*> args;
+    bool ok;
+    LaunchOptions expected;
+};
+
+class PlatformCommandLineTest : public ::testing::TestWithParam<CommandLineCase> {};
+
+TEST_P(PlatformCommandLineTest, ParsesWhatItKnowsAndRefusesTheRest) {
+    const CommandLineCase& c = GetParam();
+    std::vector<const char*> argv{"brinehook"};
+    argv.insert(argv.end(), c.args.begin(), c.args.end());
+    LaunchOptions options;
+    std::string error;
+    const bool ok =
+        Application::parseCommandLine(static_cast<int>(argv.size()), argv.data(), options, error);
+    ASSERT_EQ(ok, c.ok) << error;
+    if (!ok) {
+        EXPECT_FALSE(error.empty());
+        return;
+    }
+    EXPECT_EQ(options.help, c.expected.help);
+    EXPECT_EQ(options.headless, c.expected.headless);
+    EXPECT_EQ(options.ticks, c.expected.ticks);
+    EXPECT_EQ(options.screenshotPath, c.expected.screenshotPath);
+    EXPECT_EQ(options.assetDir, c.expected.assetDir);
+    EXPECT_EQ(options.dataDir, c.expected.dataDir);
+    EXPECT_EQ(options.language, c.expected.language);
+    EXPECT_EQ(options.hasSeed, c.expected.hasSeed);
+    EXPECT_EQ(options.seed, c.expected.seed);
+}
+
+namespace {
+LaunchOptions withOptions(std::function<void(LaunchOptions&)> set) {
+    LaunchOptions o;
+    set(o);
+    return o;
+}
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(
+    Platform, PlatformCommandLineTest,
+    ::testing::Values(
+        CommandLineCase{{}, true, {}},
+        CommandLineCase{{"--help"}, true, withOptions([](auto& o) { o.help = true; })},
+        CommandLineCase{{"--headless", "--ticks", "240", "--screenshot", "out.png"},
+                        true,
+                        withOptions([](auto& o) {
+                            o.headless = true;
+                            o.ticks = 240;
+                            o.screenshotPath = "out.png";
+                        })},
+        CommandLineCase{{"--assets", "/tmp/a", "--data-dir", "/tmp/d", "--lang", "de", "--seed",
+                         "18446744073709551615"},
+                        true,
+                        withOptions([](auto& o) {
+                            o.assetDir = "/tmp/a";
+                            o.dataDir = "/tmp/d";
+                            o.language = "de";
+                            o.hasSeed = true;
+                            o.seed = 18446744073709551615ULL;
+                        })},
+        CommandLineCase{{"--ticks", "0"}, true, withOptions([](auto& o) { o.ticks = 0; })},
+        CommandLineCase{{"--ticks"}, false, {}}, CommandLineCase{{"--ticks", "-5"}, false, {}},
+        CommandLineCase{{"--ticks", "12abc"}, false, {}},
+        CommandLineCase{{"--ticks", "99999999999999999999"}, false, {}},
+        CommandLineCase{{"--seed", "x"}, false, {}},
+        CommandLineCase{{"--screenshot", ""}, false, {}}, CommandLineCase{{"--fly"}, false, {}}));
+
+// --- lifecycle: background stops the frame loop, and nothing else
+
+namespace {
+class CountingDelegate : public ApplicationDelegate {
+public:
+    bool applicationDidFinishLaunching() override { return true; }
+    void applicationDidEnterBackground() override {
+        ++background;
+        Stage::instance().stopAnimation();
+    }
+    void applicationWillEnterForeground() override {
+        ++foreground;
+        Stage::instance().startAnimation();
+    }
+    int background = 0, foreground = 0;
+};
+}  // namespace
+
+TEST(PlatformLifecycle, BackgroundStopsTheLoopAndForegroundStartsItWithTheSameScene) {
+    HeadlessHost host(320, 180);
+    CountingDelegate delegate;
+    host.setDelegate(&delegate);
+    Stage& stage = Stage::instance();
+    Scene* scene = Scene::create();
+    int steps = 0;
+    scene->schedule([&](float) { ++steps; }, "count");
+    stage.runWithScene(scene);
+    EXPECT_EQ(host.tick(3), 3);
+    EXPECT_EQ(steps, 2);  // the scene starts running at the end of the first tick
+
+    host.enterBackground();
+    host.enterBackground();  // phones send "will" and "did": one stop
+    EXPECT_FALSE(stage.isAnimating());
+    EXPECT_EQ(delegate.background, 1);
+    const auto ticks = stage.getTickCount();
+    EXPECT_EQ(host.tick(10), 0);
+    EXPECT_EQ(stage.getTickCount(), ticks);
+    EXPECT_EQ(steps, 2);
+
+    host.enterForeground();
+    EXPECT_TRUE(stage.isAnimating());
+    EXPECT_EQ(delegate.foreground, 1);
+    EXPECT_EQ(stage.getRunningScene(), scene);
+    EXPECT_EQ(host.tick(2), 2);
+    EXPECT_EQ(steps, 4);
+}
+
+TEST(PlatformLifecycle, MinimiseAndRestoreOfTheWindowDoTheSame) {
+    HeadlessHost host(320, 180);
+    EventRouter router;
+    CountingDelegate delegate;
+    router.setDelegate(&delegate);
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = SDL_WINDOWEVENT_MINIMIZED;
+    router.handle(event);
+    EXPECT_FALSE(Stage::instance().isAnimating());
+    event.window.event = SDL_WINDOWEVENT_RESTORED;
+    router.handle(event);
+    EXPECT_TRUE(Stage::instance().isAnimating());
+    router.handle(event);  // a restore of a window that was not minimised changes nothing
+    EXPECT_EQ(delegate.background, 1);
+    EXPECT_EQ(delegate.foreground, 1);
+}
+
+// --- pointer to touch
+
+namespace {
+struct Seen {
+    TouchPhase phase;
+    Vec2 point;
+};
+
+SDL_Event mouseButton(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT, Uint32 which = 0) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.button = button;
+    e.button.x = x;
+    e.button.y = y;
+    e.button.which = which;
+    return e;
+}
+SDL_Event mouseMotion(int x, int y, Uint32 which = 0) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.x = x;
+    e.motion.y = y;
+    e.motion.which = which;
+    return e;
+}
+SDL_Event finger(Uint32 type, SDL_FingerID id, float x, float y) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.fingerId = id;
+    e.tfinger.x = x;
+    e.tfinger.y = y;
+    return e;
+}
+}  // namespace
+
+TEST(PlatformPointer, MouseAndFingersBecomeOneTouchInDesignUnits) {
+    PointerInput input;
+    std::vector<Seen> seen;
+    input.setSink([&](TouchPhase phase, Vec2 p) { seen.push_back({phase, p}); });
+    const Size window{960, 540};  // half the design size: 1 point = 2 units
+    const Size visible{1920, 1080};
+    auto feed = [&](const SDL_Event& e) { input.handleEvent(e, window, visible); };
+
+    feed(mouseMotion(10, 10));                                           // no button: nothing
+    feed(mouseButton(SDL_MOUSEBUTTONDOWN, 480, 540, SDL_BUTTON_RIGHT));  // right button: nothing
+    feed(mouseButton(SDL_MOUSEBUTTONDOWN, 480, 135));                    // began at (960, 810)
+    feed(finger(SDL_FINGERDOWN, 7, 0.1f, 0.1f));                         // the mouse owns the touch
+    feed(mouseMotion(0, 540));                                           // moved to (0, 0)
+    feed(mouseButton(SDL_MOUSEBUTTONUP, 960, 0));                        // ended at (1920, 1080)
+    feed(mouseButton(SDL_MOUSEBUTTONDOWN, 1, 1, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID));  // made up
+    feed(finger(SDL_FINGERDOWN, 3, 0.25f, 0.75f));  // began at (480, 270)
+    feed(finger(SDL_FINGERDOWN, 4, 0.9f, 0.9f));    // a second finger: ignored
+    feed(finger(SDL_FINGERMOTION, 4, 0.8f, 0.8f));
+    feed(finger(SDL_FINGERMOTION, 3, 0.5f, 0.5f));  // moved to (960, 540)
+    feed(finger(SDL_FINGERUP, 4, 0.8f, 0.8f));
+    input.cancel();  // cancelled where it was
+    input.cancel();  // nothing left to cancel
+
+    const std::vector<std::pair<TouchPhase, Vec2>> expected{
+        {TouchPhase::Began, {960, 810}},   {TouchPhase::Moved, {0, 0}},
+        {TouchPhase::Ended, {1920, 1080}}, {TouchPhase::Began, {480, 270}},
+        {TouchPhase::Moved, {960, 540}},   {TouchPhase::Cancelled, {960, 540}}};
+    ASSERT_EQ(seen.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(seen[i].phase, expected[i].first) << i;
+        EXPECT_NEAR(seen[i].point.x, expected[i].second.x, 1e-3f) << i;
+        EXPECT_NEAR(seen[i].point.y, expected[i].second.y, 1e-3f) << i;
+    }
+}
+
+TEST(PlatformPointer, HostTouchesReachListenersInDesignUnits) {
+    HeadlessHost host(960, 540);
+    Scene* scene = Scene::create();
+    Stage::instance().runWithScene(scene);
+    Stage::instance().applySceneChanges();
+    Node* target = Node::create();
+    scene->addChild(target);
+    std::vector<Seen> seen;
+    TouchListener* listener = TouchListener::create();
+    listener->onTouchBegan = [&](const Touch& t) {
+        seen.push_back({TouchPhase::Began, t.getLocation()});
+        return true;
+    };
+    listener->onTouchMoved = [&](const Touch& t) {
+        seen.push_back({TouchPhase::Moved, t.getLocation()});
+    };
+    listener->onTouchEnded = [&](const Touch& t) {
+        seen.push_back({TouchPhase::Ended, t.getLocation()});
+    };
+    listener->onTouchCancelled = [&](const Touch& t) {
+        seen.push_back({TouchPhase::Cancelled, t.getLocation()});
+    };
+    TouchDispatcher::instance().addListener(listener, target);
+
+    host.touch(TouchPhase::Began, {100, 200});
+    host.touch(TouchPhase::Moved, {300, 400});
+    host.touch(TouchPhase::Ended, {300, 400});
+    host.touch(TouchPhase::Began, {10, 10});
+    host.enterBackground();  // a touch in progress is cancelled when the game goes away
+    ASSERT_EQ(seen.size(), 5u);
+    EXPECT_EQ(seen[0].phase, TouchPhase::Began);
+    EXPECT_NEAR(seen[0].point.x, 100, 2.0f);  // one pixel is two units here
+    EXPECT_NEAR(seen[0].point.y, 200, 2.0f);
+    EXPECT_EQ(seen[2].phase, TouchPhase::Ended);
+    EXPECT_NEAR(seen[2].point.x, 300, 2.0f);
+    EXPECT_NEAR(seen[2].point.y, 400, 2.0f);
+    EXPECT_EQ(seen[4].phase, TouchPhase::Cancelled);
+}
+
+// --- keys
+
+TEST(PlatformKeys, DesktopKeysToggleFullscreenAndScreenshotOthersGoToTheDispatcher) {
+    HeadlessHost host(320, 180);
+    EventRouter router;
+    int fullscreen = 0, shots = 0;
+    router.setHooks({[&] { ++fullscreen; }, [&] { ++shots; }, nullptr});
+    auto key = [&](Uint32 type, SDL_Keycode sym, Uint16 mod = 0, Uint8 repeat = 0) {
+        SDL_Event e{};
+        e.type = type;
+        e.key.keysym.sym = sym;
+        e.key.keysym.mod = mod;
+        e.key.repeat = repeat;
+        router.handle(e);
+    };
+    key(SDL_KEYDOWN, SDLK_F11);
+    key(SDL_KEYUP, SDLK_F11);
+    key(SDL_KEYDOWN, SDLK_RETURN, KMOD_LALT);
+    key(SDL_KEYDOWN, SDLK_RETURN, KMOD_LALT, 1);  // held: no second toggle
+    key(SDL_KEYDOWN, SDLK_F12);
+    EXPECT_EQ(fullscreen, 2);
+    EXPECT_EQ(shots, 1);
+    EXPECT_FALSE(KeyboardDispatcher::instance().isKeyDown(Key::Enter));
+
+    key(SDL_KEYDOWN, SDLK_SPACE);
+    EXPECT_TRUE(KeyboardDispatcher::instance().isKeyDown(Key::Space));
+    key(SDL_KEYUP, SDLK_SPACE);
+    EXPECT_FALSE(KeyboardDispatcher::instance().isKeyDown(Key::Space));
+    key(SDL_KEYDOWN, SDLK_RETURN);  // Enter without Alt is a key for the game
+    EXPECT_TRUE(KeyboardDispatcher::instance().isKeyDown(Key::Enter));
+    key(SDL_KEYUP, SDLK_RETURN);
+    EXPECT_EQ(EventRouter::mapKey(SDLK_AC_BACK), Key::Backspace);
+    EXPECT_EQ(EventRouter::mapKey(SDLK_q), Key::Other);
+}
+
+// --- start-up
+
+TEST(PlatformStartup, LaunchConfiguresTheViewRunsTheFirstSceneAndCachesTheAds) {
+    HeadlessHost host(2500, 1000);
+    Advertising::reset();
+    Stage& stage = Stage::instance();
+    stage.setFrameInterval(1.0 / 30.0);
+    AppDelegate delegate;
+    const SurfaceAttributes attributes = delegate.surfaceAttributes();
+    EXPECT_EQ(attributes.red + attributes.green + attributes.blue + attributes.alpha, 32);
+    EXPECT_EQ(attributes.depth, 24);
+    EXPECT_EQ(attributes.stencil, 8);
+
+    ASSERT_TRUE(delegate.applicationDidFinishLaunching());
+    EXPECT_EQ(stage.getViewName(), "Brinehook");
+    EXPECT_DOUBLE_EQ(stage.getFrameInterval(), 1.0 / 120.0);
+    EXPECT_EQ(stage.getDesignResolution(), Size(1920, 1080));
+    EXPECT_EQ(stage.getVisibleSize(), Size(1920, 768));
+    EXPECT_TRUE(Advertising::isInitialized());
+    EXPECT_EQ(Advertising::cachedPlacements(), (std::vector<std::string>{"home", "gameover"}));
+    host.tick();
+    EXPECT_NE(dynamic_cast<ShowcaseScene*>(stage.getRunningScene()), nullptr);
+
+    // Background and back: the same scene, stopped and started.
+    host.setDelegate(&delegate);
+    Scene* first = stage.getRunningScene();
+    host.enterBackground();
+    EXPECT_FALSE(stage.isAnimating());
+    host.enterForeground();
+    EXPECT_TRUE(stage.isAnimating());
+    EXPECT_EQ(stage.getRunningScene(), first);
+    Advertising::reset();
+}
+
+TEST(PlatformStartup, TheShowcaseButtonActsOnATapThroughTheMousePath) {
+    HeadlessHost host(1280, 720);
+    ShowcaseScene* scene = ShowcaseScene::create();
+    ASSERT_NE(scene, nullptr);
+    Stage::instance().runWithScene(scene);
+    host.tick(2);
+    Node* button = scene->getChildByName("button");
+    ASSERT_NE(button, nullptr);
+    const Vec2 centre = button->getWorldPosition();
+    const int children = static_cast<int>(scene->getChildrenCount());
+    host.tap(centre);
+    EXPECT_EQ(scene->getTapCount(), 1);
+    EXPECT_EQ(static_cast<int>(scene->getChildrenCount()),
+              children + 1);  // the coin that jumps out
+    host.tap({10, 10});       // off the button
+    EXPECT_EQ(scene->getTapCount(), 1);
+    host.tick(120);  // the coin has faded and removed itself
+    EXPECT_EQ(static_cast<int>(scene->getChildrenCount()), children);
+    host.drawFrame();
+}

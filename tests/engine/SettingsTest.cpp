@@ -1,0 +1,346 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <climits>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <thread>
+
+#include "engine/base/Log.h"
+#include "engine/storage/Settings.h"
+
+using engine::Settings;
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path freshFolder(const std::string& name) {
+    static int counter = 0;
+    fs::path dir =
+        fs::temp_directory_path() /
+        ("brinehook-" + name + "-" + std::to_string(getpid()) + "-" + std::to_string(++counter));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    return dir;
+}
+
+std::string fileBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void writeBytes(const fs::path& path, const std::string& bytes, std::streamoff at = 0) {
+    std::fstream out(path, std::ios::binary | std::ios::in | std::ios::out);
+    if (!out) out.open(path, std::ios::binary | std::ios::out);
+    out.seekp(at);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::string pragma(const fs::path& db, const char* sql) {
+    sqlite3* handle = nullptr;
+    sqlite3_open_v2(db.c_str(), &handle, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* statement = nullptr;
+    std::string result;
+    if (sqlite3_prepare_v2(handle, sql, -1, &statement, nullptr) == SQLITE_OK &&
+        sqlite3_step(statement) == SQLITE_ROW)
+        result = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+    sqlite3_finalize(statement);
+    sqlite3_close(handle);
+    return result;
+}
+
+class SettingsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = freshFolder("settings");
+        Settings::setDataDirectory(dir_.string());
+        engine::resetReportedProblems();
+    }
+    void TearDown() override {
+        Settings::close();
+        Settings::setDataDirectory("");
+        fs::remove_all(dir_);
+    }
+    void reopen() { Settings::close(); }
+    Settings& store() { return Settings::shared(); }
+    fs::path databaseFile() const { return dir_ / "settings.db"; }
+
+    fs::path dir_;
+};
+
+TEST_F(SettingsTest, NeverWrittenKeysGiveTheDefaultOfEachType) {
+    EXPECT_TRUE(store().getBool("first_time_key", true));
+    EXPECT_FALSE(store().getBool("is_weapon_unlocked_key_sword", false));
+    EXPECT_EQ(store().getInt("current_level", 1), 1);
+    EXPECT_EQ(store().getInt("coin_save_key", 0), 0);
+    EXPECT_EQ(store().getInt("negative", -7), -7);
+    EXPECT_EQ(store().getString("current_weapon_save_key", "none"), "none");
+    EXPECT_EQ(store().getString("empty", ""), "");
+    EXPECT_FALSE(store().contains("current_level"));
+    EXPECT_EQ(engine::reportedProblemCount(), 0);
+}
+
+TEST_F(SettingsTest, ValuesReadBackAfterClosingAndReopening) {
+    const std::string awkward = std::string("quote ' double \" nul ") + '\0' + " end \xc3\xbc";
+    const std::string longText(20000, 'x');
+    store().setBool("yes", true);
+    store().setBool("no", false);
+    store().setInt("zero", 0);
+    store().setInt("max", INT_MAX);
+    store().setInt("min", INT_MIN);
+    store().setString("weapon", "flamethrower");
+    store().setString("blank", "");
+    store().setString("awkward", awkward);
+    store().setString("long", longText);
+    store().setInt("overwritten", 1);
+    store().setInt("overwritten", 2);
+    reopen();
+
+    EXPECT_TRUE(store().getBool("yes", false));
+    EXPECT_FALSE(store().getBool("no", true));
+    EXPECT_EQ(store().getInt("zero", 5), 0);
+    EXPECT_EQ(store().getInt("max", 0), INT_MAX);
+    EXPECT_EQ(store().getInt("min", 0), INT_MIN);
+    EXPECT_EQ(store().getString("weapon", "none"), "flamethrower");
+    EXPECT_EQ(store().getString("blank", "none"), "");
+    EXPECT_EQ(store().getString("awkward", ""), awkward);
+    EXPECT_EQ(store().getString("long", ""), longText);
+    EXPECT_EQ(store().getInt("overwritten", 0), 2);
+    EXPECT_TRUE(fs::exists(databaseFile()));
+    EXPECT_EQ(Settings::databasePath(), (dir_ / "settings.db").string());
+    EXPECT_EQ(engine::reportedProblemCount(), 0);
+}
+
+TEST_F(SettingsTest, ReadingWithAnotherTypeGivesTheDefaultAndKeepsTheValue) {
+    store().setInt("coins", 1);
+    store().setBool("flag", true);
+    store().setString("text", "7");
+
+    EXPECT_FALSE(store().getBool("coins", false));
+    EXPECT_EQ(store().getString("coins", "d"), "d");
+    EXPECT_EQ(store().getInt("flag", 9), 9);
+    EXPECT_EQ(store().getInt("text", 9), 9);
+    EXPECT_GT(engine::reportedProblemCount(), 0);
+    // The stored values are untouched by the mismatched reads.
+    EXPECT_EQ(store().getInt("coins", 0), 1);
+    EXPECT_TRUE(store().getBool("flag", false));
+    EXPECT_EQ(store().getString("text", ""), "7");
+
+    // A write with a new type replaces the value and its type.
+    store().setString("coins", "many");
+    EXPECT_EQ(store().getString("coins", ""), "many");
+    EXPECT_EQ(store().getInt("coins", -1), -1);
+}
+
+TEST_F(SettingsTest, RemovedKeysReadAsDefaults) {
+    store().setInt("current_island", 4);
+    store().remove("current_island");
+    store().remove("never_there");
+    EXPECT_EQ(store().getInt("current_island", 1), 1);
+    EXPECT_FALSE(store().contains("current_island"));
+}
+
+TEST_F(SettingsTest, UsesWriteAheadLogAndTheFolderFromTheEnvironment) {
+    store().setInt("current_level", 2);
+    reopen();
+    EXPECT_EQ(pragma(databaseFile(), "PRAGMA journal_mode"), "wal");
+
+    const fs::path other = freshFolder("settings-env");
+    setenv("BRINEHOOK_DATA_DIR", (other / "nested").c_str(), 1);
+    Settings::setDataDirectory("");
+    store().setInt("current_level", 3);
+    EXPECT_EQ(Settings::dataDirectory(), (other / "nested").string());
+    unsetenv("BRINEHOOK_DATA_DIR");
+    Settings::close();
+    EXPECT_TRUE(fs::exists(other / "nested" / "settings.db"));
+    fs::remove_all(other);
+}
+
+// What a damaged file looks like, and what must be true after the store recovers from it.
+struct Damage {
+    const char* name;
+    void (*apply)(const fs::path& db);
+};
+
+const Damage damages[] = {
+    {"GarbageBytes",
+     [](const fs::path& db) {
+         std::string garbage(8192, '\0');
+         std::mt19937 bytes(7);
+         for (char& c : garbage) c = static_cast<char>(bytes());
+         fs::remove(db);
+         writeBytes(db, garbage);
+     }},
+    {"ValidHeaderBrokenPages",
+     [](const fs::path& db) { writeBytes(db, std::string(4096, '\xab'), 4096); }},
+    {"TruncatedFile", [](const fs::path& db) { fs::resize_file(db, 100); }},
+    {"FolderInItsPlace",
+     [](const fs::path& db) {
+         fs::remove(db);
+         fs::create_directories(db / "inside");
+     }},
+};
+
+class SettingsDamageTest : public SettingsTest, public ::testing::WithParamInterface<Damage> {};
+
+TEST_P(SettingsDamageTest, MovesTheFileAsideAndStartsAFreshStore) {
+    for (int i = 0; i < 400; ++i)
+        store().setString("key" + std::to_string(i), std::string(50, 'v'));
+    reopen();
+    GetParam().apply(databaseFile());
+    const bool wasFile = fs::is_regular_file(databaseFile());
+    const std::string damagedBytes = wasFile ? fileBytes(databaseFile()) : "";
+
+    EXPECT_EQ(store().getInt("current_level", 1), 1);
+    EXPECT_GT(engine::reportedProblemCount(), 0);
+    const fs::path kept = dir_ / "settings.db.broken-1";
+    ASSERT_TRUE(fs::exists(kept));
+    if (wasFile) {
+        EXPECT_TRUE(fileBytes(kept) == damagedBytes);
+    }
+
+    store().setInt("current_level", 3);
+    reopen();
+    EXPECT_EQ(store().getInt("current_level", 1), 3);
+    reopen();
+    EXPECT_EQ(pragma(databaseFile(), "PRAGMA integrity_check"), "ok");
+}
+
+INSTANTIATE_TEST_SUITE_P(Damages, SettingsDamageTest, ::testing::ValuesIn(damages),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SettingsTest, ASecondBreakageKeepsTheFirstKeptFile) {
+    for (int round = 1; round <= 2; ++round) {
+        fs::remove(databaseFile());
+        writeBytes(databaseFile(), std::string(4096, static_cast<char>('0' + round)));
+        EXPECT_EQ(store().getInt("x", 0), 0);
+        reopen();
+    }
+    EXPECT_TRUE(fileBytes(dir_ / "settings.db.broken-1") == std::string(4096, '1'));
+    EXPECT_TRUE(fileBytes(dir_ / "settings.db.broken-2") == std::string(4096, '2'));
+}
+
+// Runs in a forked child: counts upwards from the stored value, telling the parent each value
+// whose write has returned.
+[[noreturn]] void countForever(const std::string& dir, int reportFd) {
+    Settings::setDataDirectory(dir);
+    int value = Settings::shared().getInt("counter", 0);
+    for (;;) {
+        ++value;
+        Settings::shared().setInt("counter", value);
+        if (write(reportFd, &value, sizeof value) != static_cast<ssize_t>(sizeof value)) _exit(3);
+    }
+}
+
+TEST_F(SettingsTest, KilledWriterLosesNoReturnedWrite) {
+    const unsigned seed = std::random_device{}();
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::mt19937 random(seed);
+    Settings::close();
+
+    int lastReturned = 0;
+    for (int round = 0; round < 20; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        int fds[2];
+        ASSERT_EQ(pipe(fds), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(fds[0]);
+            countForever(dir_.string(), fds[1]);
+        }
+        close(fds[1]);
+
+        // Let a random number of writes complete, then kill at a random moment after that.
+        const int writesBeforeKill = std::uniform_int_distribution<int>(1, 60)(random);
+        int value = 0;
+        for (int seen = 0; seen < writesBeforeKill; ++seen) {
+            ASSERT_EQ(read(fds[0], &value, sizeof value), static_cast<ssize_t>(sizeof value));
+            EXPECT_EQ(value, lastReturned + 1);
+            lastReturned = value;
+        }
+        std::this_thread::sleep_for(
+            std::chrono::microseconds(std::uniform_int_distribution<int>(0, 3000)(random)));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+        while (read(fds[0], &value, sizeof value) == static_cast<ssize_t>(sizeof value))
+            lastReturned = value;
+        close(fds[0]);
+
+        const int stored = Settings::shared().getInt("counter", 0);
+        EXPECT_TRUE(stored == lastReturned || stored == lastReturned + 1)
+            << "stored " << stored << ", last returned write " << lastReturned;
+        lastReturned = stored;
+        Settings::close();
+        EXPECT_FALSE(fs::exists(dir_ / "settings.db.broken-1"));
+        EXPECT_EQ(pragma(databaseFile(), "PRAGMA integrity_check"), "ok");
+    }
+    EXPECT_EQ(engine::reportedProblemCount(), 0);
+}
+
+TEST_F(SettingsTest, TwoProcessesWritingAtOnceLoseNothing) {
+    constexpr int kWrites = 150;
+    Settings::close();
+    pid_t children[2];
+    for (int who = 0; who < 2; ++who) {
+        children[who] = fork();
+        ASSERT_GE(children[who], 0);
+        if (children[who] == 0) {
+            Settings::setDataDirectory(dir_.string());
+            for (int i = 0; i < kWrites; ++i) {
+                Settings::shared().setInt("p" + std::to_string(who) + "-" + std::to_string(i), i);
+                Settings::shared().setInt("shared", who * 1000 + i);
+                const std::string key = "p" + std::to_string(who) + "-" + std::to_string(i);
+                if (Settings::shared().getInt(key, -1) != i) _exit(4);
+            }
+            _exit(engine::reportedProblemCount() == 0 ? 0 : 5);
+        }
+    }
+    for (pid_t child : children) {
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    }
+    for (int who = 0; who < 2; ++who)
+        for (int i = 0; i < kWrites; ++i)
+            EXPECT_EQ(store().getInt("p" + std::to_string(who) + "-" + std::to_string(i), -1), i);
+    const int last = store().getInt("shared", -1);
+    EXPECT_TRUE(last == kWrites - 1 || last == 1000 + kWrites - 1) << last;
+    Settings::close();
+    EXPECT_EQ(pragma(databaseFile(), "PRAGMA integrity_check"), "ok");
+    EXPECT_FALSE(fs::exists(dir_ / "settings.db.broken-1"));
+}
+
+TEST_F(SettingsTest, AnotherProcessesWriteIsSeenByTheNextRead) {
+    store().setInt("coin_save_key", 10);
+    EXPECT_EQ(store().getInt("coin_save_key", 0), 10);
+    // The child stands for another copy of the game: it opens a connection of its own and never
+    // touches the one it inherited (SQLite connections must not cross a fork).
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        sqlite3* other = nullptr;
+        sqlite3_open(databaseFile().c_str(), &other);
+        sqlite3_busy_timeout(other, 5000);
+        const int rc =
+            sqlite3_exec(other, "INSERT OR REPLACE INTO settings VALUES ('coin_save_key', 2, 25)",
+                         nullptr, nullptr, nullptr);
+        sqlite3_close(other);
+        _exit(rc == SQLITE_OK ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(store().getInt("coin_save_key", 0), 25);
+}
+
+}  // namespace

@@ -1,0 +1,31 @@
+# Skeleton files from rig descriptions (tools/rig/rig.py).
+#
+#   brinehook_add_rig(<rig file> <output folder> <name>)
+#
+# writes <output folder>/<name>_ske.json, <name>_tex.json and <name>_tex.png, rebuilt when the
+# rig, the SVG parts it reads or the Python modules it imports change (through a depfile),
+# and adds them to the asset build.
+include_guard(GLOBAL)
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+find_program(BRINEHOOK_RSVG_CONVERT rsvg-convert)
+if(NOT BRINEHOOK_RSVG_CONVERT)
+    message(FATAL_ERROR "rsvg-convert is missing: run tools/setup (package librsvg2-bin)")
+endif()
+
+set(BRINEHOOK_RIG_TOOL ${CMAKE_CURRENT_LIST_DIR}/rig.py)
+set(BRINEHOOK_RIG_TOOL_FILES ${CMAKE_CURRENT_LIST_DIR}/rig.py ${CMAKE_CURRENT_LIST_DIR}/rig_atlas.py)
+
+function(brinehook_add_rig rig out_dir name)
+    set(outputs ${out_dir}/${name}_ske.json ${out_dir}/${name}_tex.json ${out_dir}/${name}_tex.png)
+    set(depfile ${CMAKE_BINARY_DIR}/rig/${name}.d)
+    add_custom_command(OUTPUT ${outputs}
+        COMMAND ${Python3_EXECUTABLE} ${BRINEHOOK_RIG_TOOL} ${rig} --out ${out_dir} --name ${name}
+                --depfile ${depfile} --rsvg ${BRINEHOOK_RSVG_CONVERT}
+        DEPENDS ${rig} ${BRINEHOOK_RIG_TOOL_FILES}
+        DEPFILE ${depfile}
+        COMMENT "Skeleton: ${name}" VERBATIM)
+    # A target in this folder, so that the rule exists in the build for the top folder's
+    # asset target, which names the files.
+    add_custom_target(rig_${name} DEPENDS ${outputs})
+    set_property(GLOBAL APPEND PROPERTY BRINEHOOK_ASSET_OUTPUTS ${outputs})
+endfunction()
