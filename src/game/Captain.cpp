@@ -69,7 +69,9 @@ Captain* Captain::createCaptain() {
 
 Captain::~Captain() = default;
 
-Size Captain::getContentSize() const { return chestSize_; }
+Size Captain::getContentSize() const {
+    return chestSize_;
+}
 
 bool Captain::initCaptain(GameScene* owner) {
     scene = owner;
@@ -83,11 +85,13 @@ bool Captain::initCaptain(GameScene* owner) {
     chestSize_ = chest->getContentSize();
     const float cw = chestSize_.width;
     const float ch = chestSize_.height;
-    PhysicsBody* main = PhysicsBody::createCircle(std::min(cw, ch) / 2.0f, PhysicsMaterial{1, 1, 1});
+    PhysicsBody* main =
+        PhysicsBody::createCircle(std::min(cw, ch) / 2.0f, PhysicsMaterial{1, 1, 1});
     main->setMass(kMainBodyMass);
     main->setDynamic(true);
     main->setCategoryBitmask(CategoryCaptain);
-    main->setContactTestBitmask(CategoryEnemyWeapon | CategoryEnemyProjectile | CategoryCollectable);
+    main->setContactTestBitmask(CategoryEnemyWeapon | CategoryEnemyProjectile |
+                                CategoryCollectable);
     setPhysicsBody(main);
     setTag(TagCaptain);
     addChild(chest, 1);
@@ -98,7 +102,8 @@ bool Captain::initCaptain(GameScene* owner) {
 
     // A limb: a light box pinned to the main body, so it dangles with the swing.
     auto addLimbBody = [&](Sprite* limb, Vec2 pointOnMain, Vec2 pointOnLimb) {
-        PhysicsBody* body = PhysicsBody::createBox(limb->getContentSize(), PhysicsMaterial{0, 0, 0});
+        PhysicsBody* body =
+            PhysicsBody::createBox(limb->getContentSize(), PhysicsMaterial{0, 0, 0});
         body->setMass(0.0f);
         body->setCollisionBitmask(0);
         body->setContactTestBitmask(0);
@@ -164,7 +169,8 @@ bool Captain::initCaptain(GameScene* owner) {
     rightLeg->setPosition(cw * 0.5f, 0.0f);
     rightLeg->setCascadeOpacityEnabled(true);
     chest->addChild(rightLeg, -1);
-    addLimbBody(rightLeg, Vec2{cw * 0.5f, 0.0f}, Vec2{0.0f, 0.5f * rightLeg->getContentSize().height});
+    addLimbBody(rightLeg, Vec2{cw * 0.5f, 0.0f},
+                Vec2{0.0f, 0.5f * rightLeg->getContentSize().height});
     Sprite* rightBoot = makePart("images/Pirate/rightBoot.png", Size{40.0f, 25.0f});
     rightBoot->setPosition(rightBoot->getContentSize().width * 0.25f, 0.0f);
     rightLeg->addChild(rightBoot, 0);
@@ -235,18 +241,26 @@ void Captain::setupElectrocutedSprites() {
     electrocutedB = buildSet(2);
 }
 
-float Captain::getEnergyPercent() const { return energy / kMaxEnergy; }
+float Captain::getEnergyPercent() const {
+    return energy / kMaxEnergy;
+}
 
 void Captain::addEnergy(float amount) {
     energy = std::min(kMaxEnergy, energy + amount);
     if (scene) scene->updateEnergyInfo();
 }
 
-bool Captain::isDead() const { return lifesLeft == 0; }
+bool Captain::isDead() const {
+    return lifesLeft == 0;
+}
 
-void Captain::loseLife() { setLifesLeft(std::max(0, lifesLeft - 1)); }
+void Captain::loseLife() {
+    setLifesLeft(std::max(0, lifesLeft - 1));
+}
 
-void Captain::healPirate() { setLifesLeft(std::min(kMaxLives, lifesLeft + 2)); }
+void Captain::healPirate() {
+    setLifesLeft(std::min(kMaxLives, lifesLeft + 2));
+}
 
 void Captain::reset() {
     energy = kMaxEnergy;
@@ -295,7 +309,8 @@ void Captain::changeWeapon(int code) {
     weaponCode = code;
     if (hook) hook->setVisible(code == WeaponNone);
     if (weapon) weapon->setVisible(code != WeaponNone);
-    runAction(Sequence::create({DelayTime::create(0.01f), CallFunc::create([this] { resetRightArm(); })}));
+    runAction(Sequence::create(
+        {DelayTime::create(0.01f), CallFunc::create([this] { resetRightArm(); })}));
 }
 
 void Captain::resetRightArm() {
@@ -325,9 +340,13 @@ void Captain::resetRightArm() {
     }
 }
 
-int Captain::getWeaponDamage() const { return weapon ? weapon->damage : 0; }
+int Captain::getWeaponDamage() const {
+    return weapon ? weapon->damage : 0;
+}
 
-int Captain::getWeaponScoreMultiplier() const { return weapon ? weapon->scoreMultiplier : 1; }
+int Captain::getWeaponScoreMultiplier() const {
+    return weapon ? weapon->scoreMultiplier : 1;
+}
 
 void Captain::attack() {
     if (weaponCode == WeaponNone || lifesLeft <= 2 || !weapon) return;
@@ -344,9 +363,9 @@ void Captain::swing() {
     rightArm->stopAllActions();
     melee->playAttackSound();
     melee->activateWeapon();
-    rightArm->runAction(Sequence::create({RotateTo::create(0.25f, 60.0f),
-                                          RotateTo::create(0.25f, kArmRestRotation),
-                                          CallFunc::create([melee] { melee->deactivateWeapon(); })}));
+    rightArm->runAction(
+        Sequence::create({RotateTo::create(0.25f, 60.0f), RotateTo::create(0.25f, kArmRestRotation),
+                          CallFunc::create([melee] { melee->deactivateWeapon(); })}));
 }
 
 void Captain::setVelocity(Vec2 direction, float speed) {
@@ -363,31 +382,31 @@ void Captain::jump2(Vec2 direction) {
     energy -= 1.0f;
     if (scene) scene->updateEnergyInfo();
     MeleeWeapon* melee = asMelee(weapon);
-    if (weaponCode != WeaponNone && melee && rightArm && rightArm->getNumberOfRunningActions() == 0) {
+    if (weaponCode != WeaponNone && melee && rightArm &&
+        rightArm->getNumberOfRunningActions() == 0) {
         melee->deactivateWeapon();
     }
 }
 
 void Captain::electrocute() {
     if (electrocutedA) {
-        electrocutedA->runAction(
-            Sequence::create({FadeIn::create(0.0f), DelayTime::create(1.0f), FadeOut::create(0.0f)}));
+        electrocutedA->runAction(Sequence::create(
+            {FadeIn::create(0.0f), DelayTime::create(1.0f), FadeOut::create(0.0f)}));
     }
     if (electrocutedB) {
-        electrocutedB->runAction(Repeat::create(
-            Sequence::create({DelayTime::create(0.125f), FadeIn::create(0.0f),
-                              DelayTime::create(0.125f), FadeOut::create(0.0f)}),
-            4));
+        electrocutedB->runAction(
+            Repeat::create(Sequence::create({DelayTime::create(0.125f), FadeIn::create(0.0f),
+                                             DelayTime::create(0.125f), FadeOut::create(0.0f)}),
+                           4));
     }
     for (Node* part : {static_cast<Node*>(chest), static_cast<Node*>(head)}) {
         if (!part) continue;
-        part->runAction(
-            Sequence::create({FadeOut::create(0.0f), DelayTime::create(1.0f), FadeIn::create(0.0f)}));
+        part->runAction(Sequence::create(
+            {FadeOut::create(0.0f), DelayTime::create(1.0f), FadeIn::create(0.0f)}));
     }
-    runAction(Sequence::create({DelayTime::create(0.01f),
-                                CallFunc::create([this] { deactivateDynamicBody(); }),
-                                DelayTime::create(1.0f),
-                                CallFunc::create([this] { activateDynamicBody(); })}));
+    runAction(Sequence::create(
+        {DelayTime::create(0.01f), CallFunc::create([this] { deactivateDynamicBody(); }),
+         DelayTime::create(1.0f), CallFunc::create([this] { activateDynamicBody(); })}));
 }
 
 void Captain::activateDynamicBody() {
@@ -426,7 +445,8 @@ void Captain::update(float dt) {
         limitRotation(limb, low, high);
     };
     settleLimb(leftArm, Vec2{cw / 3.0f, ch * 5.0f / 7.0f}, -90.0f, 0.0f);
-    if (weaponCode != WeaponNone && weapon && weapon->getRotation() != 0.0f) weapon->setRotation(0.0f);
+    if (weaponCode != WeaponNone && weapon && weapon->getRotation() != 0.0f)
+        weapon->setRotation(0.0f);
     settleLimb(rightLeg, Vec2{cw * 0.5f, 0.0f}, -90.0f, 0.0f);
     settleLimb(leftLeg, Vec2{cw * 0.5f, 0.0f}, 0.0f, 120.0f);
     elapsed += dt;

@@ -26,12 +26,18 @@ Node* GameObjectFactory::createGameObject(ObjectInfo* info, Node* target) {
     return nullptr;
 }
 
-Node* GameObjectFactory::createBottle(ObjectInfo* info) { return nullptr; }
+Node* GameObjectFactory::createBottle(ObjectInfo* info) {
+    return nullptr;
+}
 
-Node* GameObjectFactory::createChest(ObjectInfo* info) { return nullptr; }
+Node* GameObjectFactory::createChest(ObjectInfo* info) {
+    return nullptr;
+}
 
 Node* GameObjectFactory::positionCollectable(ObjectInfo* info, CollectableItem* item) {
     return nullptr;
 }
 
-Node* GameObjectFactory::putObjectInParrot(Node* node, ObjectInfo* info) { return nullptr; }
+Node* GameObjectFactory::putObjectInParrot(Node* node, ObjectInfo* info) {
+    return nullptr;
+}

@@ -71,11 +71,17 @@ GameScene* GameScene::getRunning() {
     return dynamic_cast<GameScene*>(Stage::instance().getRunningScene());
 }
 
-PhysicsWorld* GameScene::getPhysicsWorld() const { return PhysicsWorld::of(this); }
+PhysicsWorld* GameScene::getPhysicsWorld() const {
+    return PhysicsWorld::of(this);
+}
 
-int GameScene::getLevel() const { return islandInfo ? islandInfo->level : 0; }
+int GameScene::getLevel() const {
+    return islandInfo ? islandInfo->level : 0;
+}
 
-int GameScene::getIsland() const { return islandInfo ? islandInfo->island : 0; }
+int GameScene::getIsland() const {
+    return islandInfo ? islandInfo->island : 0;
+}
 
 bool GameScene::initGameScene() {
     if (!Scene::init()) return false;
@@ -115,7 +121,8 @@ bool GameScene::initGameScene() {
 
     const int level = islandInfo ? islandInfo->level : LevelManager::getCurrentLevel();
     for (int i = 1; i <= 5; ++i) {
-        Sprite* banner = Sprite::create(formatPath("images/UI/LevelSelection/isle%d-%d.png", level, i));
+        Sprite* banner =
+            Sprite::create(formatPath("images/UI/LevelSelection/isle%d-%d.png", level, i));
         // A missing banner picture keeps its place in the list so that index island - 1 holds.
         isleSprites.pushBack(banner ? banner : Sprite::create());
     }
@@ -203,8 +210,8 @@ void GameScene::checkGameOver() {
     if (!captain || captain->lifesLeft != 0) return;
     gameOver = true;
     gameOverLose(this);
-    runAction(Sequence::create({DelayTime::create(kLoseScreenDelay),
-                                CallFunc::create([this] { showLoseScreen(); })}));
+    runAction(Sequence::create(
+        {DelayTime::create(kLoseScreenDelay), CallFunc::create([this] { showLoseScreen(); })}));
     if (Node* angel = createAngel()) {
         angel->setPosition(captain->getPositionX(), 0.0f);
         addChild(angel, kZPlay);
@@ -273,9 +280,13 @@ void GameScene::updateEnergyInfo() {
     if (captain) guiUpdateEnergy(this, captain->getEnergyPercent());
 }
 
-void GameScene::updateAmmo(float fraction) { guiUpdateAmmo(this, fraction); }
+void GameScene::updateAmmo(float fraction) {
+    guiUpdateAmmo(this, fraction);
+}
 
-void GameScene::updateBossLife(float fraction) { guiUpdateBossLife(this, fraction); }
+void GameScene::updateBossLife(float fraction) {
+    guiUpdateBossLife(this, fraction);
+}
 
 void GameScene::attack() {
     if (captain) captain->attack();
@@ -300,8 +311,8 @@ void GameScene::setupTouchListeners() {
 
 bool GameScene::onTouchBegan(const Touch& touch) {
     if (!captain) return true;
-    const bool allowed = captain->energy >= 1.0f &&
-                         captain->getPositionY() <= visibleSize.height && captain->lifesLeft > 0;
+    const bool allowed = captain->energy >= 1.0f && captain->getPositionY() <= visibleSize.height &&
+                         captain->lifesLeft > 0;
     if (allowed) {
         const Vec2 target = convertToNodeSpace(touch.getLocation());
         const Vec2 direction = (target - captain->getPosition()).normalized();

@@ -20,7 +20,9 @@ PhysicsBody* silentBox(Size size) {
     return body;
 }
 
-PhysicsBody* bodyOf(Node* node) { return static_cast<PhysicsBody*>(node->getPhysicsBody()); }
+PhysicsBody* bodyOf(Node* node) {
+    return static_cast<PhysicsBody*>(node->getPhysicsBody());
+}
 
 }  // namespace
 
@@ -118,9 +120,8 @@ void GameScene::updateRopeSystem() {
     ropeCanvas->clear();
     // The width is given in pixels of the device's frame; the canvas draws in design units.
     const float contentScale = Stage::instance().getContentScale();
-    const float width =
-        static_cast<float>(RopeGeometry::lineWidthPixels(Device::frameWidth())) /
-        (contentScale > 0.0f ? contentScale : 1.0f);
+    const float width = static_cast<float>(RopeGeometry::lineWidthPixels(Device::frameWidth())) /
+                        (contentScale > 0.0f ? contentScale : 1.0f);
     const Color4F brown{126.0f / 255.0f, 97.0f / 255.0f, 58.0f / 255.0f, 1.0f};
     auto at = [this](int i) { return ropeSegments.at(static_cast<std::size_t>(i))->getPosition(); };
 
@@ -129,7 +130,8 @@ void GameScene::updateRopeSystem() {
         if (odd) {
             ropeCanvas->setLineWidth(width);
             const Vec2 start = i == 1 ? getMastTop() : at(i - 2);
-            ropeCanvas->drawQuadBezier(start, at(i - 1), at(i), RopeGeometry::kCurveSegments, brown);
+            ropeCanvas->drawQuadBezier(start, at(i - 1), at(i), RopeGeometry::kCurveSegments,
+                                       brown);
         }
         if (i == kRopeSegmentCount - 1) {
             ropeCanvas->setLineWidth(width);

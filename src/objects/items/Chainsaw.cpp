@@ -14,4 +14,6 @@ bool Chainsaw::initChainsaw() {
     return initMeleeWeapon();
 }
 
-void Chainsaw::playAttackSound() { engine::SoundPlayer::instance().playEffect("sounds/chainsaw.mp3"); }
+void Chainsaw::playAttackSound() {
+    engine::SoundPlayer::instance().playEffect("sounds/chainsaw.mp3");
+}

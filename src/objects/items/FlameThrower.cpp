@@ -51,10 +51,10 @@ Projectile* FlameThrower::shootSingleFireball() {
     fireball->setOpacity(0);
     fireball->setScale(0.1f);
     const float width = Stage::instance().getVisibleSize().width;
-    fireball->runAction(Sequence::create(
-        {FadeIn::create(0.0f),
-         Spawn::create({FadeOut::create(1.0f), ScaleTo::create(1.0f, 1.0f),
-                        MoveBy::create(1.0f, Vec2{0.5f * width, 0.0f})}),
-         RemoveSelf::create()}));
+    fireball->runAction(
+        Sequence::create({FadeIn::create(0.0f),
+                          Spawn::create({FadeOut::create(1.0f), ScaleTo::create(1.0f, 1.0f),
+                                         MoveBy::create(1.0f, Vec2{0.5f * width, 0.0f})}),
+                          RemoveSelf::create()}));
     return fireball;
 }

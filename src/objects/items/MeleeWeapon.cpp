@@ -17,8 +17,7 @@ bool MeleeWeapon::initMeleeWeapon() {
 
 void MeleeWeapon::initCollider() {
     setTag(TagCaptainWeapon);
-    PhysicsBody* body =
-        PhysicsBody::createBox(getContentSize(), PhysicsMaterial{0.1f, 1.0f, 1.0f});
+    PhysicsBody* body = PhysicsBody::createBox(getContentSize(), PhysicsMaterial{0.1f, 1.0f, 1.0f});
     if (!body) return;
     body->setDynamic(false);
     body->setCategoryBitmask(CategoryCaptainWeapon);

@@ -25,7 +25,9 @@ bool Pistol::initPistol() {
     return initRangedWeapon();
 }
 
-void Pistol::playAttackSound() { SoundPlayer::instance().playEffect("sounds/gunShot.mp3"); }
+void Pistol::playAttackSound() {
+    SoundPlayer::instance().playEffect("sounds/gunShot.mp3");
+}
 
 void Pistol::shoot() {
     if (!canShoot()) return;
@@ -36,8 +38,8 @@ void Pistol::shoot() {
         scene->addChild(bullet, 5);
         bullet->setPosition(convertToWorldSpace(Vec2{}));
         const float width = Stage::instance().getVisibleSize().width;
-        bullet->runAction(
-            Sequence::create({MoveBy::create(1.0f, Vec2{1.2f * width, 0.0f}), RemoveSelf::create()}));
+        bullet->runAction(Sequence::create(
+            {MoveBy::create(1.0f, Vec2{1.2f * width, 0.0f}), RemoveSelf::create()}));
     }
     playAttackSound();
     spendShot(kRechargeTime);

@@ -14,8 +14,7 @@ bool Projectile::initProjectile(const std::string& picture) {
     // A missing picture still flies as a small blank box, so that a shot can hit.
     if (!initWithFile(picture)) setContentSize(Size{24.0f, 12.0f});
     setTag(TagCaptainProjectile);
-    PhysicsBody* body =
-        PhysicsBody::createBox(getContentSize(), PhysicsMaterial{0.1f, 1.0f, 1.0f});
+    PhysicsBody* body = PhysicsBody::createBox(getContentSize(), PhysicsMaterial{0.1f, 1.0f, 1.0f});
     if (!body) return false;
     body->setDynamic(false);
     body->setCategoryBitmask(CategoryCaptainProjectile);

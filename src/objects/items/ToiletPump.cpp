@@ -1,7 +1,8 @@
 #include "objects/items/ToiletPump.h"
 
 ToiletPump* ToiletPump::createToiletPump() {
-    return engine::createWith<ToiletPump>([](ToiletPump* weapon) { return weapon->initToiletPump(); });
+    return engine::createWith<ToiletPump>(
+        [](ToiletPump* weapon) { return weapon->initToiletPump(); });
 }
 
 bool ToiletPump::initToiletPump() {
