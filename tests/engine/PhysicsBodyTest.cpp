@@ -260,3 +260,63 @@ TEST(PhysicsBody, DegenerateShapesAreMadeUsable) {
     EXPECT_GT(body->getMass(), 0.0f);
     EXPECT_GE(body->getFirstShape()->getSize().width, 1.0f);
 }
+
+// A body that can touch nothing flies on its own; it must fall exactly as any other, obey its
+// limits, and start reporting as soon as its masks let it.
+TEST(PhysicsBody, BodiesThatTouchNothingMoveLikeAnyOther) {
+    PhysicsTestScene t;
+    t.world->setGravity({0, -980});
+    PhysicsBody* drop = PhysicsBody::createCircle(5, {1, 1, 1});
+    drop->setCollisionBitmask(0);
+    PhysicsBody* ball = PhysicsBody::createCircle(5, {1, 1, 1});  // collides, with nothing near
+    Node* dropNode = t.add(drop, {100, 900});
+    Node* ballNode = t.add(ball, {300, 900});
+    drop->setVelocity({50, 100});
+    ball->setVelocity({50, 100});
+    drop->setAngularVelocity(2);
+    ball->setAngularVelocity(2);
+    t.tick(120);
+    EXPECT_NEAR(dropNode->getPositionX() - 100, ballNode->getPositionX() - 300, 0.05f);
+    EXPECT_NEAR(dropNode->getPositionY(), ballNode->getPositionY(), 0.05f);
+    EXPECT_NEAR(dropNode->getRotation(), ballNode->getRotation(), 0.01f);
+    EXPECT_NEAR(drop->getVelocity().y, ball->getVelocity().y, 0.01f);
+    EXPECT_LT(dropNode->getPositionY(), 900 - 300);
+    drop->setVelocityLimit(10);
+    t.tick(1);
+    EXPECT_LE(drop->getVelocity().length(), 10.0001f);
+
+    PhysicsBody* wave = PhysicsBody::createBox({400, 100});
+    wave->setDynamic(false);
+    wave->setContactTestBitmask(1);
+    Node* waveNode = t.add(wave, dropNode->getPosition());
+    t.tick(2);
+    EXPECT_EQ(t.reportsBetween(dropNode, waveNode), 0);
+    drop->setContactTestBitmask(1);
+    drop->setCategoryBitmask(1);
+    t.tick(1);
+    EXPECT_EQ(t.reportsBetween(dropNode, waveNode), 1);
+}
+
+// Node-driven bodies that no dynamic body could meet stay out of Box2D's way; one that could
+// meet them arriving later must still see them.
+TEST(PhysicsBody, ALateDynamicBodyMeetsNodeDrivenOnes) {
+    PhysicsTestScene t;
+    t.world->setGravity({0, 0});
+    PhysicsBody* weak = PhysicsBody::createBox({60, 60});
+    weak->setDynamic(false);
+    weak->setCategoryBitmask(8);
+    weak->setContactTestBitmask(2 | 4);
+    Node* weakNode = t.add(weak, {500, 500});
+    t.tick(5);
+    weakNode->setPosition({520, 500});  // moved while nothing could meet it
+    t.tick(5);
+    PhysicsBody* blade = PhysicsBody::createBox({20, 20});
+    blade->setCategoryBitmask(2);
+    blade->setContactTestBitmask(8);
+    blade->setCollisionBitmask(0);
+    Node* bladeNode = t.add(blade, {540, 500});
+    t.tick(1);
+    EXPECT_EQ(t.reportsBetween(weakNode, bladeNode), 1);
+    ASSERT_FALSE(t.contacts.empty());
+    EXPECT_GT(t.contacts[0].points[0].x, 525.0f);
+}

@@ -87,7 +87,7 @@ void PhysicsBody::setDynamic(bool dynamic) {
 void PhysicsBody::setEnabled(bool enabled) {
     if (enabled == enabled_) return;
     enabled_ = enabled;
-    if (b2body_) b2body_->SetEnabled(enabled);
+    if (world_) world_->applyEnabled(this);
 }
 
 void PhysicsBody::setGravityEnabled(bool enabled) {
@@ -167,22 +167,22 @@ void PhysicsBody::resetMass() {
 void PhysicsBody::setVelocity(Vec2 velocity) {
     if (!finite(velocity)) return;
     velocity_ = clampLength(velocity, velocityLimit_);
-    if (b2body_ && dynamic_) b2body_->SetLinearVelocity(toMeters(velocity_));
+    if (simulated()) b2body_->SetLinearVelocity(toMeters(velocity_));
 }
 
 Vec2 PhysicsBody::getVelocity() const {
-    if (b2body_ && dynamic_) return toUnits(b2body_->GetLinearVelocity());
+    if (simulated()) return toUnits(b2body_->GetLinearVelocity());
     return velocity_;
 }
 
 void PhysicsBody::setAngularVelocity(float radiansPerSecond) {
     if (!std::isfinite(radiansPerSecond)) return;
     angularVelocity_ = std::clamp(radiansPerSecond, -angularLimit_, angularLimit_);
-    if (b2body_ && dynamic_) b2body_->SetAngularVelocity(toBox2DSpin(angularVelocity_));
+    if (simulated()) b2body_->SetAngularVelocity(toBox2DSpin(angularVelocity_));
 }
 
 float PhysicsBody::getAngularVelocity() const {
-    if (b2body_ && dynamic_) return fromBox2DSpin(b2body_->GetAngularVelocity());
+    if (simulated()) return fromBox2DSpin(b2body_->GetAngularVelocity());
     return angularVelocity_;
 }
 
@@ -198,7 +198,7 @@ void PhysicsBody::setAngularVelocityLimit(float limit) {
 
 void PhysicsBody::applyImpulse(Vec2 impulse) {
     if (!finite(impulse)) return;
-    if (b2body_ && dynamic_) {
+    if (simulated()) {
         b2body_->ApplyLinearImpulseToCenter(toMeters(impulse), true);
     } else {
         velocity_ += impulse / getMass();
@@ -224,6 +224,11 @@ bool PhysicsBody::simulationIsCurrent() const {
 }
 
 void PhysicsBody::currentTransform(Vec2& centre, float& clockwiseDegrees) const {
+    if (simulationIsCurrent() && free_) {
+        centre = freeCentre_;
+        clockwiseDegrees = freeRotation_;
+        return;
+    }
     if (simulationIsCurrent()) {
         centre = toUnits(b2body_->GetPosition());
         clockwiseDegrees = toClockwiseDegrees(b2body_->GetAngle());

@@ -127,6 +127,8 @@ private:
     // The body's world transform as its node shows it now.
     void nodeTransform(Vec2& centre, float& clockwiseDegrees) const;
     bool simulationIsCurrent() const;
+    // Box2D moves the body (it is dynamic, in a world, and not moving on its own).
+    bool simulated() const { return b2body_ && dynamic_ && !free_; }
     // Where the body is now: the simulation's place, or its node's where that is newer.
     void currentTransform(Vec2& centre, float& clockwiseDegrees) const;
 
@@ -152,6 +154,14 @@ private:
     // What the world last wrote into (or read from) the node, to notice moves made by code.
     Vec2 writtenPosition_;
     float writtenRotation_ = 0.0f;
+    // A dynamic body that can touch nothing and is held by no joint flies on its own, outside
+    // Box2D (blood drops, a falling dead enemy): its place and rotation are kept here.
+    bool free_ = false;
+    Vec2 freeCentre_;
+    float freeRotation_ = 0.0f;
+    int jointCount_ = 0;
+    // Non-dynamic and out of Box2D's broad phase while no dynamic body could meet it.
+    bool parked_ = false;
     // The world transform a non-dynamic body was last moved to.
     Vec2 followedCentre_;
     float followedRotation_ = 0.0f;

@@ -20,6 +20,8 @@ namespace {
 // ceiling costs little while nothing is strained, and it pulls a rope back together within the
 // tick after a throw has yanked it.
 constexpr int kVelocityIterations = 8;
+// A body gets a tether when it outweighs the body it hangs from this many times.
+constexpr float kTetherMassRatio = 3.0f;
 constexpr int kPositionIterations = 30;
 
 PhysicsShape* shapeOf(b2Fixture* fixture) {
@@ -67,6 +69,9 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener {
         world.SetContactListener(this);
         // A sleeping body would miss contacts with bodies that its node carries into it.
         world.SetAllowSleeping(false);
+        // Eight sub-steps a tick keep fast bodies from passing through each other; Box2D's
+        // time-of-impact pass would only add cost.
+        world.SetContinuousPhysics(false);
     }
 
     bool ShouldCollide(b2Fixture* fa, b2Fixture* fb) override {
@@ -159,6 +164,13 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener {
     std::vector<std::uint64_t> touching;  // reportable pairs touching at the end of last tick
     std::unordered_map<std::uint64_t, bool> answers;  // the listeners' answers, while touching
     std::vector<b2Joint*> tethers;
+    struct Box {
+        b2AABB box;
+        b2Fixture* fixture;
+        PhysicsShape* shape;
+        PhysicsBody* body;
+    };
+    std::vector<Box> boxes;
     std::vector<PhysicsBody*> scratch;
     std::vector<Touch> now;
 };
@@ -302,6 +314,11 @@ void PhysicsWorld::removeBody(PhysicsBody* body) {
 }
 
 void PhysicsWorld::bodyTypeChanged(PhysicsBody* body) {
+    setFree(body, false);
+    if (body->parked_) {
+        body->parked_ = false;
+        applyEnabled(body);
+    }
     b2Body* b2body = body->b2body_;
     Vec2 centre;
     float rotation;
@@ -341,6 +358,8 @@ void PhysicsWorld::addJoint(PhysicsJoint* joint) {
     if (!joint || joint->world_) return;
     joints_.pushBack(joint);
     joint->world_ = this;
+    ++joint->getBodyA()->jointCount_;
+    ++joint->getBodyB()->jointCount_;
     buildJoint(joint);
 }
 
@@ -351,6 +370,13 @@ void PhysicsWorld::buildJoint(PhysicsJoint* joint) {
     // Box2D takes the bodies' places as they are now.
     followNode(a);
     followNode(b);
+    for (PhysicsBody* body : {a, b}) {
+        setFree(body, false);
+        if (body->parked_) {
+            body->parked_ = false;
+            applyEnabled(body);
+        }
+    }
     joint->b2joint_ = joint->build(impl_->world);
     tethersDirty_ = true;
 }
@@ -369,14 +395,81 @@ void PhysicsWorld::removeJoint(PhysicsJoint* joint) {
         }
     }
     joint->world_ = nullptr;
+    --joint->getBodyA()->jointCount_;
+    --joint->getBodyB()->jointCount_;
     joints_.eraseObject(joint);
+}
+
+void PhysicsWorld::setFree(PhysicsBody* body, bool free) {
+    if (body->free_ == free || !body->b2body_) return;
+    b2Body* b = body->b2body_;
+    if (free) {
+        body->freeCentre_ = toUnits(b->GetPosition());
+        body->freeRotation_ = toClockwiseDegrees(b->GetAngle());
+        body->velocity_ = toUnits(b->GetLinearVelocity());
+        body->angularVelocity_ = fromBox2DSpin(b->GetAngularVelocity());
+        body->free_ = true;
+        applyEnabled(body);
+        return;
+    }
+    body->free_ = false;
+    b->SetTransform(toMeters(body->freeCentre_), toBox2DAngle(body->freeRotation_));
+    b->SetLinearVelocity(toMeters(body->velocity_));
+    b->SetAngularVelocity(toBox2DSpin(body->angularVelocity_));
+    applyEnabled(body);
+}
+
+void PhysicsWorld::applyEnabled(PhysicsBody* body) {
+    if (!body->b2body_) return;
+    bool active = body->enabled_ && !body->free_ && !body->parked_;
+    if (body->b2body_->IsEnabled() != active) body->b2body_->SetEnabled(active);
+}
+
+// A non-dynamic body that no dynamic body could touch or push needs no place in Box2D's broad
+// phase (the world finds its overlaps with other non-dynamic bodies itself): moving it there
+// every tick would cost more than everything else.
+void PhysicsWorld::parkUnreachableBodies() {
+    std::uint32_t category = 0, contactTest = 0, collision = 0;
+    for (PhysicsBody* body : bodies_) {
+        if (!body->dynamic_ || body->free_ || !body->enabled_ || body->leaving_) continue;
+        category |= body->category_;
+        contactTest |= body->contactTest_;
+        collision |= body->collision_;
+    }
+    for (PhysicsBody* body : bodies_) {
+        bool parked = false;
+        if (!body->dynamic_ && body->jointCount_ == 0) {
+            bool touchable = (body->category_ & contactTest) && (body->contactTest_ & category);
+            bool pushable = (body->category_ & collision) && (body->collision_ & category);
+            parked = !touchable && !pushable;
+        }
+        if (parked != body->parked_) {
+            body->parked_ = parked;
+            applyEnabled(body);
+        }
+    }
+}
+
+// The same integration as Box2D's for a body that nothing touches.
+void PhysicsWorld::flyFreeBodies(float h) {
+    for (PhysicsBody* body : bodies_) {
+        if (!body->free_) continue;
+        if (body->gravityEnabled_) body->velocity_ += gravity_ * h;
+        float speed = body->velocity_.length();
+        if (speed > body->velocityLimit_) body->velocity_ *= body->velocityLimit_ / speed;
+        body->angularVelocity_ =
+            std::clamp(body->angularVelocity_, -body->angularLimit_, body->angularLimit_);
+        body->freeCentre_ += body->velocity_ * h;
+        body->freeRotation_ += radiansToDegrees(body->angularVelocity_ * h);
+    }
 }
 
 // Chains of light bodies hanging from something that does not move with them (a rope of small
 // segments under a heavy weight) stretch when Box2D's iterations cannot carry the weight's pull
-// along the chain. Each body two or more joints away from a non-dynamic body gets a slack tether
-// to it, as long as the chain between them: it holds nothing while the chain is intact and
-// keeps the chain from stretching when it is pulled taut.
+// along the chain. A body two or more joints away from a non-dynamic body, and much heavier than
+// the body it hangs from, gets a slack tether to that root, as long as the chain between them:
+// it holds nothing while the chain is intact and keeps the chain from stretching when it is
+// pulled taut.
 void PhysicsWorld::rebuildTethers() {
     tethersDirty_ = false;
     for (b2Joint* tether : impl_->tethers) impl_->world.DestroyJoint(tether);
@@ -388,6 +481,7 @@ void PhysicsWorld::rebuildTethers() {
         Vec2 rootAnchor;
         Vec2 entry;
         int hops = 0;
+        float previousMass = 0.0f;  // of the body it hangs from
     };
     struct Link {
         PhysicsBody* other;
@@ -427,10 +521,14 @@ void PhysicsWorld::rebuildTethers() {
             if (!link.other->dynamic_) continue;
             Label next;
             if (here.hops == 0) {
-                next = {link.length, body, link.here, link.there, 1};
+                next = {link.length, body, link.here, link.there, 1, 0.0f};
             } else {
-                next = {here.distance + here.entry.distance(link.here) + link.length, here.root,
-                        here.rootAnchor, link.there, here.hops + 1};
+                next = {here.distance + here.entry.distance(link.here) + link.length,
+                        here.root,
+                        here.rootAnchor,
+                        link.there,
+                        here.hops + 1,
+                        body->getMass()};
             }
             Label& current = labels[link.other];
             if (next.distance < current.distance) {
@@ -441,7 +539,10 @@ void PhysicsWorld::rebuildTethers() {
     }
     std::vector<std::pair<PhysicsBody*, Label>> tethered;
     for (auto& [body, label] : labels) {
-        if (body->dynamic_ && label.hops >= 2 && label.root) tethered.emplace_back(body, label);
+        if (body->dynamic_ && label.hops >= 2 && label.root &&
+            body->getMass() > kTetherMassRatio * label.previousMass) {
+            tethered.emplace_back(body, label);
+        }
     }
     std::sort(tethered.begin(), tethered.end(), [](const auto& l, const auto& r) {
         return l.first->getSerial() < r.first->getSerial();
@@ -476,6 +577,11 @@ void PhysicsWorld::step(float dt) {
     float seconds = dt * speed_;
     if (!(seconds > 0.0f)) return;
     if (tethersDirty_) rebuildTethers();
+    for (PhysicsBody* body : bodies_) {
+        setFree(body, body->dynamic_ && body->enabled_ && body->collision_ == 0 &&
+                          body->contactTest_ == 0 && body->jointCount_ == 0);
+    }
+    parkUnreachableBodies();
     simulate(seconds);
     moveNodes();
     reportContacts();
@@ -493,7 +599,12 @@ void PhysicsWorld::followNode(PhysicsBody* body) {
         Vec2 centre;
         float rotation;
         body->nodeTransform(centre, rotation);
-        body->b2body_->SetTransform(toMeters(centre), toBox2DAngle(rotation));
+        if (body->free_) {
+            body->freeCentre_ = centre;
+            body->freeRotation_ = rotation;
+        } else {
+            body->b2body_->SetTransform(toMeters(centre), toBox2DAngle(rotation));
+        }
         body->writtenPosition_ = node->getPosition();
         body->writtenRotation_ = node->getRotation();
         return;
@@ -524,7 +635,9 @@ void PhysicsWorld::simulate(float seconds) {
     float h = seconds / static_cast<float>(substeps_);
     for (int i = 0; i < substeps_; ++i) {
         impl_->world.Step(h, kVelocityIterations, kPositionIterations);
+        flyFreeBodies(h);
         for (PhysicsBody* body : limited) {
+            if (body->free_) continue;
             b2Body* b = body->b2body_;
             b2Vec2 v = b->GetLinearVelocity();
             float limit = body->velocityLimit_ / kPerMeter;
@@ -553,8 +666,9 @@ void PhysicsWorld::moveNodes() {
                      [](const auto& l, const auto& r) { return l.first < r.first; });
     for (auto& [depth, body] : order) {
         Node* node = body->getNode();
-        Vec2 centre = toUnits(body->b2body_->GetPosition());
-        float rotation = toClockwiseDegrees(body->b2body_->GetAngle());
+        Vec2 centre = body->free_ ? body->freeCentre_ : toUnits(body->b2body_->GetPosition());
+        float rotation =
+            body->free_ ? body->freeRotation_ : toClockwiseDegrees(body->b2body_->GetAngle());
         Vec2 inParent = centre;
         float parentRotation = 0.0f;
         if (Node* parent = node->getParent()) {
@@ -586,37 +700,47 @@ void PhysicsWorld::reportContacts() {
         touch.contact = c;
         now.push_back(std::move(touch));
     }
-    // Pairs of non-dynamic bodies: their overlaps, found through Box2D's broad phase.
-    struct Query : b2QueryCallback {
-        b2Fixture* mine = nullptr;
-        std::vector<Touch>* out = nullptr;
-        bool ReportFixture(b2Fixture* other) override {
-            PhysicsShape* a = shapeOf(mine);
-            PhysicsShape* b = shapeOf(other);
-            if (b->getSerial() <= a->getSerial()) return true;
-            b2Body* bodyB = other->GetBody();
-            if (bodyB->GetType() == b2_dynamicBody) return true;
-            PhysicsBody* pa = a->getBody();
-            PhysicsBody* pb = b->getBody();
-            if (pb->leaving_ || !reportable(pa, pb)) return true;
-            if (joinedWithoutCollision(mine->GetBody(), bodyB)) return true;
-            Touch touch;
-            if (!Impl::collide(mine, other, touch)) return true;
-            touch.key = pairKey(a, b);
-            touch.a = a;
-            touch.b = b;
-            out->push_back(std::move(touch));
-            return true;
-        }
-    } query;
-    query.out = &now;
+    // Pairs of non-dynamic bodies: Box2D makes no contact between them, so their overlaps are
+    // found here, by sweeping the boxes around their shapes along x, then testing the shapes as
+    // Box2D would.
+    std::vector<Impl::Box>& boxes = impl_->boxes;
+    boxes.clear();
     for (PhysicsBody* body : bodies_) {
-        if (body->dynamic_ || !body->enabled_ || body->leaving_ || body->contactTest_ == 0)
+        if (body->dynamic_ || !body->enabled_ || body->leaving_ || body->contactTest_ == 0) {
             continue;
+        }
+        const b2Transform& xf = body->b2body_->GetTransform();
         for (PhysicsShape* shape : body->getShapes()) {
             if (!shape->fixture_) continue;
-            query.mine = shape->fixture_;
-            impl_->world.QueryAABB(&query, shape->fixture_->GetAABB(0));
+            b2AABB box;
+            shape->fixture_->GetShape()->ComputeAABB(&box, xf, 0);
+            boxes.push_back({box, shape->fixture_, shape, body});
+        }
+    }
+    std::sort(boxes.begin(), boxes.end(), [](const Impl::Box& l, const Impl::Box& r) {
+        return l.box.lowerBound.x < r.box.lowerBound.x;
+    });
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        const Impl::Box& a = boxes[i];
+        for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+            const Impl::Box& b = boxes[j];
+            if (b.box.lowerBound.x > a.box.upperBound.x) break;
+            if (b.box.lowerBound.y > a.box.upperBound.y ||
+                a.box.lowerBound.y > b.box.upperBound.y) {
+                continue;
+            }
+            if (a.body == b.body || !reportable(a.body, b.body)) continue;
+            if (joinedWithoutCollision(a.body->b2body_, b.body->b2body_)) continue;
+            bool aFirst = a.shape->getSerial() < b.shape->getSerial();
+            Touch touch;
+            if (!Impl::collide(aFirst ? a.fixture : b.fixture, aFirst ? b.fixture : a.fixture,
+                               touch)) {
+                continue;
+            }
+            touch.key = pairKey(a.shape, b.shape);
+            touch.a = aFirst ? a.shape : b.shape;
+            touch.b = aFirst ? b.shape : a.shape;
+            now.push_back(std::move(touch));
         }
     }
     std::sort(now.begin(), now.end(), [](const Touch& l, const Touch& r) { return l.key < r.key; });

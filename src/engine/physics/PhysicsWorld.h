@@ -31,7 +31,7 @@ class Scene;
 // Lengths are simulated in meters of kUnitsPerMeter design units, where Box2D is tuned to work.
 class PhysicsWorld : public SceneWorld {
 public:
-    static constexpr float kUnitsPerMeter = 32.0f;
+    static constexpr float kUnitsPerMeter = 64.0f;
     static constexpr int kDefaultSubsteps = 8;
 
     static PhysicsWorld* create();
@@ -88,6 +88,10 @@ private:
     void moveNodes();
     void reportContacts();
     void rebuildTethers();
+    void setFree(PhysicsBody* body, bool free);
+    void flyFreeBodies(float h);
+    void applyEnabled(PhysicsBody* body);
+    void parkUnreachableBodies();
 
     std::unique_ptr<Impl> impl_;
     Vec2 gravity_{0.0f, -98.0f};
