@@ -192,11 +192,13 @@ TEST_F(SoundAssets, EverySoundTheCodeAndTheTablesNameDecodesToANonEmptyClip) {
 
 TEST_F(SoundAssets, EffectsStartAtOnceStayShortAndShareOneLoudnessWithoutClipping) {
     std::map<std::string, double> levels;
+    size_t underASecond = 0;
     for (const auto& path : effectPaths()) {
         SCOPED_TRACE(path);
         const Clip clip = decode(path);
         ASSERT_TRUE(clip.loaded) << Mix_GetError();
         EXPECT_LE(clip.seconds(), 2.0);
+        if (clip.seconds() <= 1.0) ++underASecond;
         const double peak = peakOf(clip);
         EXPECT_LT(peak, 0.995) << "clips";
         // something audible within the first 10 ms: no silence before the sound
@@ -207,6 +209,8 @@ TEST_F(SoundAssets, EffectsStartAtOnceStayShortAndShareOneLoudnessWithoutClippin
         levels[path] = toDb(loudestWindowRms(clip));
     }
     ASSERT_FALSE(levels.empty());
+    // only the big moments (explosion, boss roars and laughs, the ghost) may run longer
+    EXPECT_GE(underASecond * 4, levels.size() * 3) << "most effects should be under a second";
     const auto [quietest, loudest] =
         std::minmax_element(levels.begin(), levels.end(),
                             [](const auto& a, const auto& b) { return a.second < b.second; });

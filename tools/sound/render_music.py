@@ -338,13 +338,18 @@ def main():
         add_into(right, 0, array.array("f", map(operator.mul, mono, repeat(math.sin(angle)))))
     stereo = array.array("f", bytes(8 * loop))
     stereo[0::2], stereo[1::2] = left, right
+    # sox clips floats at full scale: leave the room plenty of headroom
+    headroom = 0.25 / max(max(map(abs, stereo)), 1e-9)
+    stereo = array.array("f", map(operator.mul, stereo, repeat(headroom)))
     with tempfile.TemporaryDirectory(prefix="brinehook-music-") as workdir:
         twice = os.path.join(workdir, "twice.f32")
         with open(twice, "wb") as f:
             (stereo + stereo).tofile(f)
         roomed = os.path.join(workdir, "roomed.f32")
         raw = ["-t", "f32", "-r", str(RATE), "-c", "2"]
-        effects = ["reverb", str(room), "50", "70", "100", "10"] if room > 0 else []
+        effects = ["highpass", "25"]  # drops the offset that the plucked strings leave
+        if room > 0:
+            effects += ["reverb", str(room), "50", "70", "100", "10"]
         soundlib.run(["sox"] + raw + [twice] + raw + [roomed] + effects)
         # the second pass carries the room's tail of the first: it is the steady loop
         mixed = soundlib.read_f32(roomed)[2 * loop : 4 * loop]
