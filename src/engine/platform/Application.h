@@ -17,6 +17,7 @@ struct LaunchOptions {
     std::string language;
     bool hasSeed = false;
     unsigned long long seed = 0;
+    bool showBodies = false;  // outline every physics body on top of the frame
 };
 
 // The desktop application: reads the command line, opens the window (or an offscreen surface
@@ -36,7 +37,8 @@ public:
         "  --assets DIR       load the game's files from DIR (default: assets beside the program)\n"
         "  --data-dir DIR     keep the player's settings in DIR\n"
         "  --lang xx          use the language with this two-letter code\n"
-        "  --seed N           seed the random numbers, for a reproducible run\n";
+        "  --seed N           seed the random numbers, for a reproducible run\n"
+        "  --show-bodies      draw the outline of every physics body on top of the frame\n";
 
     // Parses argv; on a bad command line returns false and says why in error.
     static bool parseCommandLine(int argc, const char* const* argv, LaunchOptions& options,
