@@ -1,6 +1,7 @@
 // The contact dispatch: every hit, bite, pickup and splash of the game is a reported contact, and
 // the two bodies' node tags decide what it means. The dispatch always answers false, so no body
 // of the game ever pushes another.
+#include <cstdio>
 #include <string>
 #include <utility>
 
@@ -64,7 +65,8 @@ void enemyAttacks(GameScene& scene, BaseEnemy* enemy) {
         case AttackExplode: {
             removeSoon(enemy);
             Vec2 direction{Random::real(-1.0f, 1.0f), Random::real(0.3f, 1.0f)};
-            if (captain) captain->setVelocity(direction.normalized(), 10.0f * scene.visibleSize.height);
+            if (captain)
+                captain->setVelocity(direction.normalized(), 10.0f * scene.visibleSize.height);
             playEffect("sounds/explosion.mp3");
             scene.createExplosion(enemy->getPosition());
             break;
@@ -99,7 +101,9 @@ void collectWeapon(GameScene& scene, BaseWeapon* weapon) {
 void collectCoins(GameScene& scene, Node* item) {
     auto* object = dynamic_cast<BaseGameObject*>(item);
     if (object && object->toDelete) return;
-    playEffect("sounds/laugh" + std::to_string(Random::integer(1, 5)) + ".mp3");
+    char laugh[32];
+    std::snprintf(laugh, sizeof laugh, "sounds/laugh%d.mp3", Random::integer(1, 5));
+    playEffect(laugh);
     int value = 0;
 #ifdef BRINEHOOK_HAS_COIN_ITEM
     if (auto* coin = dynamic_cast<CoinItem*>(item)) value = coin->coinValue;

@@ -17,14 +17,22 @@ constexpr float kLineWidth = 3.0f;
 // One colour per single-bit category; bodies with several bits (the engine default) are white.
 Color4B colourFor(std::uint32_t category) {
     switch (category) {
-        case 1: return {255, 230, 0, 255};    // yellow
-        case 2: return {0, 230, 255, 255};    // cyan
-        case 4: return {0, 120, 255, 255};    // blue
-        case 8: return {0, 255, 60, 255};     // green
-        case 16: return {255, 30, 30, 255};   // red
-        case 32: return {255, 140, 0, 255};   // orange
-        case 64: return {255, 0, 255, 255};   // magenta
-        default: return {255, 255, 255, 200};
+        case 1:
+            return {255, 230, 0, 255};  // yellow
+        case 2:
+            return {0, 230, 255, 255};  // cyan
+        case 4:
+            return {0, 120, 255, 255};  // blue
+        case 8:
+            return {0, 255, 60, 255};  // green
+        case 16:
+            return {255, 30, 30, 255};  // red
+        case 32:
+            return {255, 140, 0, 255};  // orange
+        case 64:
+            return {255, 0, 255, 255};  // magenta
+        default:
+            return {255, 255, 255, 200};
     }
 }
 

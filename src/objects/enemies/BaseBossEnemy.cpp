@@ -20,9 +20,9 @@ float BaseBossEnemy::getLifePercent() const {
 
 void BaseBossEnemy::setupBossBody(Vec2 centreFraction) {
     Size size = getContentSize();
-    PhysicsBody* body = PhysicsBody::createBox(
-        size, PhysicsMaterial{0.1f, 1.0f, 1.0f},
-        {size.width * centreFraction.x, size.height * centreFraction.y});
+    PhysicsBody* body =
+        PhysicsBody::createBox(size, PhysicsMaterial{0.1f, 1.0f, 1.0f},
+                               {size.width * centreFraction.x, size.height * centreFraction.y});
     if (!body) return;
     body->setDynamic(false);
     setupContactMaskWeakPoint(body);

@@ -23,14 +23,14 @@ const PhysicsMaterial kEnemyMaterial{0.1f, 1.0f, 1.0f};
 
 Size fallbackGuideSize(const std::string& path) {
     static const std::map<std::string, Size> sizes = {
-        {"croc.png", {420, 220}},          {"flyingCroc.png", {360, 260}},
-        {"eelCroc.png", {380, 160}},       {"eggCroc.png", {110, 140}},
-        {"smallCroc.png", {130, 80}},      {"mine.png", {130, 130}},
-        {"Orca.png", {460, 260}},          {"swordfish.png", {320, 160}},
-        {"MonsterFish.png", {320, 200}},   {"Piranha.png", {110, 80}},
-        {"PiranhaBones.png", {110, 80}},   {"Bat.png", {120, 90}},
-        {"Ghost.png", {240, 260}},         {"Skimo.png", {180, 260}},
-        {"CrocBoss.png", {560, 620}},      {"Snowman.png", {520, 640}},
+        {"croc.png", {420, 220}},           {"flyingCroc.png", {360, 260}},
+        {"eelCroc.png", {380, 160}},        {"eggCroc.png", {110, 140}},
+        {"smallCroc.png", {130, 80}},       {"mine.png", {130, 130}},
+        {"Orca.png", {460, 260}},           {"swordfish.png", {320, 160}},
+        {"MonsterFish.png", {320, 200}},    {"Piranha.png", {110, 80}},
+        {"PiranhaBones.png", {110, 80}},    {"Bat.png", {120, 90}},
+        {"Ghost.png", {240, 260}},          {"Skimo.png", {180, 260}},
+        {"CrocBoss.png", {560, 620}},       {"Snowman.png", {520, 640}},
         {"CarnivorePlant.png", {540, 660}},
     };
     std::string file = path.substr(path.find_last_of('/') + 1);
