@@ -141,12 +141,13 @@ def island(level, number, locked):
             glow = cv.radial([(0, p["glow"], 0.5), (1, p["glow"], 0)])
             cv.add('<ellipse cx="%s" cy="%s" rx="60" ry="30" fill="%s"/>' % (f(w * 0.4), f(base_y - 30), glow))
         # number pennant so each island reads at a glance
-        px = w * 0.16
-        cv.line("M%s %s v-74" % (f(px), f(base_y - 10)), INK, 7)
-        cv.line("M%s %s v-74" % (f(px), f(base_y - 10)), UI["wood"], 3)
-        cv.toon(poly([(px + 2, base_y - 84), (px + 58, base_y - 70), (px + 2, base_y - 54)]),
-                UI["red"] if number == 5 else UI["parchment"], depth=4, outline=4)
-        cv.text(px + 22, base_y - 59, str(number), 26, color=UI["parchment"] if number == 5 else INK, stroke=None)
+        px = w * 0.12
+        cv.line("M%s %s v-96" % (f(px), f(base_y - 10)), INK, 8)
+        cv.line("M%s %s v-96" % (f(px), f(base_y - 10)), UI["wood"], 4)
+        cv.toon(poly([(px + 2, base_y - 110), (px + 74, base_y - 88), (px + 2, base_y - 62)]),
+                UI["red"] if number == 5 else UI["parchment"], depth=5, outline=4)
+        cv.text(px + 26, base_y - 72, str(number), 40, color=UI["parchment"] if number == 5 else UI["red"],
+                stroke=INK if number == 5 else None)
         if locked:
             cv.close()
             cv.toon(rrect(w / 2 - 24, base_y - 70, 48, 40, 8), UI["steel"], depth=6)

@@ -14,6 +14,7 @@
 #include "engine/physics/PhysicsContact.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "game/Captain.h"
+#include "game/GameOverlays.h"
 #include "game/GameScene.h"
 #include "game/GameTags.h"
 #include "objects/BaseGameObject.h"
@@ -22,13 +23,10 @@
 #include "objects/enemies/BaseSwarmEnemy.h"
 #include "objects/enemies/BaseSwarmUnitEnemy.h"
 #include "objects/items/BaseWeapon.h"
+#include "ui/GUI.h"
 #if __has_include("objects/items/CoinItem.h")
 #include "objects/items/CoinItem.h"
 #define BRINEHOOK_HAS_COIN_ITEM 1
-#endif
-#if __has_include("ui/GUI.h")
-#include "ui/GUI.h"
-#define BRINEHOOK_HAS_GUI 1
 #endif
 
 using namespace engine;
@@ -92,9 +90,7 @@ void collectWeapon(GameScene& scene, BaseWeapon* weapon) {
     if (captain) captain->changeWeapon(code);
     Inventory::unlockWeapon(code);
     Inventory::equipWeapon(code);
-#ifdef BRINEHOOK_HAS_GUI
-    if (scene.gui) scene.gui->refreshWeaponControls();
-#endif
+    guiRefreshWeaponControls(&scene);
     if (scene.spawnWait < 0.0f) scene.spawnWait = 0.0f;
 }
 
@@ -109,13 +105,11 @@ void collectCoins(GameScene& scene, Node* item) {
     if (auto* coin = dynamic_cast<CoinItem*>(item)) value = coin->coinValue;
 #endif
     scene.runCoins += value;
-#ifdef BRINEHOOK_HAS_GUI
-    if (scene.gui) {
-        Vec2 where = item->getPosition();
-        if (item->getParent()) where += item->getParent()->getPosition();
-        scene.gui->addCoins(value, where - scene.gui->getPosition());
-    }
-#endif
+    // The HUD counts the coins up from where the item was, in its own coordinates.
+    Vec2 where = item->getPosition();
+    if (item->getParent()) where += item->getParent()->getPosition();
+    if (scene.gui) where -= static_cast<Node*>(scene.gui)->getPosition();
+    guiAddCoins(&scene, value, where);
     if (object) object->toDelete = true;
     removeSoon(item);
     if (scene.spawnWait < 0.0f) scene.spawnWait = 0.0f;
@@ -203,7 +197,5 @@ void GameScene::addPoints(int points, Vec2 position) {
     if (points <= 0) return;
     const int awarded = points * getLevel();
     runScore += awarded;
-#ifdef BRINEHOOK_HAS_GUI
-    if (gui) gui->displayPoints(awarded, position, 0.5f);
-#endif
+    guiDisplayPoints(this, awarded, position, 0.5f);
 }

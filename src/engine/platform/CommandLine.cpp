@@ -65,6 +65,9 @@ bool Application::parseCommandLine(int argc, const char* const* argv, LaunchOpti
                 return false;
             }
             options.hasSeed = true;
+        } else if (arg == "--play") {
+            if (!value(text)) return false;
+            options.play = text;
         } else {
             error = "unknown option \"" + arg + "\"";
             return false;
