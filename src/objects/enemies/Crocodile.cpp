@@ -34,3 +34,10 @@ bool Crocodile::initCrocodile() {
     addBodyPart(TagEnemyWeakPoint, {0.4f, 0.56f}, {-0.05f, 0.13f});
     return true;
 }
+
+void Crocodile::applyLevelPosition(Vec2 position) {
+    if (position.x == 0.0f && position.y == 0.0f) return;
+    moving = false;
+    startPosition = {position.x, getPositionY()};
+    setPosition(visibleArea().width / 2 + position.x, getPositionY());
+}

@@ -8,6 +8,9 @@ public:
     static Crocodile* createCrocodile(engine::Node* target, float speed);
     virtual bool initCrocodile();
     void update(float dt) override { stalk(); }
+    // A level record's position: (0, 0) keeps the crocodile's own start; any other stops its
+    // drift and has it wait at that x, half a screen further right until it slides there.
+    void applyLevelPosition(engine::Vec2 position);
 
     Crocodile(engine::Node* target, float speed);
 
