@@ -81,14 +81,16 @@ def small_croc():
 
 
 def flying_croc():
+    # flying head up: the jaws across the upper part, the body and belly low on the right
     w, h = SIZES["flyingCroc"]
     cv = Canvas(w, h)
-    for dx, c in ((0.62, "#b9a4e8"), (0.46, "#d9c9ff")):
-        wing = blob([(w * dx, h * 0.42), (w * (dx + 0.1), h * 0.04), (w * (dx + 0.34), h * 0.02),
-                     (w * (dx + 0.26), h * 0.3), (w * (dx + 0.1), h * 0.46)], tension=0.7)
+    for dx, c in ((0.5, "#b9a4e8"), (0.36, "#d9c9ff")):
+        wing = blob([(w * dx, h * 0.5), (w * (dx + 0.12), h * 0.1), (w * (dx + 0.36), h * 0.04),
+                     (w * (dx + 0.3), h * 0.34), (w * (dx + 0.12), h * 0.52)], tension=0.7)
         cv.toon(wing, c, depth=10)
-    cv.add('<g transform="translate(0 %s)">' % f(h * 0.16))
-    croc_body(cv, w, h * 0.8, color="#4fae6e", mouth_open=0.9, legs=True, spikes=False)
+    cv.add('<g transform="translate(%s %s) rotate(16 %s %s) scale(0.9)">' % (f(w * 0.06), f(h * 0.02), f(w / 2),
+                                                                         f(h / 2)))
+    croc_body(cv, w, h * 0.9, color="#4fae6e", mouth_open=0.9, legs=True, spikes=False)
     cv.add("</g>")
     return cv.svg()
 
@@ -129,6 +131,8 @@ def egg_croc():
 def orca():
     w, h = SIZES["Orca"]
     cv = Canvas(w, h)
+    # drawn a little high and nose down so that the jaws fill the upper left weapon box
+    cv.open('transform="translate(0 %s) rotate(9 %s %s)"' % (f(-h * 0.12), f(w / 2), f(h / 2)))
     cv.toon(poly([(w * 0.5, h * 0.34), (w * 0.56, h * 0.02), (w * 0.66, h * 0.36)]), "#23232e", depth=8,
             light_color="#555566")
     cv.toon(blob([(w * 0.84, h * 0.46), (w * 0.98, h * 0.22), (w * 0.94, h * 0.52), (w * 0.99, h * 0.8),
@@ -146,6 +150,7 @@ def orca():
     teeth(cv, w * 0.06, w * 0.2, h * 0.575, size=8)
     cv.toon(blob([(w * 0.36, h * 0.66), (w * 0.46, h * 0.7), (w * 0.42, h * 0.92), (w * 0.32, h * 0.84)]),
             "#23232e", depth=5, light_color="#555566")
+    cv.close()
     return cv.svg()
 
 
@@ -193,7 +198,7 @@ def fish(w, h, color, fin, sword=False, monster=False, bones=False):
     cv.toon(blob([(w * 0.4, h * 0.6), (w * 0.5, h * 0.64), (w * 0.46, h * 0.84), (w * 0.36, h * 0.76)]), fin,
             depth=4 * s, outline=4)
     if sword:
-        cv.toon(poly([(w * 0.24, h * 0.5), (w * 0.0, h * 0.62), (w * 0.26, h * 0.62)]), "#dfe6ee", depth=4 * s,
+        cv.toon(poly([(w * 0.24, h * 0.54), (w * 0.0, h * 0.7), (w * 0.26, h * 0.64)]), "#dfe6ee", depth=4 * s,
                 shade_color="#98a6b6", outline=5)
         eye(cv, w * 0.34, h * 0.42, 12 * s, look=(-0.7, 0.1))
         cv.line("M%s %s q%s %s %s 0" % (f(w * 0.28), f(h * 0.62), f(w * 0.04), f(h * 0.04), f(w * 0.08)), INK, 4)
