@@ -140,7 +140,7 @@ def wave(level, number):
                " L%d %dZ" % (WAVE_W + 16, WAVE_H + 10)
         cv.fill(body, base)
         # one shade band in the lower part, one highlight band under the crest
-        deep = "M-16 %d L" % (WAVE_H + 10) + " L".join("%s %s" % (f(x), f(y + 150 + 14 * math.sin(x / 97.0)))
+        deep = "M-16 %d L" % (WAVE_H + 10) + " L".join("%s %s" % (f(x), f(y + 150 + 14 * math.sin(2 * math.pi * 21 * x / WAVE_W)))
                                                        for x, y in pts) + " L%d %dZ" % (WAVE_W + 16, WAVE_H + 10)
         cv.fill(deep, shade(base))
         band = " L".join("%s %s" % (f(x), f(y + 12)) for x, y in pts)
