@@ -43,8 +43,8 @@ def background(level):
                     300 + k * 60, 160 + k * 50, 420 + k * 40, 260 + k * 60, 180 + k * 40, 320 + k * 50)
                 cv.line(d, c, 46 - k * 8, opacity=0.35)
             glow = cv.radial([(0, p["glow"], 0.9), (1, p["glow"], 0)])
-            cv.add('<circle cx="560" cy="%d" r="300" fill="%s"/>' % (HORIZON - 40, glow))
-            cv.toon(circle(560, HORIZON - 30, 110), p["sun"], depth=18)
+            cv.add('<circle cx="1640" cy="%d" r="300" fill="%s"/>' % (HORIZON - 40, glow))
+            cv.toon(circle(1640, HORIZON - 30, 110), p["sun"], depth=18)
         else:
             for i in range(120):
                 x, y = rnd.uniform(0, BG_W), rnd.uniform(0, 760)
@@ -140,7 +140,7 @@ def wave(level, number):
                " L%d %dZ" % (WAVE_W + 16, WAVE_H + 10)
         cv.fill(body, base)
         # one shade band in the lower part, one highlight band under the crest
-        deep = "M-16 %d L" % (WAVE_H + 10) + " L".join("%s %s" % (f(x), f(y + 150 + 14 * math.sin(x / 97.0)))
+        deep = "M-16 %d L" % (WAVE_H + 10) + " L".join("%s %s" % (f(x), f(y + 150 + 14 * math.sin(2 * math.pi * 21 * x / WAVE_W)))
                                                        for x, y in pts) + " L%d %dZ" % (WAVE_W + 16, WAVE_H + 10)
         cv.fill(deep, shade(base))
         band = " L".join("%s %s" % (f(x), f(y + 12)) for x, y in pts)

@@ -356,6 +356,103 @@ def levelend_screen(assets):
     return build
 
 
+# Body boxes of the creatures as fractions of their guide (size, centre offset from the
+# guide's centre, y up): red hurts the captain, green is where a hit kills.
+BODIES = {
+    "croc": [("weapon", (1 / 3.0, 0.5), (-1 / 3.0, 0.25)), ("weak", (0.4, 0.56), (-0.05, 0.13))],
+    "flyingCroc": [("weapon", (0.75, 0.25), (-1 / 8.0, 0.25)), ("weak", (0.47, 0.62), (0.18, -0.13))],
+    "eelCroc": [("weapon", (1, 1), (0, 0))],
+    "eggCroc": [("weapon", (1, 1), (0, 0))],
+    "smallCroc": [("weapon", (1, 1), (0, 0))],
+    "Orca": [("weapon", (0.25, 0.23), (-0.37, 0.14)), ("weak", (0.52, 0.49), (0, 0))],
+    "mine": [("weapon", (1, 1), (0, 0))],
+    "swordfish": [("weapon", (0.38, 0.3), (-0.3, -0.17)), ("weak", (0.49, 0.41), (0.13, 0))],
+    "MonsterFish": [("weapon", (0.38, 0.3), (-0.3, -0.17)), ("weak", (0.49, 0.41), (0.13, 0))],
+    "Piranha": [("weapon", (1, 1), (0, 0))],
+    "PiranhaBones": [("weapon", (1, 1), (0, 0))],
+    "Bat": [("weapon", (1, 1), (0, 0))],
+    "Skimo": [("weak", (1, 0.5), (-1 / 3.0, 0.25))],
+    "Ghost": [("weapon", (0.5, 1), (-0.25, 0)), ("weapon", (0.5, 0.5), (0.25, -0.25))],
+    "CrocBoss": [("weak", (1, 1), (-1 / 3.0, 0.25))],
+    "Snowman": [("weak", (1, 1), (-1 / 3.0, 0.25))],
+    "CarnivorePlant": [("weak", (1, 1), (-1 / 3.0, 0.25))],
+}
+
+
+def guides_sheet(assets, root, out_dir):
+    """Every creature guide with its body boxes, to see that jaws and weak points line up."""
+    cells = []
+    x, y, row_h = 40, 40, 0
+    for name, boxes in BODIES.items():
+        w, h = png_size(os.path.join(assets, "images/EnemySpriteGuides/%s.png" % name))
+        if x + w * 1.7 > 2400:
+            x, y, row_h = 40, y + row_h + 80, 0
+        cx, cy = x + w * 0.85, y + h * 0.8
+        parts = ['<image href="%s" x="%.1f" y="%.1f" width="%d" height="%d"/>' % (
+            os.path.relpath(os.path.join(assets, "images/EnemySpriteGuides/%s.png" % name), root),
+            cx - w / 2.0, cy - h / 2.0, w, h)]
+        parts.append('<rect x="%.1f" y="%.1f" width="%d" height="%d" fill="none" stroke="#ffffff" '
+                     'stroke-dasharray="6 6" stroke-width="2"/>' % (cx - w / 2.0, cy - h / 2.0, w, h))
+        for kind, (sw, sh), (ox, oy) in boxes:
+            bw, bh = sw * w, sh * h
+            bx, by = cx + ox * w - bw / 2.0, cy - oy * h - bh / 2.0
+            color = "#ff3030" if kind == "weapon" else "#30ff60"
+            parts.append('<rect x="%.1f" y="%.1f" width="%.1f" height="%.1f" fill="%s" fill-opacity="0.25" '
+                         'stroke="%s" stroke-width="4"/>' % (bx, by, bw, bh, color, color))
+        parts.append('<text x="%.1f" y="%.1f" font-family="DejaVu Sans" font-size="22" fill="#ffffff" '
+                     'text-anchor="middle">%s %dx%d</text>' % (cx, y + h * 1.6 + 30, name, w, h))
+        cells.append("".join(parts))
+        x += w * 1.7 + 40
+        row_h = max(row_h, h * 1.6 + 40)
+    total_h = y + row_h + 80
+    svg = ('<svg xmlns="http://www.w3.org/2000/svg" width="2400" height="%d"><rect width="2400" height="%d" '
+           'fill="#3a4a66"/>%s</svg>' % (total_h, total_h, "".join(cells)))
+    svg_path = os.path.join(root, "guides-bodies.svg")
+    with open(svg_path, "w") as f:
+        f.write(svg)
+    out = os.path.join(out_dir, "guides-bodies.png")
+    render(root, out, svg_path)
+    print(out)
+
+
+def flash_set(assets, n):
+    """The electrocution set n placed as the captain's puppet places it."""
+    head_w, head_h = png_size(os.path.join(assets, "images/Pirate/Heads/head6.png"))
+    cw, ch = png_size(os.path.join(assets, "images/Pirate/chest.png"))
+    e = "images/Pirate/Electrocuted/"
+    root = Node(assets, None, size=(0, 0), z=5)
+    root.add(Node(assets, e + "head%d.png" % n, pos=(0.3 * head_w, 0.45 * head_h), z=6))
+    chest = root.add(Node(assets, e + "chest%d.png" % n, z=5))
+    chest.add(Node(assets, e + "leftArm%d.png" % n, anchor=(0.75, 0.1), pos=(cw * 0.2, ch * 5 / 6.0), z=-1))
+    chest.add(Node(assets, e + "rightArm%d.png" % n, anchor=(0, 0.5), pos=(cw * 0.8, ch * 0.5), z=-1))
+    hip = chest.add(Node(assets, e + "hip%d.png" % n, pos=(cw * 0.44, ch * 0.1), z=-1))
+    hip.add(Node(assets, e + "leftFoot%d.png" % n, anchor=(0.76, 0.93), pos=(cw * 0.09, ch * 0.33), z=1))
+    hip.add(Node(assets, e + "rightFoot%d.png" % n, anchor=(0.57, 0.93), pos=(0.68 * hip.w, 0.07 * hip.h), z=1))
+    return root
+
+
+def captain_states(assets, root, out_dir):
+    """The captain at 6, 5, 4, 3, 2 and 1 lives and in both flash sets, on the sea."""
+    def build(top):
+        top.add(Node(assets, "images/Environment/background1.png", pos=(W / 2, H / 2)))
+        for k, lives in enumerate((6, 5, 4, 3, 2, 1)):
+            cap, _ = captain(assets, (160 + k * 240, 640))
+            chest = cap.children[0]
+            head = cap.children[1]
+            head.path = os.path.join(assets, "images/Pirate/Heads/head%d.png" % lives)
+            left_arm, right_arm, hip, left_leg, right_leg = chest.children
+            for part, shown in ((right_leg, lives > 5), (left_leg, lives > 4), (left_arm, lives > 3),
+                                (right_arm, lives > 2), (chest, lives > 1)):
+                part.opacity = 1.0 if shown else 0.0
+            top.add(cap)
+            top.add(Text("%d" % lives, (160 + k * 240, 900), 60))
+        for k, n in enumerate((1, 2)):
+            holder = top.add(Node(assets, None, pos=(600 + k * 600, 260), size=(0, 0)))
+            holder.add(flash_set(assets, n))
+            top.add(Text("flash %d" % n, (600 + k * 600, 60), 50))
+    screen(assets, root, "captain-states", build, out_dir)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--assets", required=True)
@@ -380,6 +477,8 @@ def main():
     screen(assets, root, "gameover", gameover_screen(assets), out_dir)
     screen(assets, root, "store", store_screen(assets), out_dir)
     screen(assets, root, "levelend", levelend_screen(assets), out_dir)
+    guides_sheet(assets, root, out_dir)
+    captain_states(assets, root, out_dir)
     return 0
 
 

@@ -107,7 +107,7 @@ def envelope(frames, attack, release_at, release, decay_tau=None, sustain=1.0):
         if i < a:
             v = i / a
         else:
-            v = sustain + (level - sustain)
+            v = level
             level = sustain + (level - sustain) * k
         if i >= release_at:
             v *= max(0.0, 1.0 - (i - release_at) / r)
