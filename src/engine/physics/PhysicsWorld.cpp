@@ -60,7 +60,8 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener {
         PhysicsShape* a = nullptr;  // the first created
         PhysicsShape* b = nullptr;
         b2Contact* contact = nullptr;  // when Box2D tracks the pair
-        std::vector<Vec2> points;
+        Vec2 points[b2_maxManifoldPoints];
+        int pointCount = 0;
         Vec2 normal;
     };
 
@@ -72,6 +73,8 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener {
         // Eight sub-steps a tick keep fast bodies from passing through each other; Box2D's
         // time-of-impact pass would only add cost.
         world.SetContinuousPhysics(false);
+        // Nothing applies forces, so there is nothing to clear after every step.
+        world.SetAutoClearForces(false);
     }
 
     bool ShouldCollide(b2Fixture* fa, b2Fixture* fb) override {
@@ -114,7 +117,8 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener {
         b2WorldManifold manifold;
         contact->GetWorldManifold(&manifold);
         int count = contact->GetManifold()->pointCount;
-        for (int i = 0; i < count; ++i) touch.points.push_back(toUnits(manifold.points[i]));
+        touch.pointCount = count;
+        for (int i = 0; i < count; ++i) touch.points[i] = toUnits(manifold.points[i]);
         touch.normal = {manifold.normal.x, manifold.normal.y};
         if (swapped) touch.normal = -touch.normal;
         return touch;
@@ -149,10 +153,8 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener {
         } else {
             world.Initialize(&manifold, xa, sa->m_radius, xb, sb->m_radius);
         }
-        touch.points.clear();
-        for (int i = 0; i < manifold.pointCount; ++i) {
-            touch.points.push_back(toUnits(world.points[i]));
-        }
+        touch.pointCount = manifold.pointCount;
+        for (int i = 0; i < manifold.pointCount; ++i) touch.points[i] = toUnits(world.points[i]);
         touch.normal =
             flip ? Vec2{-world.normal.x, -world.normal.y} : Vec2{world.normal.x, world.normal.y};
         return true;
@@ -171,6 +173,7 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener {
         PhysicsBody* body;
     };
     std::vector<Box> boxes;
+    std::vector<PhysicsBody*> flying;  // free bodies, during a step
     std::vector<PhysicsBody*> scratch;
     std::vector<Touch> now;
 };
@@ -182,6 +185,9 @@ PhysicsWorld::~PhysicsWorld() {
         body->world_ = nullptr;
         body->b2body_ = nullptr;
         body->leaving_ = false;
+        body->free_ = false;
+        body->parked_ = false;
+        body->jointCount_ = 0;
         for (PhysicsShape* shape : body->getShapes()) shape->fixture_ = nullptr;
     }
     bodies_.clear();
@@ -304,12 +310,18 @@ void PhysicsWorld::removeBody(PhysicsBody* body) {
         for (b2Joint* tether : impl_->tethers) impl_->world.DestroyJoint(tether);
         impl_->tethers.clear();
     }
+    if (body->simulated()) {
+        body->velocity_ = body->getVelocity();
+        body->angularVelocity_ = body->getAngularVelocity();
+    }
     // Box2D reports the end of touching contacts while it destroys the body; nothing listens.
     impl_->world.DestroyBody(body->b2body_);
     for (PhysicsShape* shape : body->getShapes()) shape->fixture_ = nullptr;
     body->b2body_ = nullptr;
     body->world_ = nullptr;
     body->leaving_ = false;
+    body->free_ = false;  // its velocity stays in the body for a return
+    body->parked_ = false;
     for (PhysicsJoint* joint : gone) joint->release();
 }
 
@@ -452,8 +464,7 @@ void PhysicsWorld::parkUnreachableBodies() {
 
 // The same integration as Box2D's for a body that nothing touches.
 void PhysicsWorld::flyFreeBodies(float h) {
-    for (PhysicsBody* body : bodies_) {
-        if (!body->free_) continue;
+    for (PhysicsBody* body : impl_->flying) {
         if (body->gravityEnabled_) body->velocity_ += gravity_ * h;
         float speed = body->velocity_.length();
         if (speed > body->velocityLimit_) body->velocity_ *= body->velocityLimit_ / speed;
@@ -582,6 +593,10 @@ void PhysicsWorld::step(float dt) {
                           body->contactTest_ == 0 && body->jointCount_ == 0);
     }
     parkUnreachableBodies();
+    impl_->flying.clear();
+    for (PhysicsBody* body : bodies_) {
+        if (body->free_) impl_->flying.push_back(body);
+    }
     simulate(seconds);
     moveNodes();
     reportContacts();
@@ -766,7 +781,7 @@ void PhysicsWorld::reportContacts() {
         }
         if (touch.contact && !touch.a) touch = Impl::touchOf(touch.contact);
         reports.push_back({touch.key, touch.a->getBody(), touch.b->getBody(), touch.a, touch.b,
-                           std::move(touch.points), touch.normal});
+                           std::vector<Vec2>(touch.points, touch.points + touch.pointCount), touch.normal});
     };
     for (Touch& touch : impl_->began) add(touch);
     for (Touch& touch : now) add(touch);
