@@ -43,8 +43,8 @@ def background(level):
                     300 + k * 60, 160 + k * 50, 420 + k * 40, 260 + k * 60, 180 + k * 40, 320 + k * 50)
                 cv.line(d, c, 46 - k * 8, opacity=0.35)
             glow = cv.radial([(0, p["glow"], 0.9), (1, p["glow"], 0)])
-            cv.add('<circle cx="560" cy="%d" r="300" fill="%s"/>' % (HORIZON - 40, glow))
-            cv.toon(circle(560, HORIZON - 30, 110), p["sun"], depth=18)
+            cv.add('<circle cx="1640" cy="%d" r="300" fill="%s"/>' % (HORIZON - 40, glow))
+            cv.toon(circle(1640, HORIZON - 30, 110), p["sun"], depth=18)
         else:
             for i in range(120):
                 x, y = rnd.uniform(0, BG_W), rnd.uniform(0, 760)
@@ -140,7 +140,7 @@ def wave(level, number):
                " L%d %dZ" % (WAVE_W + 16, WAVE_H + 10)
         cv.fill(body, base)
         # one shade band in the lower part, one highlight band under the crest
-        deep = "M-16 %d L" % (WAVE_H + 10) + " L".join("%s %s" % (f(x), f(y + 150 + 14 * math.sin(x / 97.0)))
+        deep = "M-16 %d L" % (WAVE_H + 10) + " L".join("%s %s" % (f(x), f(y + 150 + 14 * math.sin(2 * math.pi * 21 * x / WAVE_W)))
                                                        for x, y in pts) + " L%d %dZ" % (WAVE_W + 16, WAVE_H + 10)
         cv.fill(deep, shade(base))
         band = " L".join("%s %s" % (f(x), f(y + 12)) for x, y in pts)
@@ -185,14 +185,21 @@ def cloud(level, number):
         w, h = sizes[number]
         cv = Canvas(w, h)
         rnd = random.Random(number * 7)
-        bumps = []
-        n = 5 + number
+        n = 3 + number
+        # puffs along the top, each an arc from one joint to the next
+        base = h * 0.8
+        joints = [w * 0.06] + [w * (0.06 + 0.88 * (i + 1) / n) + rnd.uniform(-6, 6) for i in range(n - 1)] + [w * 0.94]
+        ys = [base * 0.86] + [h * (0.62 - 0.32 * math.sin(math.pi * (i + 1) / n)) + rnd.uniform(-6, 6)
+                              for i in range(n - 1)] + [base * 0.86]
+        d = "M%s %s" % (f(joints[0]), f(ys[0]))
         for i in range(n):
-            t = i / (n - 1.0)
-            bumps.append((w * (0.12 + 0.76 * t), h * (0.55 - 0.28 * math.sin(math.pi * t)) + rnd.uniform(-8, 8)))
-        pts = [(w * 0.06, h * 0.78)] + bumps + [(w * 0.94, h * 0.78), (w * 0.5, h * 0.9)]
+            x2, y2 = joints[i + 1], ys[i + 1]
+            r = max(math.hypot(x2 - joints[i], y2 - ys[i]) * 0.6, 10)
+            d += " A%s %s 0 0 1 %s %s" % (f(r), f(r), f(x2), f(y2))
+        d += " Q%s %s %s %s L%s %s Q%s %s %s %sZ" % (f(w - 4), f(base), f(w * 0.86), f(h - 6), f(w * 0.14),
+                                                    f(h - 6), f(4), f(base), f(joints[0]), f(ys[0]))
         color = "#ffffff" if level == 1 else p["cloud"]
-        cv.toon(blob(pts), color, depth=h * 0.12)
+        cv.toon(d, color, depth=h * 0.12, shade_color="#b9c8ea")
         return cv.svg()
     return draw
 
@@ -212,6 +219,11 @@ def boat():
         cv.toon(rrect(98, 86, 18, 210, 7), dark, depth=5)          # mizzen mast
         # yard of the main mast reaching out to the rope point (565, 75)
         cv.toon(rrect(296, 66, 282, 18, 9), wood, depth=5)
+        # rigging lines
+        for x in (40, 150):
+            cv.line("M%d 300 L300 40" % x, INK, 3)
+        cv.line("M600 300 L300 40", INK, 3)
+        cv.line("M140 300 L106 110", INK, 3)
         # sail under the yard
         sail = blob([(318, 82), (560, 82), (548, 170), (556, 262), (330, 268), (340, 170)], tension=0.8)
         cv.toon(sail, "#f7ecd2", depth=22)
@@ -227,11 +239,6 @@ def boat():
         cv.line("M258 50 H344 M258 70 H344", dark, 4)
         # platform of the mizzen mast
         cv.toon(rrect(52, 100, 90, 22, 8), wood, depth=5)
-        # rigging lines
-        for x in (40, 150):
-            cv.line("M%d 300 L300 40" % x, INK, 3)
-        cv.line("M600 300 L300 40", INK, 3)
-        cv.line("M140 300 L106 110", INK, 3)
         # hull with a raised stern at the left and the bow at the right
         hull = blob([(14, 250), (210, 262), (240, 300), (560, 302), (632, 262), (600, 440), (470, 500),
                      (120, 500), (30, 420)], tension=0.75)

@@ -199,10 +199,11 @@ def pause_map():
 def restart_button():
     cv = Canvas(180, 180)
     round_button(cv, 90, 90, 82)
-    d = "M132 90 A42 42 0 1 1 118 58"
-    cv.line(d, INK, 30)
-    cv.line(d, UI["gold"], 18)
-    cv.toon(poly([(100, 34), (142, 44), (124, 82)]), UI["gold"], depth=4, shade_color=UI["gold_dark"])
+    # a circular arrow, turning clockwise
+    d = "M60 64 A40 40 0 1 0 130 92"
+    cv.line(d, INK, 26)
+    cv.line(d, UI["gold"], 14)
+    cv.toon(poly([(40, 40), (86, 52), (50, 88)]), UI["gold"], depth=4, shade_color=UI["gold_dark"])
     return cv.svg()
 
 

@@ -135,18 +135,28 @@ def island(level, number, locked):
                 cv.toon(rrect(x - 10, base_y - 70, 20, 30, 9), "#8a8aa0", depth=4, outline=4)
                 cv.line("M%s %s v14 M%s %s h12" % (f(x), f(base_y - 66), f(x - 6), f(base_y - 60)), INK, 3)
             if number == 5:
-                cv.toon(blob([(w * 0.64, base_y - 40), (w * 0.6, base_y - 120), (w * 0.8, base_y - 150),
-                              (w * 0.9, base_y - 100), (w * 0.8, base_y - 40)]), "#b32d5a", depth=10)
-                cv.fill(circle(w * 0.74, base_y - 110, 10), "#f2e16b")
+                cv.line("M%s %s q-10 -40 10 -70" % (f(w * 0.76), f(base_y - 40)), INK, 16)
+                cv.line("M%s %s q-10 -40 10 -70" % (f(w * 0.76), f(base_y - 40)), "#3f8f4a", 9)
+                head = blob([(w * 0.6, base_y - 120), (w * 0.72, base_y - 160), (w * 0.9, base_y - 150),
+                             (w * 0.94, base_y - 112), (w * 0.8, base_y - 92), (w * 0.66, base_y - 96)])
+                cv.toon(head, "#b32d5a", depth=8)
+                cv.flat(blob([(w * 0.58, base_y - 118), (w * 0.7, base_y - 128), (w * 0.76, base_y - 112),
+                              (w * 0.68, base_y - 104)]), "#3a0f24", outline=4)
+                for k in range(3):
+                    x = w * (0.62 + 0.04 * k)
+                    cv.fill(poly([(x, base_y - 124 + k * 2), (x + 4, base_y - 114), (x + 8, base_y - 123 + k * 2)]),
+                            "#fffdf4")
+                cv.fill(circle(w * 0.82, base_y - 132, 8), "#f2e16b")
             glow = cv.radial([(0, p["glow"], 0.5), (1, p["glow"], 0)])
             cv.add('<ellipse cx="%s" cy="%s" rx="60" ry="30" fill="%s"/>' % (f(w * 0.4), f(base_y - 30), glow))
         # number pennant so each island reads at a glance
-        px = w * 0.16
-        cv.line("M%s %s v-74" % (f(px), f(base_y - 10)), INK, 7)
-        cv.line("M%s %s v-74" % (f(px), f(base_y - 10)), UI["wood"], 3)
-        cv.toon(poly([(px + 2, base_y - 84), (px + 58, base_y - 70), (px + 2, base_y - 54)]),
-                UI["red"] if number == 5 else UI["parchment"], depth=4, outline=4)
-        cv.text(px + 22, base_y - 59, str(number), 26, color=UI["parchment"] if number == 5 else INK, stroke=None)
+        px = w * 0.12
+        cv.line("M%s %s v-96" % (f(px), f(base_y - 10)), INK, 8)
+        cv.line("M%s %s v-96" % (f(px), f(base_y - 10)), UI["wood"], 4)
+        cv.toon(poly([(px + 2, base_y - 110), (px + 74, base_y - 88), (px + 2, base_y - 62)]),
+                UI["red"] if number == 5 else UI["parchment"], depth=5, outline=4)
+        cv.text(px + 26, base_y - 72, str(number), 40, color=UI["parchment"] if number == 5 else UI["red"],
+                stroke=INK if number == 5 else None)
         if locked:
             cv.close()
             cv.toon(rrect(w / 2 - 24, base_y - 70, 48, 40, 8), UI["steel"], depth=6)

@@ -83,11 +83,11 @@ def hand():
 
 def sheets():
     """The table in front of the two with the log book and the captain's papers on it."""
-    cv = Canvas(1400, 420)
-    cv.toon(rrect(10, 40, 1380, 120, 20), UI["wood_light"], depth=16)
-    cv.toon(rrect(60, 150, 1280, 270, 10), UI["wood"], depth=20)
+    cv = Canvas(1400, 320)
+    cv.toon(rrect(10, 40, 1380, 110, 20), UI["wood_light"], depth=16)
+    cv.toon(rrect(60, 140, 1280, 180, 10), UI["wood"], depth=20)
     for x in (140, 1240):
-        cv.toon(rrect(x, 170, 40, 250, 10), UI["wood_dark"], depth=8)
+        cv.toon(rrect(x, 160, 40, 160, 10), UI["wood_dark"], depth=8)
     papers = [(180, 20, -6), (430, 30, 4), (900, 16, -3), (1120, 28, 7)]
     for x, y, rot in papers:
         cv.add('<g transform="rotate(%d %d %d)">' % (rot, x + 90, y + 50))
@@ -167,15 +167,17 @@ def captain(mood):
     def draw():
         w, h = 420, 600
         cv = Canvas(w, h)
+        # drawn 50 units low so that his hat stays under the coin panel
+        cv.open('transform="translate(0 50)"')
         cv.add('<g transform="translate(60 290) scale(3)">')
         coat_torso(cv, 0, 0, 100, 100)
         cv.add("</g>")
         if mood == 1:
             cv.toon(star(250, 400, 36, 16), UI["gold"], depth=6, shade_color=UI["gold_dark"])
             cv.toon(rrect(240, 330, 20, 60, 4), TITLE_RED, depth=3, outline=4)
-            cv.toon(blob([(330, 330), (400, 190), (414, 200), (360, 360)]), UI["coat"], depth=8,
+            cv.toon(blob([(330, 330), (376, 200), (392, 206), (356, 360)]), UI["coat"], depth=8,
                     shade_color=UI["coat_dark"])
-            cv.toon(circle(404, 182, 26), UI["skin"], depth=5, shade_color=UI["skin_dark"])
+            cv.toon(circle(384, 190, 24), UI["skin"], depth=5, shade_color=UI["skin_dark"])
         elif mood == 3:
             cv.toon(blob([(330, 330), (300, 240), (280, 200), (300, 190), (350, 300)]), UI["coat"], depth=8,
                     shade_color=UI["coat_dark"])
@@ -187,6 +189,7 @@ def captain(mood):
             cv.line("M150 210 q20 14 40 0", "#7fe4ff", 6)
         if mood == 2:
             cv.text(360, 120, "?", 80, color=UI["parchment"], stroke=INK)
+        cv.close()
         return cv.svg()
     return draw
 

@@ -28,7 +28,7 @@ def chest():
 def head(lives):
     def draw():
         cv = Canvas(*HEAD)
-        captain_head(cv, 44, 76, 40, mood=lives, torn=lives <= 2)
+        captain_head(cv, 46, 86, 36, mood=lives, torn=lives <= 2)
         return cv.svg()
     return draw
 

@@ -8,7 +8,9 @@ import re
 import pirate
 
 DEPENDS = ["art/pictures/pirate.py"]
-ITEM = 420
+# The weapon pictures are wide and low: the price, accept and buy buttons sit right under
+# the picture in the store, and the HUD shows them at a third of their size on its button.
+ITEM_W, ITEM_H = 340, 240
 
 
 def background():
@@ -18,14 +20,19 @@ def background():
     for k in range(0, 1100, 120):
         cv.toon(rrect(-20, k, 1960, 112, 8), mix(wood, UI["wood_dark"], (k // 120 % 3) * 0.18), depth=10,
                 outline=5)
-    # shop sign and hanging ropes
-    rope_line(cv, "M700 0 V60 M1220 0 V60", 12)
-    cv.toon(rrect(640, 50, 640, 110, 24), UI["wood_dark"], depth=14)
-    cv.text(960, 132, "Armoury", 84, color=UI["gold"], stroke=INK)
-    # the display frame in the middle where the weapon is shown
-    cv.toon(circle(960, 540, 270), UI["gold"], depth=20, shade_color=UI["gold_dark"])
-    cv.toon(circle(960, 540, 236), UI["parchment"], depth=18, shade_color=UI["parchment_dark"])
-    rope_line(cv, "M960 290 a250 250 0 1 0 0.1 0", 12)
+    # shop sign with crossed swords, clear of the experience bar at the upper left
+    rope_line(cv, "M1040 0 V60 M1320 0 V60", 12)
+    cv.toon(rrect(980, 40, 400, 130, 30), UI["wood_dark"], depth=14)
+    for rot in (-35, 35):
+        cv.add('<g transform="rotate(%d 1180 105)">' % rot)
+        cv.toon(rrect(1172, 30, 16, 140, 6), "#dfe6ee", depth=4, shade_color="#98a6b6", outline=4)
+        cv.toon(rrect(1150, 128, 60, 14, 6), UI["gold"], depth=3, shade_color=UI["gold_dark"], outline=4)
+        cv.add("</g>")
+    cv.toon(circle(1180, 105, 22), TITLE_RED, depth=4, outline=4)
+    # the display window where the weapon is shown, above the row of buttons
+    cv.toon(rrect(740, 400, 440, 280, 40), UI["gold"], depth=18, shade_color=UI["gold_dark"])
+    cv.toon(rrect(762, 422, 396, 236, 28), UI["parchment"], depth=14, shade_color=UI["parchment_dark"])
+    cv.fill(ellipse(960, 630, 150, 16), UI["parchment_dark"])
     # counter with the description scroll
     cv.toon(rrect(300, 800, 1320, 280, 24), UI["wood"], depth=22)
     scroll = blob([(540, 836), (960, 826), (1380, 836), (1392, 1000), (960, 1010), (528, 1000)], tension=0.4)
@@ -98,14 +105,12 @@ def item(code):
     makers = {1: pirate.toilet_pump, 2: pirate.sword, 3: pirate.pistol, 4: pirate.chainsaw, 5: pirate.flamethrower}
 
     def draw():
-        cv = Canvas(ITEM, ITEM)
-        cv.toon(circle(210, 210, 196), mix(UI["parchment"], UI["gold"], 0.3), depth=16,
-                shade_color=UI["parchment_dark"])
+        cv = Canvas(ITEM_W, ITEM_H)
         svg = makers[code]()
         inner = svg[svg.index(">") + 1:svg.rindex("</svg>")]
         w, h = (float(v) for v in re.search(r'width="(\d+)" height="(\d+)"', svg).groups())
-        s = 300.0 / w if code != 3 else 220.0 / w
-        cv.add('<g transform="translate(210 210) rotate(-24) scale(%s) translate(%s %s)">%s</g>' % (
+        s = min(290.0 / w, 200.0 / h) if code != 3 else 200.0 / w
+        cv.add('<g transform="translate(170 124) rotate(-18) scale(%s) translate(%s %s)">%s</g>' % (
             f(s), f(-w / 2), f(-h / 2), inner.replace('id="', 'id="i%d' % code).replace("url(#", "url(#i%d" % code)))
         return cv.svg()
     return draw

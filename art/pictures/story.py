@@ -8,9 +8,12 @@ import random
 from brinehook_style import Canvas, UI, INK, TITLE_RED, WORLDS, blob, circle, ellipse, rrect, poly, star, f, \
     shade, light, mix, parchment, nail, rope_line
 from _captain import captain_head, coat_torso
+import environment
 import guides
+import pirate
+import _puppet
 
-DEPENDS = ["art/pictures/guides.py"]
+DEPENDS = ["art/pictures/guides.py", "art/pictures/environment.py", "art/pictures/pirate.py"]
 W, H = 1920, 1080
 
 
@@ -45,20 +48,23 @@ def paper():
     return cv.svg()
 
 
-def captain_figure(cv, x, y, s, mood=6):
-    cv.add('<g transform="translate(%s %s) scale(%s)">' % (f(x), f(y), f(s)))
-    coat_torso(cv, -50, 0, 100, 100)
-    captain_head(cv, 10, -30, 42, mood=mood)
-    cv.add("</g>")
+def captain_figure(cv, x, y, s, mood=6, weapon=pirate.sword, arm=-30):
+    cv.add(_puppet.captain(x, y, s, lives=mood, weapon=weapon, arm=arm))
 
 
 def ship(cv, x, y, s):
-    cv.add('<g transform="translate(%s %s) scale(%s)">' % (f(x), f(y), f(s)))
-    cv.toon(rrect(-10, -260, 18, 260, 6), UI["wood_dark"], depth=5)
-    cv.toon(blob([(0, -250), (150, -220), (140, -80), (0, -60)], tension=0.5), "#f7ecd2", depth=14)
-    cv.toon(blob([(-220, -10), (220, -20), (180, 80), (-180, 80)], tension=0.5), UI["wood"], depth=14)
-    cv.line("M-200 20 Q0 40 200 10", UI["coat"], 12)
-    cv.add("</g>")
+    """The game's own boat, its bottom middle at (x, y)."""
+    svg = environment.boat()()
+    body = svg[svg.index(">") + 1:svg.rindex("</svg>")]
+    tag = "b%d_" % int(x)
+    body = body.replace('id="', 'id="' + tag).replace("url(#", "url(#" + tag)
+    cv.add('<g transform="translate(%s %s) scale(%s) translate(-320 -520)">%s</g>' % (f(x), f(y), f(s), body))
+
+
+def embed(cv, svg, x, y, s, tag):
+    body = svg[svg.index(">") + 1:svg.rindex("</svg>")]
+    body = body.replace('id="', 'id="' + tag).replace("url(#", "url(#" + tag)
+    cv.add('<g transform="translate(%s %s) scale(%s)">%s</g>' % (f(x), f(y), f(s), body))
 
 
 def chapter(n):
@@ -68,27 +74,26 @@ def chapter(n):
         cv.toon(circle(1560, 220, 110), WORLDS[1]["sun"], depth=18)
         if n == 1:
             # the captain sails the tropics with his treasure
-            ship(cv, 760, 700, 1.6)
-            captain_figure(cv, 700, 300, 2.2)
-            cv.toon(rrect(1060, 560, 220, 150, 16), UI["wood"], depth=14)
+            ship(cv, 700, 800, 1.3)
+            captain_figure(cv, 760, 320, 1.5, mood=6, weapon=None, arm=0)
+            cv.toon(rrect(880, 380, 200, 130, 16), UI["wood"], depth=14)
             for k in range(4):
-                cv.toon(circle(1100 + k * 46, 548, 24), UI["gold"], depth=5, shade_color=UI["gold_dark"])
+                cv.toon(circle(914 + k * 44, 370, 22), UI["gold"], depth=5, shade_color=UI["gold_dark"])
         elif n == 2:
             # crocodiles rise and snatch the treasure
-            ship(cv, 420, 720, 1.3)
-            cv.add('<g transform="translate(900 520) scale(2.2)">')
-            guides.croc_body(cv, *guides.SIZES["croc"])
-            cv.add("</g>")
-            cv.toon(rrect(1040, 470, 160, 110, 14), UI["wood"], depth=10)
-            cv.text(1450, 300, "!!", 180, color=TITLE_RED, stroke=INK)
+            ship(cv, 460, 760, 1.0)
+            captain_figure(cv, 520, 330, 1.3, mood=4, weapon=None, arm=-40)
+            cv.toon(rrect(1140, 360, 180, 120, 14), UI["wood"], depth=10)
+            for k in range(3):
+                cv.toon(circle(1180 + k * 46, 350, 22), UI["gold"], depth=5, shade_color=UI["gold_dark"])
+            embed(cv, guides.croc(), 980, 420, 2.0, "c2_")
+            cv.text(1500, 300, "!!", 180, color=TITLE_RED, stroke=INK)
         else:
             # the captain swings from his rope to get it back
-            ship(cv, 360, 740, 1.3)
-            cv.line("M520 260 Q700 420 820 520", "#7e613a", 12)
-            captain_figure(cv, 860, 470, 1.8, mood=6)
-            cv.add('<g transform="translate(1100 700) scale(1.8)">')
-            guides.croc_body(cv, *guides.SIZES["croc"])
-            cv.add("</g>")
+            ship(cv, 400, 780, 1.0)
+            cv.line("M585 250 Q760 330 900 420", "#7e613a", 10)
+            captain_figure(cv, 920, 470, 1.8, mood=6, arm=-40)
+            embed(cv, guides.croc(), 1130, 560, 1.6, "c3_")
         frame(cv)
         return cv.svg()
     return draw
@@ -109,8 +114,8 @@ def level_start(level):
             cv.add(guides.snowman().split(">", 1)[1].rsplit("</svg>", 1)[0].replace('id="', 'id="s').replace(
                 "url(#", "url(#s"))
             cv.add("</g>")
-            ship(cv, 520, 760, 1.3)
-            captain_figure(cv, 520, 330, 1.6, mood=5)
+            ship(cv, 520, 780, 1.0)
+            captain_figure(cv, 560, 330, 1.3, mood=5)
         else:
             for i in range(90):
                 cv.fill(star(rnd.uniform(0, W), rnd.uniform(0, 560), rnd.uniform(3, 8), 2, 4), "#fffbd6")
@@ -122,8 +127,8 @@ def level_start(level):
             cv.add(guides.carnivore_plant().split(">", 1)[1].rsplit("</svg>", 1)[0].replace('id="', 'id="p').replace(
                 "url(#", "url(#p"))
             cv.add("</g>")
-            ship(cv, 520, 760, 1.3)
-            captain_figure(cv, 520, 330, 1.6, mood=4)
+            ship(cv, 520, 780, 1.0)
+            captain_figure(cv, 560, 330, 1.3, mood=4, weapon=pirate.pistol, arm=0)
         frame(cv)
         return cv.svg()
     return draw

@@ -105,12 +105,24 @@ bool ShowcaseScene::init() {
 
 void ShowcaseScene::addBackground() {
     const Size visible = Stage::instance().getVisibleSize();
-    if (AssetFiles::exists("images/tolvan-bg.png")) {
-        if (Sprite* bg = Sprite::create("images/tolvan-bg.png")) {
+    if (AssetFiles::exists("images/Environment/background1.png")) {
+        if (Sprite* bg = Sprite::create("images/Environment/background1.png")) {
             bg->setPosition(visible.width / 2, visible.height / 2);
             const Size size = bg->getContentSize();
             bg->setScale(std::max(visible.width / size.width, visible.height / size.height));
             addChild(bg, -10);
+            // A cloud drifting to and fro across the sky.
+            if (AssetFiles::exists("images/Environment/cloud1.png")) {
+                if (Sprite* cloud = Sprite::create("images/Environment/cloud1.png")) {
+                    cloud->setPosition(visible.width * 0.15f, visible.height * 0.82f);
+                    cloud->setOpacity(220);
+                    addChild(cloud, -9);
+                    cloud->runAction(RepeatForever::create(Sequence::create({
+                        EaseSineInOut::create(MoveBy::create(6.0f, {visible.width * 0.3f, 0})),
+                        EaseSineInOut::create(MoveBy::create(6.0f, {-visible.width * 0.3f, 0})),
+                    })));
+                }
+            }
             return;
         }
     }
@@ -240,9 +252,12 @@ void ShowcaseScene::addButton() {
     if (!button) return;
     button->setName("button");
     button->setPosition(visible.width * 0.85f, visible.height * 0.12f);
-    button->setTitleFontName(kFont);
-    button->setTitleFontSize(56);
-    button->setTitleText("Tap me");
+    if (!AssetFiles::exists("images/UI/Next.png")) {
+        // The stand-in plank says what it is for; the game's arrow speaks for itself.
+        button->setTitleFontName(kFont);
+        button->setTitleFontSize(56);
+        button->setTitleText("Tap me");
+    }
     addChild(button, 6);
     button->addClickEventListener([this, visible](Button*) {
         ++taps_;

@@ -1,63 +1,422 @@
 #include "game/GameScene.h"
 
-#include "engine/base/Ref.h"
+#include <cstdio>
+#include <new>
+#include <vector>
+
+#include "data/IslandInfo.h"
+#include "data/LevelManager.h"
+#include "data/LevelsInfo.h"
+#include "data/ObjectInfo.h"
+#include "engine/actions/Actions.h"
+#include "engine/audio/SoundPlayer.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
 #include "engine/core/Stage.h"
+#include "engine/input/KeyboardDispatcher.h"
+#include "engine/input/TouchDispatcher.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "game/Captain.h"
+#include "game/GameObjectFactory.h"
+#include "game/GameOverlays.h"
+#include "game/GameTags.h"
+#include "game/LevelEndHandOver.h"
+#include "objects/BaseGameObject.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kGravityFactor = 40.0f;
+constexpr float kSweepInterval = 0.2f;
+constexpr float kBossMagicDelay = 5.0f;
+constexpr float kNextIslandWait = 3.5f;
+constexpr float kLoseScreenDelay = 4.0f;
+constexpr int kHurtBleedTicks = 15;
+
+std::string formatPath(const char* format, int a) {
+    char buffer[128];
+    std::snprintf(buffer, sizeof buffer, format, a);
+    return buffer;
+}
+
+std::string formatPath(const char* format, int a, int b) {
+    char buffer[128];
+    std::snprintf(buffer, sizeof buffer, format, a, b);
+    return buffer;
+}
+
+// A timer that runs counts down to exactly 0, never past it; 0 and the idle -1 stay put.
+void countDown(float& value, float dt) {
+    if (value <= 0.0f) return;
+    value = value > dt ? value - dt : 0.0f;
+}
+
+}  // namespace
 
 GameScene* GameScene::createScene() {
     auto* scene = new (std::nothrow) GameScene();
     if (!scene) return nullptr;
     scene->initGameScene();
     scene->autorelease();
+    if (PhysicsWorld* world = scene->getPhysicsWorld()) {
+        world->setGravity(world->getGravity() * kGravityFactor);
+    }
     return scene;
 }
 
 GameScene::~GameScene() = default;
 
-bool GameScene::initGameScene() {
-    return Scene::init();
-}
-
 GameScene* GameScene::getRunning() {
-    return dynamic_cast<GameScene*>(engine::Stage::instance().getRunningScene());
+    return dynamic_cast<GameScene*>(Stage::instance().getRunningScene());
 }
 
-void GameScene::update(float dt) {}
-void GameScene::updateTimers(float dt) {}
-void GameScene::stopTime() {}
-void GameScene::pauseGame() {}
-void GameScene::resumeGame() {}
-void GameScene::showLoseScreen() {}
-void GameScene::restart() {}
-void GameScene::checkGameOver() {}
-void GameScene::goToNextIsland() {}
-void GameScene::healPirate() {}
-void GameScene::hurtPirate() {}
-void GameScene::updateEnergyInfo() {}
-void GameScene::updateAmmo(float fraction) {}
-void GameScene::updateBossLife(float fraction) {}
-void GameScene::attack() {}
-void GameScene::leaveGame() {}
-void GameScene::setupRopeSystem() {}
-void GameScene::updateRopeSystem() {}
-void GameScene::setupTouchListeners() {}
-bool GameScene::onTouchBegan(const engine::Touch& touch) {
+PhysicsWorld* GameScene::getPhysicsWorld() const {
+    return PhysicsWorld::of(this);
+}
+
+int GameScene::getLevel() const {
+    return islandInfo ? islandInfo->level : 0;
+}
+
+int GameScene::getIsland() const {
+    return islandInfo ? islandInfo->island : 0;
+}
+
+bool GameScene::initGameScene() {
+    if (!Scene::init()) return false;
+    setWorld(PhysicsWorld::create());
+
+    islandInfo = LevelsInfo::getLevelInfo(LevelManager::getCurrentLevelIslandKey());
+    if (!islandInfo) {
+        // The tables are expected to hold every island; a broken one falls back to the first.
+        reportProblem("no level content for island " + LevelManager::getCurrentLevelIslandKey() +
+                      ", playing 1-1 instead");
+        islandInfo = LevelsInfo::getLevelInfo("1-1");
+    }
+    if (islandInfo) islandInfo->printSequencesInfo();
+    startIsland = getIsland();
+
+    visibleSize = Stage::instance().getVisibleSize();
+    visibleOrigin = Stage::instance().getVisibleOrigin();
+
+    gameOver = false;
+    spawnWait = 0.0f;
+    bossMagicCountdown = -1.0f;
+    splashPoint = Vec2{};
+    bleedTicks = 0;
+
+    SoundPlayer::instance().preloadEffect("sounds/bite.mp3");
+    SoundPlayer::instance().playBackgroundMusic("sounds/pirateMusic.mp3", true);
+
+    setupEnvironment();
+    setupRopeSystem();
+
+    const Vec2 centre = visibleOrigin + visibleSize.toVec2() / 2.0f;
+    createOverlays(this, centre, kZOverlay);
+
+    setupTouchListeners();
+    setupContactListener();
+    setupKeyboardListener();
+
+    const int level = islandInfo ? islandInfo->level : LevelManager::getCurrentLevel();
+    for (int i = 1; i <= 5; ++i) {
+        Sprite* banner =
+            Sprite::create(formatPath("images/UI/LevelSelection/isle%d-%d.png", level, i));
+        // A missing banner picture keeps its place in the list so that index island - 1 holds.
+        isleSprites.pushBack(banner ? banner : Sprite::create());
+    }
+
+    createFairy(this, Vec2{1.5f * visibleSize.width, 0.5f * visibleSize.height}, kZFront);
+
+    scheduleUpdate();
     return true;
 }
-void GameScene::onTouchEnded(const engine::Touch& touch) {}
-void GameScene::setupKeyboardListener() {}
-void GameScene::updateGameObjects() {}
+
+void GameScene::update(float dt) {
+    elapsed += dt;
+    updateRopeSystem();
+    updateTimers(dt);
+    addClouds(dt);
+    refreshDropEffects();
+    updateBleeding(dt);
+    splashWater();
+    addRandomDecoration(dt);
+    updateGameObjects();
+
+    if (bossMagicCountdown == 0.0f) {
+        fairyBossMagic(this);
+        bossMagicCountdown = -1.0f;
+        return;
+    }
+    const bool bossStage = getIsland() == 5 || getChildByTag(TagBoss) != nullptr;
+    if (bossStage && captain && captain->lifesLeft <= 2 && !isFairyBusy(this) &&
+        bossMagicCountdown == -1.0f) {
+        bossMagicCountdown = kBossMagicDelay;
+    }
+}
+
+void GameScene::updateTimers(float dt) {
+    countDown(spawnWait, dt);
+    countDown(bossMagicCountdown, dt);
+    countDown(sweepTimer, dt);
+}
+
+void GameScene::stopTime() {
+    if (PhysicsWorld* world = getPhysicsWorld()) world->setSpeed(0.0f);
+    for (Node* child : std::vector<Node*>(getChildren())) child->pause();
+}
+
+void GameScene::pauseGame() {
+    stopTime();
+    setOverlayVisible(pauseMenu, true);
+    pause();
+}
+
+void GameScene::resumeGame() {
+    if (PhysicsWorld* world = getPhysicsWorld()) world->setSpeed(1.0f);
+    resume();
+    for (Node* child : std::vector<Node*>(getChildren())) child->resume();
+    setOverlayVisible(pauseMenu, false);
+}
+
+void GameScene::showLoseScreen() {
+    stopTime();
+    pause();
+    setOverlayVisible(gameOverPanel, true);
+}
+
+void GameScene::restart() {
+    runScore = 0;
+    runMaxScore = 0;
+    runCoins = 0;
+    gameOver = false;
+    if (captain) captain->reset();
+    spawnWait = 0.0f;
+    fairyReset(this);
+    guiRestart(this);
+    setOverlayVisible(pauseMenu, false);
+    setOverlayVisible(gameOverPanel, false);
+    resumeGame();
+    if (islandInfo) islandInfo->reset();
+    for (Node* child : std::vector<Node*>(getChildren())) {
+        if (child->getName() != kGameObjectName) continue;
+        child->unscheduleUpdate();
+        removeChild(child);
+    }
+}
+
+void GameScene::checkGameOver() {
+    if (!captain || captain->lifesLeft != 0) return;
+    gameOver = true;
+    gameOverLose(this);
+    runAction(Sequence::create(
+        {DelayTime::create(kLoseScreenDelay), CallFunc::create([this] { showLoseScreen(); })}));
+    if (Node* angel = createAngel()) {
+        angel->setPosition(captain->getPositionX(), 0.0f);
+        addChild(angel, kZPlay);
+        angel->runAction(Sequence::create(
+            {MoveBy::create(2.0f, Vec2{0.0f, 1.1f * visibleSize.height}), RemoveSelf::create()}));
+    }
+}
+
+void GameScene::goToNextIsland() {
+    LevelManager::setFirstTime(false);
+    healPirate();
+    if (captain) captain->addEnergy(10.0f);
+    IslandInfo* next = LevelsInfo::getLevelInfo(LevelManager::getCurrentLevelIslandKey());
+    if (next) {
+        islandInfo = next;
+        islandInfo->printSequencesInfo();
+    } else {
+        reportProblem("no level content for island " + LevelManager::getCurrentLevelIslandKey());
+    }
+    const int level = LevelManager::getCurrentLevel();
+    const int island = LevelManager::getCurrentIsland();
+    if (LevelManager::isLevelIslandLocked(level, island)) {
+        LevelManager::setLastLevelIslandUnlocked(level, island);
+    }
+    spawnWait = kNextIslandWait;
+    guiUpdateCurrentIsland(this);
+
+    const int index = getIsland() - 1;
+    if (index >= 0 && index < static_cast<int>(isleSprites.size())) {
+        Sprite* banner = isleSprites.at(static_cast<std::size_t>(index));
+        if (!banner->getParent()) {
+            banner->stopAllActions();
+            banner->setAnchorPoint(Vec2{0.5f, 0.0f});
+            banner->setScale(2.0f);
+            banner->setPosition(1.2f * visibleSize.width, 0.1f * visibleSize.height);
+            animateDecoration(banner, false);
+            addChild(banner, kZBackground);
+        }
+    }
+}
+
+void GameScene::healPirate() {
+    if (!captain || captain->isDead()) return;
+    if (Sprite* sparkle = Sprite::create("images/Effects/magic.png")) {
+        sparkle->setPosition(captain->getPosition());
+        addChild(sparkle, kZFront);
+        sparkle->runAction(Sequence::create(
+            {DelayTime::create(0.5f), FadeOut::create(0.5f), RemoveSelf::create()}));
+    }
+    captain->healPirate();
+    captain->addEnergy(5.0f);
+    guiShowLifes(this, captain->lifesLeft);
+    guiEnableAttackButton(this, true);
+}
+
+void GameScene::hurtPirate() {
+    if (!captain) return;
+    captain->loseLife();
+    guiShowLifes(this, captain->lifesLeft);
+    if (captain->lifesLeft <= 2) guiEnableAttackButton(this, false);
+    SoundPlayer::instance().playEffect(formatPath("sounds/pain%d.mp3", Random::integer(1, 5)));
+    bleedTicks = kHurtBleedTicks;
+}
+
+void GameScene::updateEnergyInfo() {
+    if (captain) guiUpdateEnergy(this, captain->getEnergyPercent());
+}
+
+void GameScene::updateAmmo(float fraction) {
+    guiUpdateAmmo(this, fraction);
+}
+
+void GameScene::updateBossLife(float fraction) {
+    guiUpdateBossLife(this, fraction);
+}
+
+void GameScene::attack() {
+    if (captain) captain->attack();
+}
+
+void GameScene::leaveGame() {
+    Stage& stage = Stage::instance();
+    if (stage.getSceneCount() > 1) {
+        stage.popScene();
+    } else {
+        // Started straight into the game: there is no map to go back to.
+        stage.end();
+    }
+}
+
+void GameScene::setupTouchListeners() {
+    TouchListener* listener = TouchListener::create();
+    listener->onTouchBegan = [this](const Touch& touch) { return onTouchBegan(touch); };
+    listener->onTouchEnded = [this](const Touch& touch) { onTouchEnded(touch); };
+    TouchDispatcher::instance().addListener(listener, this);
+}
+
+bool GameScene::onTouchBegan(const Touch& touch) {
+    if (!captain) return true;
+    const bool allowed = captain->energy >= 1.0f && captain->getPositionY() <= visibleSize.height &&
+                         captain->lifesLeft > 0;
+    if (allowed) {
+        const Vec2 target = convertToNodeSpace(touch.getLocation());
+        const Vec2 direction = (target - captain->getPosition()).normalized();
+        captain->jump2(direction);
+        bleed(captain->getPosition());
+        SoundPlayer::instance().playEffect(formatPath("sounds/jump%d.mp3", Random::integer(1, 2)));
+    } else {
+        SoundPlayer::instance().playEffect("sounds/tired.mp3");
+        guiFailedJump(this);
+    }
+    return true;
+}
+
+void GameScene::onTouchEnded(const Touch& touch) {}
+
+void GameScene::setupKeyboardListener() {
+    // The keys must still be heard while the scene and its children are paused (to resume), so
+    // the listener sits on a grandchild, which pausing the scene's children does not reach.
+    Node* holder = Node::create();
+    Node* keys = Node::create();
+    holder->addChild(keys);
+    addChild(holder, kZOverlay);
+    KeyboardListener* listener = KeyboardListener::create();
+    listener->onKeyPressed = [this](Key key) {
+        if (isOverlayVisible(gameOverPanel)) return false;
+        switch (key) {
+            case Key::Space:
+                if (isPaused() || gameOver) return false;
+                attack();
+                return true;
+            case Key::Escape:
+            case Key::P:
+                if (isPaused()) {
+                    resumeGame();
+                } else if (!gameOver) {
+                    pauseGame();
+                }
+                return true;
+            default:
+                return false;
+        }
+    };
+    KeyboardDispatcher::instance().addListener(listener, keys);
+}
+
+void GameScene::updateGameObjects() {
+    if (!gameOver && sweepTimer == 0.0f) {
+        removeDeletableGameObjects();
+        sweepTimer = kSweepInterval;
+    }
+    if (gameOver) return;
+    if (spawnWait != 0.0f || !captain || !islandInfo) return;
+
+    if (ObjectInfo* info = islandInfo->getNextObjectInfo()) {
+        spawnWait = info->time;
+        if (Node* object = GameObjectFactory::createGameObject(info, captain)) {
+            addChild(object, kZPlay);
+            object->resume();
+        }
+    } else {
+        checkIslandEnd();
+    }
+    const float progress = islandInfo->getAdvancePercent();
+    guiUpdateMinimap(this, progress < 0.0f ? 0.0f : progress);
+}
+
+void GameScene::checkIslandEnd() {
+    if (isOverlayVisible(gameOverPanel) || gameObjectsCount() != 0 || isFairyBusy(this)) return;
+    if (levelEndReported_) return;  // the level is over; the run stays where it is
+    if (LevelManager::goToNextIsland()) {
+        if (!fairyIslandEndMagic(this)) goToNextIsland();
+    } else {
+        finishLevel();
+    }
+}
+
+void GameScene::finishLevel() {
+    if (Scene* levelEnd = createLevelEndScene(runCoins, runScore, runMaxScore, startIsland)) {
+        Stage::instance().replaceScene(levelEnd);
+        levelEndReported_ = true;
+        return;
+    }
+    reportProblem("the level-end scene is not there yet: the run stays on its last island");
+    levelEndReported_ = true;
+}
+
 int GameScene::gameObjectsCount() const {
-    return 0;
+    int count = 0;
+    for (Node* child : getChildren()) {
+        if (child->getName() == kGameObjectName) ++count;
+    }
+    return count;
 }
-void GameScene::removeDeletableGameObjects() {}
-void GameScene::checkIslandEnd() {}
-void GameScene::finishLevel() {}
-engine::PhysicsWorld* GameScene::getPhysicsWorld() const {
-    return nullptr;
-}
-int GameScene::getLevel() const {
-    return 0;
-}
-int GameScene::getIsland() const {
-    return 0;
+
+void GameScene::removeDeletableGameObjects() {
+    const int level = getLevel();
+    const int multiplier = captain ? captain->getWeaponScoreMultiplier() : 1;
+    for (Node* child : std::vector<Node*>(getChildren())) {
+        if (child->getName() != kGameObjectName) continue;
+        auto* object = dynamic_cast<BaseGameObject*>(child);
+        if (!object || !object->toDelete) continue;
+        if (object->score > 0) addPoints(object->score, object->getPosition());
+        runMaxScore += object->getMaxScore() * level * multiplier;
+        object->unscheduleUpdate();
+        removeChild(object);
+    }
 }

@@ -57,6 +57,8 @@ public:
     // Rope.
     void setupRopeSystem();
     void updateRopeSystem();
+    // Where the rope is tied: the top of the boat's mast, in scene coordinates.
+    engine::Vec2 getMastTop() const;
 
     // Touch and keys.
     void setupTouchListeners();

@@ -1,9 +1,201 @@
-// contact dispatch and scoring
-#include "game/GameScene.h"
+// The contact dispatch: every hit, bite, pickup and splash of the game is a reported contact, and
+// the two bodies' node tags decide what it means. The dispatch always answers false, so no body
+// of the game ever pushes another.
+#include <cstdio>
+#include <string>
+#include <utility>
 
-void GameScene::setupContactListener() {}
-bool GameScene::onContactBegin(engine::PhysicsContact& contact) {
+#include "data/Inventory.h"
+#include "engine/actions/DelayTime.h"
+#include "engine/actions/InstantActions.h"
+#include "engine/actions/Sequence.h"
+#include "engine/audio/SoundPlayer.h"
+#include "engine/base/Random.h"
+#include "engine/physics/PhysicsContact.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "game/Captain.h"
+#include "game/GameOverlays.h"
+#include "game/GameScene.h"
+#include "game/GameTags.h"
+#include "objects/BaseGameObject.h"
+#include "objects/enemies/BaseBossEnemy.h"
+#include "objects/enemies/BaseEnemy.h"
+#include "objects/enemies/BaseSwarmEnemy.h"
+#include "objects/enemies/BaseSwarmUnitEnemy.h"
+#include "objects/items/BaseWeapon.h"
+#include "ui/GUI.h"
+#if __has_include("objects/items/CoinItem.h")
+#include "objects/items/CoinItem.h"
+#define BRINEHOOK_HAS_COIN_ITEM 1
+#endif
+
+using namespace engine;
+
+namespace {
+
+void playEffect(const std::string& path) {
+    SoundPlayer::instance().playEffect(path);
+}
+
+// Removal at the next action step, never inside the callback that may still reach the node.
+void removeSoon(Node* node) {
+    node->runAction(RemoveSelf::create());
+}
+
+void enemyAttacks(GameScene& scene, BaseEnemy* enemy) {
+    Captain* captain = scene.captain;
+    scene.hurtPirate();
+    // An enemy that has hurt the captain gives no points, neither for passing nor for dying.
+    enemy->noPoints = true;
+    enemy->score = 0;
+    switch (enemy->attackKind) {
+        case AttackSwarmBite: {
+            enemy->canAttack = false;
+            auto* unit = dynamic_cast<BaseSwarmUnitEnemy*>(enemy);
+            if (unit && unit->inSwarm) {
+                if (auto* swarm = dynamic_cast<BaseSwarmEnemy*>(unit->getParent())) {
+                    swarm->setCanAttack(false);
+                }
+            }
+            playEffect("sounds/bite2.mp3");
+            break;
+        }
+        case AttackExplode: {
+            removeSoon(enemy);
+            Vec2 direction{Random::real(-1.0f, 1.0f), Random::real(0.3f, 1.0f)};
+            if (captain)
+                captain->setVelocity(direction.normalized(), 10.0f * scene.visibleSize.height);
+            playEffect("sounds/explosion.mp3");
+            scene.createExplosion(enemy->getPosition());
+            break;
+        }
+        case AttackElectric:
+            if (captain) captain->electrocute();
+            enemy->canAttack = false;
+            playEffect("sounds/electricshock.mp3");
+            break;
+        default:
+            enemy->canAttack = false;
+            break;
+    }
+    if (enemy->attackKind == AttackBite) playEffect("sounds/bite2.mp3");
+    scene.checkGameOver();
+}
+
+void collectWeapon(GameScene& scene, BaseWeapon* weapon) {
+    Captain* captain = scene.captain;
+    const int code = weapon->weaponCode;
+    weapon->toCollect = false;  // a second touch before the removal changes nothing
+    removeSoon(weapon);
+    if (captain) captain->changeWeapon(code);
+    Inventory::unlockWeapon(code);
+    Inventory::equipWeapon(code);
+    guiRefreshWeaponControls(&scene);
+    if (scene.spawnWait < 0.0f) scene.spawnWait = 0.0f;
+}
+
+void collectCoins(GameScene& scene, Node* item) {
+    auto* object = dynamic_cast<BaseGameObject*>(item);
+    if (object && object->toDelete) return;
+    char laugh[32];
+    std::snprintf(laugh, sizeof laugh, "sounds/laugh%d.mp3", Random::integer(1, 5));
+    playEffect(laugh);
+    int value = 0;
+#ifdef BRINEHOOK_HAS_COIN_ITEM
+    if (auto* coin = dynamic_cast<CoinItem*>(item)) value = coin->coinValue;
+#endif
+    scene.runCoins += value;
+    // The HUD counts the coins up from where the item was, in its own coordinates.
+    Vec2 where = item->getPosition();
+    if (item->getParent()) where += item->getParent()->getPosition();
+    if (scene.gui) where -= static_cast<Node*>(scene.gui)->getPosition();
+    guiAddCoins(&scene, value, where);
+    if (object) object->toDelete = true;
+    removeSoon(item);
+    if (scene.spawnWait < 0.0f) scene.spawnWait = 0.0f;
+}
+
+}  // namespace
+
+void GameScene::setupContactListener() {
+    PhysicsWorld* world = getPhysicsWorld();
+    if (!world) return;
+    PhysicsContactListener* listener = PhysicsContactListener::create();
+    if (!listener) return;
+    listener->onContactBegin = [this](PhysicsContact& contact) { return onContactBegin(contact); };
+    world->addContactListener(listener);
+}
+
+bool GameScene::onContactBegin(PhysicsContact& contact) {
+    if (!contact.getBodyA() || !contact.getBodyB()) return false;
+    Node* low = contact.getNodeA();
+    Node* high = contact.getNodeB();
+    if (!low || !high) return false;
+    if (high->getTag() < low->getTag()) std::swap(low, high);
+    const int lowTag = low->getTag();
+    const int highTag = high->getTag();
+    auto* owner = dynamic_cast<BaseEnemy*>(high->getParent());
+    const bool captainAlive = captain && !captain->isDead();
+
+    if (lowTag == TagWave && highTag == TagCaptain) {
+        if (!contact.getPoints().empty()) splashPoint = contact.getPoints().front();
+        playEffect("sounds/splash.mp3");
+    } else if (lowTag == TagCaptain && highTag == TagEnemyProjectile) {
+        if (captainAlive) {
+            hurtPirate();
+            checkGameOver();
+        }
+    } else if (lowTag == TagCaptain && highTag == TagEnemyWeapon) {
+        if (owner && owner->canAttack && captainAlive) enemyAttacks(*this, owner);
+    } else if (lowTag == TagCaptainWeapon && highTag == TagEnemyWeakPoint) {
+        if (owner) killEnemy(owner);
+    } else if (lowTag == TagCaptainProjectile &&
+               (highTag == TagEnemyWeakPoint || highTag == TagEnemyWeapon)) {
+        if (owner) killEnemy(owner);
+        low->runAction(Sequence::create({DelayTime::create(0.01f), RemoveSelf::create()}));
+    } else if ((lowTag == TagCaptainWeapon || lowTag == TagCaptainProjectile) &&
+               highTag == TagBoss) {
+        if (auto* boss = dynamic_cast<BaseBossEnemy*>(high); boss && captain) {
+            boss->hurt(captain->getWeaponDamage());
+            if (static_cast<int>(boss->life) == 0) {
+                spawnWait = 0.0f;
+                killEnemy(boss);
+            }
+        }
+    } else if (lowTag == TagCaptain && highTag == TagCaptainWeapon) {
+        auto* weapon = dynamic_cast<BaseWeapon*>(high);
+        if (weapon && weapon->toCollect) collectWeapon(*this, weapon);
+    } else if (lowTag == TagCaptain && highTag == TagRumBottle) {
+        auto* bottle = dynamic_cast<BaseGameObject*>(high);
+        if (!bottle || !bottle->toDelete) {
+            if (captain) captain->addEnergy(4);
+            if (bottle) bottle->toDelete = true;
+            removeSoon(high);
+            playEffect("sounds/gulp.mp3");
+            if (spawnWait < 0.0f) spawnWait = 0.0f;
+        }
+    } else if (lowTag == TagCaptain && highTag == TagCoinItem) {
+        collectCoins(*this, high);
+    }
     return false;
 }
-void GameScene::killEnemy(BaseEnemy* enemy) {}
-void GameScene::addPoints(int points, engine::Vec2 position) {}
+
+void GameScene::killEnemy(BaseEnemy* enemy) {
+    if (!enemy || enemy->killed) return;
+    if (spawnWait < 0.0f) spawnWait = 0.0f;
+    enemy->kill();
+    int points = enemy->noPoints ? 0 : enemy->score;
+    points *= captain ? captain->getWeaponScoreMultiplier() : 1;
+    addPoints(points, enemy->getPosition());
+    enemy->score = 0;
+    enemy->canAttack = false;
+    if (enemy->attackKind == AttackExplode) createExplosion(enemy->getPosition());
+    enemy->killed = true;
+}
+
+void GameScene::addPoints(int points, Vec2 position) {
+    if (points <= 0) return;
+    const int awarded = points * getLevel();
+    runScore += awarded;
+    guiDisplayPoints(this, awarded, position, 0.5f);
+}

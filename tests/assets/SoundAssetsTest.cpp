@@ -170,13 +170,6 @@ double loudestWindowRms(const Clip& clip) {
     return std::sqrt(best / double(std::min(window, clip.samples.size())));
 }
 
-double windowRms(const Clip& clip, size_t firstFrame, size_t frameCount) {
-    double sum = 0.0;
-    for (size_t f = firstFrame; f < firstFrame + frameCount; ++f)
-        for (int c = 0; c < clip.channels; ++c) sum += clip.sample(f, c) * clip.sample(f, c);
-    return std::sqrt(sum / double(frameCount * clip.channels));
-}
-
 TEST_F(SoundAssets, EverySoundTheCodeAndTheTablesNameDecodesToANonEmptyClip) {
     std::set<std::string> paths = soundLiteralsInSources();
     for (const auto& p : effectPaths()) paths.insert(p);
@@ -242,11 +235,27 @@ TEST_F(SoundAssets, MusicLoopsLastHalfAMinuteToAMinuteAndTheirEndJoinsTheirStart
             const double join = std::abs(clip.sample(0, c) - clip.sample(n - 1, c));
             EXPECT_LE(join, 1.5 * steepest + 0.002) << "channel " << c;
         }
-        // no jump in level across the join either (a gap or a sudden entry would show)
+        // no jump in level across the join either (a gap or a sudden entry would show):
+        // the level may change from the last 20 ms to the first only as much as it does
+        // somewhere inside the loop between two neighbouring 20 ms stretches
+        std::vector<double> energy(n + 1, 0.0);  // running sum of squares
+        for (size_t f = 0; f < n; ++f) {
+            double sum = 0.0;
+            for (int c = 0; c < clip.channels; ++c) sum += clip.sample(f, c) * clip.sample(f, c);
+            energy[f + 1] = energy[f] + sum;
+        }
         const size_t window = size_t(0.02 * clip.rate);
-        const double endLevel = toDb(windowRms(clip, n - window, window));
-        const double startLevel = toDb(windowRms(clip, 0, window));
-        EXPECT_NEAR(endLevel, startLevel, 6.0);
+        const auto levelAt = [&](size_t first) {
+            return toDb(std::sqrt((energy[first + window] - energy[first]) /
+                                  double(window * clip.channels)));
+        };
+        double widestChange = 0.0;
+        for (size_t at = window; at + window <= n; at += 16)
+            widestChange = std::max(widestChange, std::abs(levelAt(at) - levelAt(at - window)));
+        const double endLevel = levelAt(n - window);
+        const double startLevel = levelAt(0);
+        EXPECT_LE(std::abs(endLevel - startLevel), widestChange + 1.0)
+            << "from " << endLevel << " dB to " << startLevel << " dB";
         EXPECT_GT(startLevel, -40.0) << "the loop starts silent";
     }
 }

@@ -372,3 +372,18 @@ TEST_F(SpritePictureTest, ConsecutiveQuadsOfOneTextureGoOutInOneBatch) {
     host_->drawFrame();
     EXPECT_EQ(renderer.batchCount(), 5);  // red, atlas, red, lines, red
 }
+
+TEST(SpriteTexture, TransparentEdgePixelsTakeTheColourOfTheirNeighbours) {
+    // One opaque red pixel in the middle of a row of five transparent black ones.
+    std::vector<std::uint8_t> rgba(5 * 4, 0);
+    rgba[2 * 4 + 0] = 255;
+    rgba[2 * 4 + 3] = 255;
+    Texture* texture = Texture::createWithRgba(5, 1, rgba.data());
+    ASSERT_NE(texture, nullptr);
+    const auto* pixels = static_cast<const Uint32*>(texture->getSurface()->pixels);
+    EXPECT_EQ(pixels[2], 0xFFFF0000u);
+    EXPECT_EQ(pixels[1], 0x00FF0000u);  // red, still fully transparent
+    EXPECT_EQ(pixels[3], 0x00FF0000u);
+    EXPECT_EQ(pixels[0], 0x00000000u);  // not next to anything visible
+    AutoreleasePool::drain();
+}

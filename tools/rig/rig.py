@@ -24,6 +24,7 @@ import math
 import os
 import sys
 
+sys.dont_write_bytecode = True  # no __pycache__ folders among the sources
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from rig_atlas import Part, RigError, compose_svg, pack, render  # noqa: E402
 

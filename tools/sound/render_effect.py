@@ -96,12 +96,15 @@ def render_layer(index, layer, workdir):
     else:
         spoken = os.path.join(workdir, f"voice{index}.wav")
         soundlib.run(["espeak-ng", "-w", spoken] + args)
-        # espeak-ng leaves a pause before the first sound: cut it, so that the voice
-        # lines up with the synthesised layers; short fades keep the cut ends and the
-        # shaping effects from clicking
-        lead = ["silence", "1", "0.003", "-42d", "fade", "q", "0.004"] + VOICE_HEADROOM
+        # espeak-ng leaves a pause, sometimes with a faint click, before the first sound:
+        # cut up to where the voice is really heard, so that it lines up with the
+        # synthesised layers. The pause after it stays: bends and rooms run on into it.
+        samples = soundlib.sox_to_f32(spoken, os.path.join(workdir, f"voice{index}.f32"))
+        cut = os.path.join(workdir, f"cut{index}.wav")
+        soundlib.write_wav16(cut, soundlib.trim_silence(samples, end_db=None, fade_out=0.0))
+        # a short fade at the end keeps the shaping effects' tails from stopping dead
         shaped = os.path.join(workdir, f"shaped{index}.wav")
-        soundlib.run(["sox", spoken] + FLOAT_WAV + [shaped] + lead + effects)
+        soundlib.run(["sox", cut] + FLOAT_WAV + [shaped] + VOICE_HEADROOM + effects)
         soundlib.run(["sox", shaped, out, "fade", "q", "0", "-0", "0.025"])
     return out
 
@@ -114,6 +117,10 @@ def main():
     with tempfile.TemporaryDirectory(prefix="brinehook-sfx-") as workdir:
         parts = [render_layer(i, layer, workdir) for i, layer in enumerate(layers)]
         mixed = os.path.join(workdir, "mix.wav")
+        # room for the tails of the mix's own effects (a room, an echo), which sox would
+        # otherwise cut at the end of the longest layer; the silence left over is trimmed
+        mix = ["pad", "0", "0.6"] + mix
+        mix = mix + ["highpass", "25"]  # no offset: it would click where the clip starts
         if len(parts) == 1:
             soundlib.run(["sox", parts[0]] + FLOAT_WAV + [mixed] + mix)
         else:

@@ -107,7 +107,7 @@ def envelope(frames, attack, release_at, release, decay_tau=None, sustain=1.0):
         if i < a:
             v = i / a
         else:
-            v = sustain + (level - sustain)
+            v = level
             level = sustain + (level - sustain) * k
         if i >= release_at:
             v *= max(0.0, 1.0 - (i - release_at) / r)
@@ -347,7 +347,9 @@ def main():
             (stereo + stereo).tofile(f)
         roomed = os.path.join(workdir, "roomed.f32")
         raw = ["-t", "f32", "-r", str(RATE), "-c", "2"]
-        effects = ["reverb", str(room), "50", "70", "100", "10"] if room > 0 else []
+        effects = ["highpass", "25"]  # drops the offset that the plucked strings leave
+        if room > 0:
+            effects += ["reverb", str(room), "50", "70", "100", "10"]
         soundlib.run(["sox"] + raw + [twice] + raw + [roomed] + effects)
         # the second pass carries the room's tail of the first: it is the steady loop
         mixed = soundlib.read_f32(roomed)[2 * loop : 4 * loop]

@@ -12,7 +12,8 @@ RATE = 44100
 # Loudness of every effect: the loudest 50 ms window sits at this RMS level, and no
 # sample goes above the ceiling (a look-ahead limiter takes care of sharp transients).
 TARGET_WINDOW_RMS_DB = -11.0
-CEILING_DB = -1.0
+CEILING_DB = -1.5
+MP3_CEILING_DB = -0.5  # what the decoded file may reach after coding noise
 WINDOW_SECONDS = 0.05
 
 
@@ -22,6 +23,9 @@ def fail(message):
 
 
 def run(command):
+    if command[0] == "sox":
+        # repeatable: noise and dither are seeded the same way on every build
+        command = ["sox", "-R"] + command[1:]
     result = subprocess.run(command, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
     if result.returncode != 0:
         fail(f"{command[0]} failed ({' '.join(command)}):\n{result.stderr.strip()}")
@@ -64,11 +68,29 @@ def write_wav16(path, samples, channels=1):
         w.writeframes(pcm.tobytes())
 
 
+def decoded_peak(mp3_path):
+    stat = run(["sox", "-t", "mp3", mp3_path, "-n", "stat"]).stderr
+    for line in stat.splitlines():
+        if line.startswith("Maximum amplitude"):
+            top = float(line.split(":")[1])
+        elif line.startswith("Minimum amplitude"):
+            bottom = float(line.split(":")[1])
+    return max(top, -bottom)
+
+
 def encode_mp3(wav_path, mp3_path, bitrate):
-    # lame writes the Info tag with the encoder delay and padding, so that gapless
-    # decoders (mpg123, used by the game's mixer) give back exactly our samples.
+    """lame writes the Info tag with the encoder delay and padding, so that gapless
+    decoders (mpg123, used by the game's mixer) give back exactly our samples. Coding
+    noise can push bright sounds over full scale: such a clip is encoded again, quieter."""
     tmp = mp3_path + ".part"
-    run(["lame", "--quiet", "-q", "2", "-b", str(bitrate), "--resample", "44.1", wav_path, tmp])
+    scale = 1.0
+    for _ in range(4):
+        run(["lame", "--quiet", "-q", "2", "-b", str(bitrate), "--resample", "44.1",
+             "--scale", f"{scale:.4f}", wav_path, tmp])
+        peak = decoded_peak(tmp)
+        if peak <= db_to_gain(MP3_CEILING_DB):
+            break
+        scale *= db_to_gain(MP3_CEILING_DB - 0.2) / peak
     os.replace(tmp, mp3_path)
 
 
@@ -129,15 +151,28 @@ def normalise(samples, channels=1):
     return limit(scaled, db_to_gain(CEILING_DB), channels)
 
 
-def trim_silence(samples, threshold_db=-50.0, fade_in=0.001, fade_out=0.01):
-    """Cuts the silence before the first and after the last audible sample and adds
-    tiny fades so that the cut ends do not click."""
+def trim_silence(samples, start_db=-12.0, lead=0.008, end_db=-50.0, fade_in=0.002,
+                 fade_out=0.01):
+    """Cuts what comes before the sound is clearly heard, so that it plays the moment the
+    game asks for it, and the silence after its tail, with tiny fades so that the cut
+    ends do not click. The sound is clearly heard from the first 5 ms stretch within
+    start_db of the loudest one; `lead` seconds before it are kept for the attack, and a
+    faint breath or click further ahead is dropped."""
     peak = max((abs(s) for s in samples), default=0.0)
     if peak <= 0.0:
         fail("the clip is silent")
-    threshold = peak * db_to_gain(threshold_db)
-    first = next(i for i, s in enumerate(samples) if abs(s) > threshold)
-    last = len(samples) - next(i for i, s in enumerate(reversed(samples)) if abs(s) > threshold)
+    window = int(0.005 * RATE)
+    levels = [
+        math.sqrt(sum(s * s for s in samples[i : i + window]) / window)
+        for i in range(0, max(1, len(samples) - window + 1), window)
+    ]
+    loud = max(levels) * db_to_gain(start_db)
+    heard = window * next(i for i, level in enumerate(levels) if level >= loud)
+    first = max(0, heard - int(lead * RATE))
+    last = len(samples)
+    if end_db is not None:
+        end = peak * db_to_gain(end_db)
+        last -= next(i for i, s in enumerate(reversed(samples)) if abs(s) > end)
     clip = array.array("f", samples[first:last])
     fin = min(len(clip), int(fade_in * RATE))
     for i in range(fin):

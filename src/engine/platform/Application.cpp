@@ -18,6 +18,7 @@
 #include "engine/input/KeyboardDispatcher.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/platform/ApplicationDelegate.h"
+#include "engine/platform/BodyOutlines.h"
 #include "engine/platform/EventRouter.h"
 #include "engine/platform/FrameClock.h"
 #include "engine/platform/OffscreenTarget.h"
@@ -48,6 +49,7 @@ struct Application::Impl {
     std::unique_ptr<SdlRenderer> renderer;
     EventRouter router;
     bool screenshotRequested = false;
+    bool showBodies = false;
 
     SDL_Renderer* sdlRenderer() const {
         return windowRenderer ? windowRenderer : offscreen.renderer();
@@ -73,6 +75,7 @@ struct Application::Impl {
         Stage& stage = Stage::instance();
         renderer->beginFrame(stage.getFrameSize(), stage.getVisibleSize());
         stage.drawScene(*renderer);
+        if (showBodies) drawBodyOutlines(*renderer, stage.getRunningScene());
         renderer->endFrame();
     }
 };
@@ -159,6 +162,7 @@ int Application::run(int argc, char** argv) {
         return 0;
     }
 
+    impl_->showBodies = options_.showBodies;
     if (!options_.assetDir.empty()) AssetFiles::setRoot(options_.assetDir);
     if (!options_.dataDir.empty()) Settings::setDataDirectory(options_.dataDir);
     if (!options_.language.empty()) Device::setLanguageOverride(options_.language);

@@ -17,6 +17,8 @@ struct LaunchOptions {
     std::string language;
     bool hasSeed = false;
     unsigned long long seed = 0;
+    std::string play;  // "L-I": start straight in the game on level L, island I
+    bool showBodies = false;  // outline every physics body on top of the frame
 };
 
 // The desktop application: reads the command line, opens the window (or an offscreen surface
@@ -36,7 +38,9 @@ public:
         "  --assets DIR       load the game's files from DIR (default: assets beside the program)\n"
         "  --data-dir DIR     keep the player's settings in DIR\n"
         "  --lang xx          use the language with this two-letter code\n"
-        "  --seed N           seed the random numbers, for a reproducible run\n";
+        "  --seed N           seed the random numbers, for a reproducible run\n"
+        "  --play L-I         start straight in the game on level L, island I (e.g. 1-1)\n"
+        "  --show-bodies      draw the outline of every physics body on top of the frame\n";
 
     // Parses argv; on a bad command line returns false and says why in error.
     static bool parseCommandLine(int argc, const char* const* argv, LaunchOptions& options,

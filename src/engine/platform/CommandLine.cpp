@@ -36,6 +36,8 @@ bool Application::parseCommandLine(int argc, const char* const* argv, LaunchOpti
             options.help = true;
         } else if (arg == "--headless") {
             options.headless = true;
+        } else if (arg == "--show-bodies") {
+            options.showBodies = true;
         } else if (arg == "--ticks") {
             if (!value(text)) return false;
             unsigned long long ticks = 0;
@@ -63,6 +65,9 @@ bool Application::parseCommandLine(int argc, const char* const* argv, LaunchOpti
                 return false;
             }
             options.hasSeed = true;
+        } else if (arg == "--play") {
+            if (!value(text)) return false;
+            options.play = text;
         } else {
             error = "unknown option \"" + arg + "\"";
             return false;

@@ -11,6 +11,7 @@
 #include "engine/files/Device.h"
 #include "engine/input/KeyboardDispatcher.h"
 #include "engine/input/TouchDispatcher.h"
+#include "engine/platform/BodyOutlines.h"
 #include "engine/platform/EventRouter.h"
 #include "engine/platform/OffscreenTarget.h"
 #include "engine/render/FontCache.h"
@@ -25,6 +26,7 @@ struct HeadlessHost::Impl {
     std::unique_ptr<SdlRenderer> renderer;
     EventRouter router;
     bool ready = false;
+    bool showBodies = false;
 
     void applySize() {
         Stage::instance().setFrameSize(
@@ -90,8 +92,13 @@ void HeadlessHost::drawFrame() {
     Stage& stage = Stage::instance();
     impl_->renderer->beginFrame(stage.getFrameSize(), stage.getVisibleSize());
     stage.drawScene(*impl_->renderer);
+    if (impl_->showBodies) drawBodyOutlines(*impl_->renderer, stage.getRunningScene());
     impl_->renderer->endFrame();
     SDL_RenderFlush(impl_->target.renderer());
+}
+
+void HeadlessHost::setShowBodies(bool show) {
+    impl_->showBodies = show;
 }
 
 bool HeadlessHost::savePng(const std::string& path) const {

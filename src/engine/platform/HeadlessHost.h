@@ -34,6 +34,8 @@ public:
     int tick(int n = 1);
     // Draws the running scene into the offscreen surface.
     void drawFrame();
+    // Whether drawFrame outlines every physics body on top (as --show-bodies does).
+    void setShowBodies(bool show);
     // Writes the last frame drawn as a PNG; false (and a report) on failure.
     bool savePng(const std::string& path) const;
 

@@ -3,10 +3,49 @@
 #include <SDL.h>
 
 #include <cstring>
+#include <utility>
+#include <vector>
 
 #include "engine/render/RenderDevice.h"
 
 namespace engine {
+
+namespace {
+
+// Fully transparent pixels next to visible ones take their neighbours' colour (alpha stays 0):
+// a filtered, scaled picture then blends its edge with its own colour rather than with black.
+void bleedIntoTransparentEdges(SDL_Surface* surface) {
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
+    const int w = surface->w, h = surface->h;
+    auto pixel = [&](int x, int y) -> Uint32& {
+        return reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) +
+                                         y * surface->pitch)[x];
+    };
+    std::vector<std::pair<int, Uint32>> changes;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            if (pixel(x, y) >> 24) continue;
+            Uint32 r = 0, g = 0, b = 0, n = 0;
+            for (int dy = -1; dy <= 1; ++dy) {
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const int nx = x + dx, ny = y + dy;
+                    if (nx < 0 || ny < 0 || nx >= w || ny >= h) continue;
+                    const Uint32 p = pixel(nx, ny);
+                    if (!(p >> 24)) continue;
+                    r += (p >> 16) & 0xFF;
+                    g += (p >> 8) & 0xFF;
+                    b += p & 0xFF;
+                    ++n;
+                }
+            }
+            if (n) changes.emplace_back(y * w + x, ((r / n) << 16) | ((g / n) << 8) | (b / n));
+        }
+    }
+    for (const auto& [index, colour] : changes) pixel(index % w, index / w) = colour;
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+}
+
+}  // namespace
 
 Texture* Texture::createWithSurface(SDL_Surface* surface, const std::string& name) {
     return createWith<Texture>([&](Texture* t) { return t->initWithSurface(surface, name); });
@@ -27,6 +66,7 @@ bool Texture::initWithSurface(SDL_Surface* surface, const std::string& name) {
     if (!surface || surface->w <= 0 || surface->h <= 0) return false;
     surface_ = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
     if (!surface_) return false;
+    bleedIntoTransparentEdges(surface_);
     width_ = surface_->w;
     height_ = surface_->h;
     name_ = name;

@@ -1,5 +1,34 @@
 #include "objects/items/BaseWeapon.h"
 
-void BaseWeapon::update(float dt) {}
-void BaseWeapon::playAttackSound() {}
-void BaseWeapon::updateAmmoInfo(float fraction) {}
+#include "engine/audio/SoundPlayer.h"
+#include "engine/base/Random.h"
+#include "game/GameScene.h"
+
+using namespace engine;
+
+void BaseWeapon::update(float dt) {
+    if (cooldownLeft < 0.0f) return;
+    Node* arm = getParent();
+    if (!arm || !arm->isVisible()) return;
+    updateAmmoInfo((cooldownTime - cooldownLeft) / cooldownTime);
+    cooldownLeft = cooldownLeft > dt ? cooldownLeft - dt : 0.0f;
+}
+
+void BaseWeapon::playAttackSound() {
+    const bool slash = Random::integer(0, 1) == 1;
+    SoundPlayer::instance().playEffect(slash ? "sounds/slash.mp3" : "sounds/stab.mp3");
+}
+
+void BaseWeapon::updateAmmoInfo(float fraction) {
+    if (GameScene* scene = findGameScene()) scene->updateAmmo(fraction);
+}
+
+void BaseWeapon::loadWeaponPicture(const std::string& path) {
+    if (initWithFile(path)) return;
+    setContentSize(Size{60.0f, 20.0f});
+}
+
+GameScene* BaseWeapon::findGameScene() const {
+    if (auto* scene = dynamic_cast<GameScene*>(getScene())) return scene;
+    return GameScene::getRunning();
+}

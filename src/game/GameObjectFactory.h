@@ -1,0 +1,22 @@
+#pragma once
+
+namespace engine {
+class Node;
+}
+
+class CollectableItem;
+class ObjectInfo;
+
+// Turns an island's object records into game objects by their type name.
+class GameObjectFactory {
+public:
+    // The object to add to the scene (paused where the kind asks for it), or null for a type
+    // that is not known (or not built yet).
+    static engine::Node* createGameObject(ObjectInfo* info, engine::Node* target);
+    static engine::Node* createBottle(ObjectInfo* info);
+    static engine::Node* createChest(ObjectInfo* info);
+    // Places a collectable by itself in the sea, or hands it to a parrot in the sky.
+    static engine::Node* positionCollectable(ObjectInfo* info, CollectableItem* item);
+    // A parrot carrying node, or null while there is no parrot.
+    static engine::Node* putObjectInParrot(engine::Node* node, ObjectInfo* info);
+};

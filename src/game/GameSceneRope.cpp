@@ -1,0 +1,151 @@
+#include <cmath>
+
+#include "engine/core/Stage.h"
+#include "engine/files/Device.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/DrawNode.h"
+#include "game/Captain.h"
+#include "game/GameScene.h"
+#include "game/RopeGeometry.h"
+
+using namespace engine;
+
+namespace {
+
+// A body that only hangs and is hung from: it pushes nothing and reports nothing.
+PhysicsBody* silentBox(Size size) {
+    PhysicsBody* body = PhysicsBody::createBox(size);
+    body->setCollisionBitmask(0);
+    body->setContactTestBitmask(0);
+    return body;
+}
+
+PhysicsBody* bodyOf(Node* node) {
+    return static_cast<PhysicsBody*>(node->getPhysicsBody());
+}
+
+}  // namespace
+
+Vec2 RopeGeometry::mastTopOffset(Size boat) {
+    return Vec2{boat.width * 0.5f - kMastInset, boat.height * 0.5f - kMastInset};
+}
+
+int RopeGeometry::lineWidthPixels(int frameWidth) {
+    return static_cast<int>(static_cast<float>(frameWidth) / 800.0f * 5.0f);
+}
+
+Vec2 GameScene::getMastTop() const {
+    if (!boat) return Vec2{};
+    return boat->getPosition() + RopeGeometry::mastTopOffset(boat->getContentSize());
+}
+
+void GameScene::setupRopeSystem() {
+    const float maxSpeed = 2.0f * visibleSize.height;
+    if (!boat) {
+        // The scenery normally brings the boat; without it the rope still needs its anchor.
+        boat = Sprite::create("images/Environment/boat.png");
+        if (!boat) {
+            boat = Sprite::create();
+            boat->setContentSize(Size{500.0f, 400.0f});
+        }
+        boat->setPosition(visibleOrigin.x + boat->getContentSize().width / 2.0f - 20.0f,
+                          visibleOrigin.y + boat->getContentSize().height / 2.0f);
+        addChild(boat, kZBoat);
+    }
+    PhysicsBody* anchor = silentBox(boat->getContentSize());
+    anchor->setDynamic(false);
+    boat->setPhysicsBody(anchor);
+
+    PhysicsWorld* world = getPhysicsWorld();
+    const Vec2 mastTop = getMastTop();
+    float segmentHeight = 0.0f;
+    Sprite* previous = nullptr;
+    float y = mastTop.y;
+    for (int i = 0; i < kRopeSegmentCount; ++i) {
+        Sprite* segment = Sprite::create("images/Rope/rope.png");
+        if (!segment) {
+            segment = Sprite::create();
+            segment->setContentSize(Size{8.0f, 24.0f});
+        }
+        segment->setVisible(false);
+        const Size size = segment->getContentSize();
+        segmentHeight = size.height;
+        PhysicsBody* body = silentBox(size);
+        body->setDynamic(true);
+        body->setVelocityLimit(maxSpeed);
+        body->setAngularVelocityLimit(100.0f);
+        body->setMass(0.1f * size.width * size.height / 10.0f);
+        segment->setPhysicsBody(body);
+        segment->setPosition(mastTop.x, y);
+        addChild(segment, kZPlay);
+        ropeSegments.pushBack(segment);
+
+        const Vec2 top{0.0f, segmentHeight / 6.0f};
+        PhysicsJointDistance* joint =
+            previous ? PhysicsJointDistance::create(bodyOf(previous), body,
+                                                    Vec2{0.0f, -segmentHeight / 2.0f}, top)
+                     : PhysicsJointDistance::create(
+                           anchor, body, RopeGeometry::mastTopOffset(boat->getContentSize()), top);
+        if (joint && world) {
+            joint->setCollisionEnabled(false);
+            world->addJoint(joint);
+        }
+        previous = segment;
+        y -= 1.5f * segmentHeight;
+    }
+    ropeEnd = ropeSegments.back();
+
+    ropeCanvas = DrawNode::create();
+    addChild(ropeCanvas, kZPlay);
+
+    captain = Captain::createCaptain();
+    addChild(captain, kZPlay);
+    captain->initCaptain(this);
+    captain->setPosition(ropeEnd->getPositionX() - 1.0f,
+                         ropeEnd->getPositionY() - segmentHeight / 2.0f);
+    if (PhysicsBody* body = bodyOf(captain)) {
+        body->setVelocityLimit(maxSpeed);
+        PhysicsJointDistance* joint =
+            PhysicsJointDistance::create(bodyOf(ropeEnd), body, Vec2{0.0f, -segmentHeight / 2.0f},
+                                         Vec2{0.0f, captain->getContentSize().height / 3.0f});
+        if (joint && world) {
+            joint->setCollisionEnabled(false);
+            world->addJoint(joint);
+        }
+    }
+}
+
+void GameScene::updateRopeSystem() {
+    if (!ropeCanvas || ropeSegments.size() != kRopeSegmentCount || !captain) return;
+    ropeCanvas->clear();
+    // The width is given in pixels of the device's frame; the canvas draws in design units.
+    const float contentScale = Stage::instance().getContentScale();
+    const float width = static_cast<float>(RopeGeometry::lineWidthPixels(Device::frameWidth())) /
+                        (contentScale > 0.0f ? contentScale : 1.0f);
+    const Color4F brown{126.0f / 255.0f, 97.0f / 255.0f, 58.0f / 255.0f, 1.0f};
+    auto at = [this](int i) { return ropeSegments.at(static_cast<std::size_t>(i))->getPosition(); };
+
+    bool odd = false;
+    for (int i = 0; i < kRopeSegmentCount; ++i) {
+        if (odd) {
+            ropeCanvas->setLineWidth(width);
+            const Vec2 start = i == 1 ? getMastTop() : at(i - 2);
+            ropeCanvas->drawQuadBezier(start, at(i - 1), at(i), RopeGeometry::kCurveSegments,
+                                       brown);
+        }
+        if (i == kRopeSegmentCount - 1) {
+            ropeCanvas->setLineWidth(width);
+            ropeCanvas->drawQuadBezier(at(i - 1), at(i), captain->getPosition(),
+                                       RopeGeometry::kCurveSegments, brown);
+        }
+        odd = !odd;
+    }
+
+    if (PhysicsBody* body = bodyOf(captain)) {
+        Vec2 velocity = body->getVelocity();
+        if (captain->getPositionY() > visibleSize.height && velocity.y > 0.0f) {
+            velocity.y *= 0.9f;
+            body->setVelocity(velocity);
+        }
+    }
+}

@@ -1,0 +1,45 @@
+#include "game/PlayStart.h"
+
+#include <cctype>
+
+#include "data/LevelManager.h"
+#include "data/LevelsInfo.h"
+#include "game/GameScene.h"
+
+namespace {
+
+// A whole number of one or two digits, nothing else.
+bool readSmallNumber(const std::string& text, int& value) {
+    if (text.empty() || text.size() > 2) return false;
+    value = 0;
+    for (char c : text) {
+        if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+        value = value * 10 + (c - '0');
+    }
+    return true;
+}
+
+}  // namespace
+
+bool PlayStart::parseLevelIsland(const std::string& text, int& level, int& island) {
+    const std::size_t dash = text.find('-');
+    if (dash == std::string::npos) return false;
+    int l = 0;
+    int i = 0;
+    if (!readSmallNumber(text.substr(0, dash), l) || !readSmallNumber(text.substr(dash + 1), i)) {
+        return false;
+    }
+    if (l < 1 || l > LevelManager::kLevelCount || i < 1 || i > LevelManager::kIslandsPerLevel) {
+        return false;
+    }
+    level = l;
+    island = i;
+    return true;
+}
+
+GameScene* PlayStart::createGameFor(int level, int island) {
+    LevelManager::setCurrentLevel(level);
+    LevelManager::setCurrentIsland(island);
+    LevelsInfo::getInstance()->reset();
+    return GameScene::createScene();
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+class GameScene;
+
+// Starting a run straight from the command line ("--play 2-3"), as the island map would.
+class PlayStart {
+public:
+    // Reads "L-I" with L a level (1 to 3) and I an island (1 to 5); false for anything else.
+    static bool parseLevelIsland(const std::string& text, int& level, int& island);
+    // Makes the island current, resets all level content and builds the game scene.
+    static GameScene* createGameFor(int level, int island);
+};

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "objects/enemies/BaseSwarmUnitEnemy.h"
+
+// One of the four baby crocodiles of a swarm, or one thrown by the crocodile boss.
+class BabyCroc : public BaseSwarmUnitEnemy {
+public:
+    static BabyCroc* createBabyCroc();
+    bool initBabyCroc();
+    void update(float dt) override { checkIfRemoveSelf(); }
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "objects/enemies/BaseEnemy.h"
+
+// A still object that drifts left with the sea and explodes when the captain touches it.
+// The enemy's own picture is its guide.
+class BaseExplosiveEnemy : public BaseEnemy {
+public:
+    bool initBaseExplosiveEnemy();
+    void update(float dt) override;
+    // Killed, it gives nothing and leaves at the next sweep (the scene shows the explosion).
+    void kill() override;
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "objects/enemies/BaseAnimatedEnemy.h"
+
+// Flies left while following the captain's height; never dives into the sea while it can bite.
+class BaseFlyingEnemy : public BaseAnimatedEnemy {
+public:
+    void fly();
+    void update(float dt) override { fly(); }
+};

@@ -1,0 +1,54 @@
+#include "objects/enemies/BaseSwarmEnemy.h"
+
+#include <cmath>
+
+#include "engine/audio/SoundPlayer.h"
+#include "engine/base/Random.h"
+#include "engine/physics/PhysicsBody.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "objects/enemies/BaseSwarmUnitEnemy.h"
+
+using namespace engine;
+
+void BaseSwarmEnemy::setCanAttack(bool value) {
+    canAttack = value;
+    for (BaseSwarmUnitEnemy* unit : units) unit->canAttack = value;
+}
+
+Size BaseSwarmEnemy::getContentSize() const {
+    Size visible = visibleArea();
+    return {2.0f * visible.width / 3.0f, visible.height / 4.0f};
+}
+
+float BaseSwarmEnemy::calculateJumpVelocity() {
+    float g = 0.0f;
+    if (!units.empty()) {
+        PhysicsBody* body = units.back()->getBody();
+        if (body && body->getWorld()) g = body->getWorld()->getGravity().length();
+    }
+    float height = visibleArea().height;
+    float squared = 2.0f * g * (2.0f * height / 3.0f - (getPositionY() + height / 3.0f));
+    return squared > 0.0f ? std::sqrt(squared) : 0.0f;
+}
+
+void BaseSwarmEnemy::updateSwarm(float dt) {
+    jumpTimer += dt;
+    float restY = -getContentSize().height / 2;
+    for (BaseSwarmUnitEnemy* unit : units) {
+        int draw = Random::integer(0, 3);
+        PhysicsBody* body = unit->getBody();
+        if (!body) continue;
+        if (jumpTimer > jumpInterval && canAttack && unit->canAttack &&
+            unit->getPositionY() <= restY && draw == 0) {
+            jumpTimer = 0.0f;
+            SoundPlayer::instance().playEffect("sounds/bite1.mp3");
+            body->setDynamic(true);
+            body->setVelocity({0.0f, calculateJumpVelocity()});
+        } else if (unit->getPositionY() <= restY && body->getVelocity().y < 0.0f) {
+            body->setDynamic(false);
+            unit->setPositionY(restY);
+        }
+    }
+    setPositionX(getPositionX() - speed);
+    checkIfRemoveSelf();
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/base/RefVector.h"
+#include "objects/enemies/BaseEnemy.h"
+
+class BaseSwarmUnitEnemy;
+
+// An invisible group that carries its units and makes them leap one at a time.
+class BaseSwarmEnemy : public BaseEnemy {
+public:
+    // Lets every unit bite again, or stops them all (the first bite spends the whole swarm).
+    virtual void setCanAttack(bool value);
+    virtual float calculateJumpVelocity();
+    // The area the swarm stands for: (2W/3, H/4).
+    engine::Size getContentSize() const;
+    // One frame of the swarm: at most one leap, and none within jumpInterval of the last.
+    void updateSwarm(float dt);
+    void update(float dt) override { updateSwarm(dt); }
+
+    float speed = 0.0f;
+    float jumpInterval = 0.0f;
+    float jumpTimer = 0.0f;
+    engine::RefVector<BaseSwarmUnitEnemy> units;
+};

@@ -1,0 +1,12 @@
+#include "objects/enemies/BaseSwarmUnitEnemy.h"
+
+#include "game/GameTags.h"
+
+bool BaseSwarmUnitEnemy::initBaseSwarmUnitEnemy() {
+    initBaseEnemy();
+    canAttack = true;
+    attackKind = AttackSwarmBite;
+    setEmptyPhysicsBody();
+    addBodyPart(TagEnemyWeapon, {1.0f, 1.0f}, {0.0f, 0.0f}, true);
+    return true;
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "objects/enemies/BaseAnimatedEnemy.h"
+
+// One member of a swarm, or a creature thrown by a boss on its own.
+class BaseSwarmUnitEnemy : public BaseAnimatedEnemy {
+public:
+    bool initBaseSwarmUnitEnemy();
+
+    bool inSwarm = false;
+};

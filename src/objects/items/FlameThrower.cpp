@@ -1,0 +1,60 @@
+#include "objects/items/FlameThrower.h"
+
+#include "engine/actions/Actions.h"
+#include "engine/audio/SoundPlayer.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Stage.h"
+#include "objects/items/Projectile.h"
+
+using namespace engine;
+
+FlameThrower* FlameThrower::createFlameThrower() {
+    FlameThrower* weapon =
+        createWith<FlameThrower>([](FlameThrower* w) { return w->initFlameThrower(); });
+    if (weapon) weapon->scheduleUpdate();
+    return weapon;
+}
+
+bool FlameThrower::initFlameThrower() {
+    weaponCode = WeaponFlameThrower;
+    damage = 4;
+    scoreMultiplier = 4;
+    cooldownLeft = kRechargeTime;
+    cooldownTime = kRechargeTime;
+    ammo = 2.0f;
+    loadWeaponPicture("images/Pirate/Weapons/flamethrower.png");
+    return initRangedWeapon();
+}
+
+void FlameThrower::playAttackSound() {
+    SoundPlayer::instance().playEffect("sounds/flamethrower.mp3");
+}
+
+void FlameThrower::shoot() {
+    if (!canShoot()) return;
+    for (int i = 0; i < kFireballsPerBurst; ++i) {
+        runAction(Sequence::create({DelayTime::create(static_cast<float>(i) * kFireballInterval),
+                                    CallFunc::create([this] { shootSingleFireball(); })}));
+    }
+    playAttackSound();
+    spendShot(kRechargeTime);
+}
+
+Projectile* FlameThrower::shootSingleFireball() {
+    Scene* scene = getScene();
+    if (!scene) scene = Stage::instance().getRunningScene();
+    if (!scene) return nullptr;
+    Projectile* fireball = Projectile::createProjectile("images/Pirate/Weapons/fireball.png");
+    if (!fireball) return nullptr;
+    scene->addChild(fireball, 5);
+    fireball->setPosition(convertToWorldSpace(Vec2{}));
+    fireball->setOpacity(0);
+    fireball->setScale(0.1f);
+    const float width = Stage::instance().getVisibleSize().width;
+    fireball->runAction(
+        Sequence::create({FadeIn::create(0.0f),
+                          Spawn::create({FadeOut::create(1.0f), ScaleTo::create(1.0f, 1.0f),
+                                         MoveBy::create(1.0f, Vec2{0.5f * width, 0.0f})}),
+                          RemoveSelf::create()}));
+    return fireball;
+}

@@ -1,0 +1,46 @@
+#include "objects/items/Pistol.h"
+
+#include "engine/actions/Actions.h"
+#include "engine/audio/SoundPlayer.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Stage.h"
+#include "objects/items/Projectile.h"
+
+using namespace engine;
+
+Pistol* Pistol::createPistol() {
+    Pistol* pistol = createWith<Pistol>([](Pistol* weapon) { return weapon->initPistol(); });
+    if (pistol) pistol->scheduleUpdate();
+    return pistol;
+}
+
+bool Pistol::initPistol() {
+    weaponCode = WeaponPistol;
+    damage = 2;
+    scoreMultiplier = 2;
+    cooldownLeft = kRechargeTime;
+    cooldownTime = kRechargeTime;
+    ammo = 2.0f;
+    loadWeaponPicture("images/Pirate/Weapons/pistol.png");
+    return initRangedWeapon();
+}
+
+void Pistol::playAttackSound() {
+    SoundPlayer::instance().playEffect("sounds/gunShot.mp3");
+}
+
+void Pistol::shoot() {
+    if (!canShoot()) return;
+    Scene* scene = getScene();
+    if (!scene) scene = Stage::instance().getRunningScene();
+    if (Projectile* bullet = Projectile::createProjectile("images/Pirate/Weapons/bullet.png");
+        bullet && scene) {
+        scene->addChild(bullet, 5);
+        bullet->setPosition(convertToWorldSpace(Vec2{}));
+        const float width = Stage::instance().getVisibleSize().width;
+        bullet->runAction(Sequence::create(
+            {MoveBy::create(1.0f, Vec2{1.2f * width, 0.0f}), RemoveSelf::create()}));
+    }
+    playAttackSound();
+    spendShot(kRechargeTime);
+}

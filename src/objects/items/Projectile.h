@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+#include "objects/BaseGameObject.h"
+
+// A bullet or fireball of the captain. It is not a counted game object: it removes itself at the
+// end of its flight, or shortly after a hit.
+class Projectile : public BaseGameObject {
+public:
+    static Projectile* createProjectile(const std::string& picture);
+    bool initProjectile(const std::string& picture);
+};

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "objects/items/MeleeWeapon.h"
+
+class Sword : public MeleeWeapon {
+public:
+    static Sword* createSword();
+    bool initSword();
+};

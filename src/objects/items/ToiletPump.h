@@ -1,0 +1,9 @@
+#pragma once
+
+#include "objects/items/MeleeWeapon.h"
+
+class ToiletPump : public MeleeWeapon {
+public:
+    static ToiletPump* createToiletPump();
+    bool initToiletPump();
+};

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/base/Geometry.h"
+#include "engine/core/Node.h"
+
+namespace engine {
+class Button;
+class Label;
+class Sprite;
+}  // namespace engine
+
+class GameScene;
+class Minimap;
+
+// The heads-up display of the game scene: score, coins, lives, energy, the weapon button with
+// its ammunition bar, the pause button, the boss's life, the minimap and the island banner. The
+// scene calls in whenever something shown changes; score and coins count up on screen as their
+// flying pop-ups arrive. Placed at the centre of the visible area, so its origin is the screen's
+// centre.
+class GUI : public engine::Node {
+public:
+    static constexpr const char* kFont = "fonts/PirataOne-Regular.ttf";
+    static constexpr int kMaxLives = 6;
+
+    static GUI* createGUI(GameScene* scene);
+    bool initGUI(GameScene* scene);
+
+    void displayScore(int score);
+    void increaseScoreDisplayed(int points);
+    // position: where the points were scored, in screen coordinates.
+    void displayPoints(int points, engine::Vec2 position, float duration);
+    void showLifes(int lives);
+    void showMessage(const char* text);
+    void updateEnergy(float fraction);
+    void updateAmmo(float fraction);
+    void updateBossLife(float fraction);
+    void showHideBossLife();
+    void updateMinimap(float progress);
+    void updateCurrentIsland();
+    void enableAttackButton(bool enabled);
+    void refreshWeaponControls();
+    void failedJump();
+    void restart();
+    // position: where the coins come from, in the HUD's own coordinates.
+    void addCoins(int count, engine::Vec2 position);
+    void increaseCoinCount();
+
+    // Where a point of the screen lies in the HUD's coordinates, pushed inside the screen by
+    // half the given size on every side.
+    engine::Vec2 clampedToScreen(engine::Vec2 screenPoint, engine::Size size) const;
+
+    std::int32_t displayedScore = 0;
+    std::int32_t coinCount = 0;
+    engine::Size visibleSize;
+    engine::Vec2 visibleOrigin;
+    engine::Label* scoreLabel = nullptr;
+    engine::Label* coinLabel = nullptr;
+    engine::Button* attackButton = nullptr;
+    engine::Sprite* coinBag = nullptr;
+    engine::Sprite* ammoBar = nullptr;
+    engine::Sprite* lifeBar = nullptr;
+    engine::Sprite* energyBar = nullptr;
+    engine::Sprite* bossLifeBackground = nullptr;
+    engine::Sprite* bossLifeBar = nullptr;
+    Minimap* minimap = nullptr;
+    GameScene* gameScene = nullptr;
+
+    // Frames and buttons the operations above reach as well.
+    engine::Sprite* ammoFrame = nullptr;
+    engine::Sprite* energyFrame = nullptr;
+    engine::Button* pauseButton = nullptr;
+
+    GUI() = default;
+
+private:
+    void setupLifeDisplay();
+    void setupPauseButton();
+    void setupEnergyDisplay();
+    void setupBossLifeDisplay();
+    void setupMinimap();
+    void addWeaponIcon(int weaponCode);
+};
+
+// The text of a format with one integer conversion (%d or %i, "%%" for a percent sign) filled
+// with value. A format that is not of that kind is reported and shown with the value after it.
+std::string formatWithOneInteger(const std::string& format, int value);

@@ -1,0 +1,79 @@
+#include "ui/GameOver.h"
+
+#include <functional>
+
+#include "data/TolvanI18n.h"
+#include "engine/render/Label.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Button.h"
+#include "game/GameScene.h"
+
+namespace {
+
+constexpr const char* kFont = "fonts/PirataOne-Regular.ttf";
+constexpr engine::Color4B kBlack{0, 0, 0, 255};
+
+engine::Button* releaseButton(const std::string& path, std::function<void()> action) {
+    engine::Button* button = engine::Button::create(path, path, path);
+    if (!button) return nullptr;
+    button->addTouchEventListener(
+        [action = std::move(action)](engine::Button*, engine::ButtonEvent event) {
+            if (event == engine::ButtonEvent::Ended) action();
+        });
+    return button;
+}
+
+}  // namespace
+
+GameOver* GameOver::create(GameScene* scene) {
+    return engine::createWith<GameOver>([scene](GameOver* panel) { return panel->init(scene); });
+}
+
+bool GameOver::init(GameScene* scene) {
+    gameScene = scene;
+    background = engine::Sprite::create("images/UI/GameOverBackground.png");
+    if (!background) background = engine::Sprite::create();
+    if (!background) return false;
+    background->setPosition(0.0f, 0.0f);
+    addChild(background);
+    const engine::Size size = background->getContentSize();
+
+    titleLabel = engine::Label::create("GAME OVER", kFont, 85.0f);
+    scoreLabel = engine::Label::create("SCORE: 0", kFont, 85.0f);
+    if (!titleLabel || !scoreLabel) return false;
+    titleLabel->setTextColor({255, 0, 0, 255});
+    titleLabel->enableOutline(kBlack, 4);
+    titleLabel->setPosition(0.0f, 0.25f * size.height + titleLabel->getContentSize().height / 2.0f);
+    addChild(titleLabel);
+    scoreLabel->enableOutline(kBlack, 4);
+    scoreLabel->setPosition(0.0f,
+                            -0.25f * size.height - scoreLabel->getContentSize().height / 2.0f);
+    addChild(scoreLabel);
+
+    restartButton = releaseButton("images/UI/PauseMenu/restart.png", [this] {
+        if (gameScene) gameScene->restart();
+        setVisible(false);
+    });
+    if (restartButton) {
+        const engine::Size button = restartButton->getContentSize();
+        restartButton->setPosition(0.5f * size.width - 0.6f * button.width,
+                                   0.5f * size.height - button.height);
+        addChild(restartButton);
+    }
+    homeButton = releaseButton("images/UI/PauseMenu/home.png", [this] {
+        if (gameScene) gameScene->leaveGame();
+    });
+    if (homeButton) {
+        const engine::Size button = homeButton->getContentSize();
+        homeButton->setPosition(-0.5f * size.width + 0.6f * button.width,
+                                button.height - 0.5f * size.height);
+        addChild(homeButton);
+    }
+    return true;
+}
+
+void GameOver::lose() {
+    const std::string text = TolvanI18n::tr("lose");
+    // An untranslated key keeps the title it has rather than showing nothing.
+    if (!text.empty()) titleLabel->setString(text);
+}

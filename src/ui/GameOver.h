@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/core/Node.h"
+
+namespace engine {
+class Button;
+class Label;
+class Sprite;
+}  // namespace engine
+
+class GameScene;
+
+// The panel of a lost run: a title, the score line and two buttons, play again or back to the
+// island map. Built once per game scene, hidden; the scene shows it a while after the last life.
+class GameOver : public engine::Node {
+public:
+    static GameOver* create(GameScene* scene);
+    using engine::Node::init;
+    bool init(GameScene* scene);
+
+    // The title turns to the losing text.
+    void lose();
+
+    GameScene* gameScene = nullptr;
+    engine::Label* scoreLabel = nullptr;
+    engine::Label* titleLabel = nullptr;
+    engine::Sprite* background = nullptr;
+
+    // The buttons, for tests.
+    engine::Button* restartButton = nullptr;
+    engine::Button* homeButton = nullptr;
+
+    GameOver() = default;
+};

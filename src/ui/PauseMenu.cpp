@@ -1,0 +1,105 @@
+#include "ui/PauseMenu.h"
+
+#include <functional>
+
+#include "data/TolvanI18n.h"
+#include "engine/audio/SoundPlayer.h"
+#include "engine/render/Label.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Button.h"
+#include "game/GameScene.h"
+
+namespace {
+
+constexpr const char* kFont = "fonts/PirataOne-Regular.ttf";
+constexpr float kPressedScale = 0.9f;
+
+engine::Sprite* picture(const std::string& path) {
+    if (engine::Sprite* sprite = engine::Sprite::create(path)) return sprite;
+    return engine::Sprite::create();
+}
+
+// A button that shrinks while pressed (unless told not to) and acts when released on it.
+engine::Button* addButton(engine::Node* parent, const std::string& path, engine::Vec2 position,
+                          bool pressFeedback, std::function<void()> action) {
+    engine::Button* button = engine::Button::create(path, path, path);
+    if (!button) return nullptr;
+    button->setPosition(position);
+    button->addTouchEventListener([pressFeedback, action = std::move(action)](
+                                      engine::Button* pressed, engine::ButtonEvent event) {
+        if (event == engine::ButtonEvent::Began) {
+            if (pressFeedback) pressed->setScale(kPressedScale);
+        } else if (event == engine::ButtonEvent::Ended) {
+            if (pressFeedback) pressed->setScale(1.0f);
+            action();
+        }
+    });
+    parent->addChild(button, 0);
+    return button;
+}
+
+}  // namespace
+
+PauseMenu* PauseMenu::createPauseMenu(GameScene* scene) {
+    return engine::createWith<PauseMenu>(
+        [scene](PauseMenu* menu) { return menu->initPauseMenu(scene); });
+}
+
+bool PauseMenu::initPauseMenu(GameScene* scene) {
+    gameScene = scene;
+    engine::Sprite* backdrop = picture("images/UI/PauseMenu/colorLayer.png");
+    if (!backdrop) return false;
+    addChild(backdrop);
+    const engine::Size size = backdrop->getContentSize();
+    const float w = size.width;
+    const float h = size.height;
+
+    engine::Sprite* map = picture("images/UI/PauseMenu/map.png");
+    map->setPosition(0.5f * w, 0.5f * h);
+    backdrop->addChild(map);
+
+    if (engine::Label* title = engine::Label::create(TolvanI18n::tr("pause"), kFont, 120.0f)) {
+        title->setPosition(0.47f * w, 0.7f * h);
+        title->setTextColor({142, 1, 11, 255});
+        backdrop->addChild(title);
+    }
+
+    restartButton =
+        addButton(backdrop, "images/UI/PauseMenu/restart.png", {0.75f * w, 0.6f * h}, true, [this] {
+            if (gameScene) gameScene->restart();
+        });
+    playButton =
+        addButton(backdrop, "images/UI/PauseMenu/play.png", {0.38f * w, 0.66f * h}, true, [this] {
+            if (gameScene) gameScene->resumeGame();
+        });
+    homeButton =
+        addButton(backdrop, "images/UI/PauseMenu/home.png", {0.25f * w, 0.37f * h}, false, [this] {
+            if (gameScene) gameScene->leaveGame();
+        });
+    soundButton = addButton(backdrop, "images/UI/PauseMenu/soundSkull.png", {0.54f * w, 0.37f * h},
+                            true, [this] { toggleSound(); });
+    if (soundButton) {
+        engine::Sprite* mark = picture("images/UI/PauseMenu/sound.png");
+        const engine::Size markSize = mark->getContentSize();
+        mark->setPosition(0.23f * markSize.width,
+                          soundButton->getContentSize().height / 2.0f + markSize.height / 2.0f);
+        mark->setName(kSoundMarkName);
+        mark->setVisible(engine::SoundPlayer::instance().getBackgroundMusicVolume() > 0.0f);
+        soundButton->addChild(mark);
+    }
+
+    engine::Sprite* dottedLine = picture("images/UI/PauseMenu/dottedLine.png");
+    dottedLine->setPosition(0.6f * w, 0.45f * h);
+    backdrop->addChild(dottedLine);
+    return true;
+}
+
+void PauseMenu::toggleSound() {
+    engine::SoundPlayer& sound = engine::SoundPlayer::instance();
+    const bool turnOn = sound.getBackgroundMusicVolume() == 0.0f;
+    const float volume = turnOn ? 1.0f : 0.0f;
+    sound.setBackgroundMusicVolume(volume);
+    sound.setEffectsVolume(volume);
+    if (!soundButton) return;
+    if (engine::Node* mark = soundButton->getChildByName(kSoundMarkName)) mark->setVisible(turnOn);
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/core/Node.h"
+
+namespace engine {
+class Button;
+}
+
+class GameScene;
+
+// The overlay of a paused run: resume, restart, back to the island map, and sound on or off.
+// Built once per game scene, hidden; the scene shows it while paused.
+class PauseMenu : public engine::Node {
+public:
+    static constexpr const char* kSoundMarkName = "headphones";
+
+    static PauseMenu* createPauseMenu(GameScene* scene);
+    bool initPauseMenu(GameScene* scene);
+
+    // Sound off when the music plays, else on for music and effects alike; the mark on the
+    // sound button follows.
+    void toggleSound();
+
+    GameScene* gameScene = nullptr;
+
+    // The buttons, for the keys and for tests.
+    engine::Button* restartButton = nullptr;
+    engine::Button* playButton = nullptr;
+    engine::Button* homeButton = nullptr;
+    engine::Button* soundButton = nullptr;
+
+    PauseMenu() = default;
+};

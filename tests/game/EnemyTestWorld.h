@@ -1,0 +1,78 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/audio/SoundPlayer.h"
+#include "engine/base/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Stage.h"
+#include "engine/physics/PhysicsBody.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/HeadlessHost.h"
+#include "engine/storage/Settings.h"
+
+// A headless stage running a plain physics scene with the game's gravity, a fixed seed, a
+// throw-away settings folder and a stand-in captain node for enemies to aim at.
+class EnemyTestWorld : public ::testing::Test {
+protected:
+    static constexpr float kTick = 1.0f / 120.0f;
+    static constexpr float kGameGravity = 3920.0f;
+
+    void SetUp() override {
+        dataDir_ = std::filesystem::temp_directory_path() /
+                   ("brinehook-enemy-test-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dataDir_);
+        engine::Settings::setDataDirectory(dataDir_.string());
+        engine::Random::seed(20261223);
+        host_ = std::make_unique<engine::HeadlessHost>(1920, 768);
+        ASSERT_TRUE(host_->isReady());
+        scene = engine::Scene::create();
+        world = engine::PhysicsWorld::create();
+        world->setGravity({0.0f, -kGameGravity});
+        scene->setWorld(world);
+        target = engine::Node::create();
+        target->setPosition(-5000.0f, 600.0f);
+        scene->addChild(target);
+        engine::Stage::instance().runWithScene(scene);
+        engine::Stage::instance().applySceneChanges();
+        W = engine::Stage::instance().getVisibleSize().width;
+        H = engine::Stage::instance().getVisibleSize().height;
+        engine::SoundPlayer::instance().clearPlayed();
+    }
+
+    void TearDown() override {
+        host_.reset();
+        engine::Settings::close();
+        std::error_code ignored;
+        std::filesystem::remove_all(dataDir_, ignored);
+    }
+
+    static engine::PhysicsBody* bodyOf(engine::Node* node) {
+        return dynamic_cast<engine::PhysicsBody*>(node->getPhysicsBody());
+    }
+
+    int effectCount(const std::string& path) const {
+        int count = 0;
+        for (const auto& effect : engine::SoundPlayer::instance().playedEffects()) {
+            if (effect == path) ++count;
+        }
+        return count;
+    }
+
+    void tick(int n = 1) { host_->tick(n); }
+    engine::HeadlessHost& host() { return *host_; }
+
+    engine::Scene* scene = nullptr;
+    engine::PhysicsWorld* world = nullptr;
+    engine::Node* target = nullptr;
+    float W = 0.0f;
+    float H = 0.0f;
+
+private:
+    std::filesystem::path dataDir_;
+    std::unique_ptr<engine::HeadlessHost> host_;
+};

@@ -1,0 +1,321 @@
+// The game scene's frame loop: timers, pausing, restarting, losing, and the end of an island.
+#include "GameSceneFixture.h"
+#include "engine/base/Log.h"
+#include "engine/input/KeyboardDispatcher.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "game/FairyPirate.h"
+#include "ui/GUI.h"
+#include "ui/GameOver.h"
+#include "ui/PauseMenu.h"
+
+using namespace gametest;
+using engine::Vec2;
+
+namespace {
+
+struct TimerCase {
+    const char* name;
+    float before;
+    float dt;
+    float after;
+};
+
+class GameSceneTimers : public GameSceneTest, public ::testing::WithParamInterface<TimerCase> {};
+
+TEST_P(GameSceneTimers, CountDownToExactlyZeroAndLeaveIdleValuesAlone) {
+    GameScene* scene = start(1, 1);
+    const TimerCase& c = GetParam();
+    scene->spawnWait = c.before;
+    scene->bossMagicCountdown = c.before;
+    scene->sweepTimer = c.before;
+    scene->updateTimers(c.dt);
+    EXPECT_EQ(scene->spawnWait, c.after);
+    EXPECT_EQ(scene->bossMagicCountdown, c.after);
+    EXPECT_EQ(scene->sweepTimer, c.after);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, GameSceneTimers,
+                         ::testing::Values(TimerCase{"OvershootStopsAtZero", 0.3f, 0.5f, 0.0f},
+                                           TimerCase{"ExactFrameEndsAtZero", 0.5f, 0.5f, 0.0f},
+                                           TimerCase{"RunningTimerCountsDown", 0.5f, 0.25f, 0.25f},
+                                           TimerCase{"ZeroStaysZero", 0.0f, 0.5f, 0.0f},
+                                           TimerCase{"IdleStaysIdle", -1.0f, 0.5f, -1.0f},
+                                           TimerCase{"NegativeWaitStays", -3.0f, 0.5f, -3.0f}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GameSceneTest, CreationBuildsTheWorldAndStartsIdle) {
+    GameScene* scene = start(2, 3);
+    ASSERT_NE(scene->getPhysicsWorld(), nullptr);
+    EXPECT_EQ(scene->getPhysicsWorld()->getGravity(), (Vec2{0.0f, -3920.0f}));
+    EXPECT_EQ(scene->startIsland, 3);
+    EXPECT_EQ(scene->getLevel(), 2);
+    EXPECT_EQ(scene->bossMagicCountdown, -1.0f);
+    EXPECT_EQ(scene->spawnWait, 0.0f);
+    EXPECT_FALSE(scene->gameOver);
+    ASSERT_NE(scene->captain, nullptr);
+    EXPECT_EQ(scene->captain->getLocalZOrder(), GameScene::kZPlay);
+    EXPECT_EQ(scene->isleSprites.size(), 5u);
+    // The overlays at the centre of the view, above the play field; the fairy waits off screen.
+    for (engine::Node* overlay :
+         {static_cast<engine::Node*>(scene->gui), static_cast<engine::Node*>(scene->pauseMenu),
+          static_cast<engine::Node*>(scene->gameOverPanel)}) {
+        ASSERT_NE(overlay, nullptr);
+        EXPECT_EQ(overlay->getParent(), scene);
+        EXPECT_EQ(overlay->getLocalZOrder(), GameScene::kZOverlay);
+        EXPECT_EQ(overlay->getPosition(), (Vec2{960.0f, 540.0f}));
+    }
+    EXPECT_TRUE(static_cast<engine::Node*>(scene->gui)->isVisible());
+    EXPECT_FALSE(static_cast<engine::Node*>(scene->pauseMenu)->isVisible());
+    EXPECT_FALSE(static_cast<engine::Node*>(scene->gameOverPanel)->isVisible());
+    ASSERT_NE(scene->fairy, nullptr);
+    EXPECT_EQ(static_cast<engine::Node*>(scene->fairy)->getPosition(), (Vec2{2880.0f, 540.0f}));
+    EXPECT_EQ(engine::SoundPlayer::instance().backgroundMusicPath(), "sounds/pirateMusic.mp3");
+}
+
+TEST_F(GameSceneTest, ElapsedIsTheSumOfTheFrameTimes) {
+    GameScene* scene = start(1, 1);
+    ticks(240);
+    EXPECT_NEAR(scene->elapsed, 2.0f, 1e-3f);
+}
+
+TEST_F(GameSceneTest, PauseAndResumeLeaveTheTimersWhereTheyWere) {
+    GameScene* scene = start(1, 1);
+    serve({});
+    scene->spawnWait = 2.0f;
+    scene->bossMagicCountdown = 3.0f;
+    scene->pauseGame();
+    EXPECT_TRUE(scene->isPaused());
+    EXPECT_EQ(scene->getPhysicsWorld()->getSpeed(), 0.0f);
+    EXPECT_TRUE(scene->captain->isPaused());
+    const Vec2 frozenAt = scene->captain->getPosition();
+    seconds(1.0f);
+    EXPECT_EQ(scene->spawnWait, 2.0f);
+    EXPECT_EQ(scene->bossMagicCountdown, 3.0f);
+    EXPECT_EQ(scene->captain->getPosition(), frozenAt);
+
+    scene->resumeGame();
+    EXPECT_FALSE(scene->isPaused());
+    EXPECT_FALSE(scene->captain->isPaused());
+    EXPECT_EQ(scene->getPhysicsWorld()->getSpeed(), 1.0f);
+    ticks(60);
+    EXPECT_NEAR(scene->spawnWait, 1.5f, 1e-4f);
+}
+
+TEST_F(GameSceneTest, RestartRemovesExactlyTheGameObjectsAndClearsTheRun) {
+    GameScene* scene = start(1, 2);
+    serve({5.0f});
+    ticks(1);
+    scene->addChild(TestObject::create(3), GameScene::kZPlay);
+    scene->addChild(TestObject::create(0), GameScene::kZPlay);
+    TestObject* uncounted = TestObject::create(0, false);
+    scene->addChild(uncounted, GameScene::kZPlay);
+    const std::size_t others = scene->getChildrenCount() - 2;
+    scene->runScore = 40;
+    scene->runMaxScore = 90;
+    scene->runCoins = 5;
+    scene->hurtPirate();
+    scene->hurtPirate();
+    const Vec2 captainAt = scene->captain->getPosition();
+
+    scene->restart();
+    EXPECT_EQ(scene->gameObjectsCount(), 0);
+    EXPECT_EQ(scene->getChildrenCount(), others);
+    EXPECT_EQ(uncounted->getParent(), scene);
+    EXPECT_EQ(scene->runScore, 0);
+    EXPECT_EQ(scene->runMaxScore, 0);
+    EXPECT_EQ(scene->runCoins, 0);
+    EXPECT_EQ(scene->captain->lifesLeft, 6);
+    EXPECT_EQ(scene->captain->energy, 10.0f);
+    EXPECT_EQ(scene->captain->getPosition(), captainAt);
+    EXPECT_EQ(scene->spawnWait, 0.0f);
+    // The island serves again from its start.
+    EXPECT_EQ(scene->islandInfo->getAdvancePercent(), 0.0f);
+}
+
+TEST_F(GameSceneTest, RestartAfterMovingOnRestartsTheLaterIsland) {
+    GameScene* scene = start(1, 2);
+    serve({});
+    seconds(3.0f);
+    ASSERT_EQ(LevelManager::getCurrentIsland(), 3);
+    scene->runScore = 12;
+    scene->restart();
+    EXPECT_EQ(scene->getIsland(), 3);
+    EXPECT_EQ(scene->startIsland, 2);
+    EXPECT_EQ(scene->runScore, 0);
+}
+
+TEST_F(GameSceneTest, TheLastLifeShowsTheLosePanelFourSecondsLaterWithoutSpawning) {
+    GameScene* scene = start(1, 1);
+    serve({0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f});
+    ticks(1);
+    for (int i = 0; i < 6; ++i) {
+        scene->hurtPirate();
+        scene->checkGameOver();
+    }
+    EXPECT_TRUE(scene->captain->isDead());
+    EXPECT_TRUE(scene->gameOver);
+    const float served = scene->islandInfo->getAdvancePercent();
+    seconds(3.9f);
+    EXPECT_FALSE(scene->isPaused());
+    EXPECT_EQ(scene->islandInfo->getAdvancePercent(), served);
+    seconds(0.2f);
+    EXPECT_TRUE(scene->isPaused());
+    EXPECT_EQ(scene->getPhysicsWorld()->getSpeed(), 0.0f);
+
+    scene->restart();
+    EXPECT_FALSE(scene->gameOver);
+    EXPECT_FALSE(scene->isPaused());
+}
+
+TEST_F(GameSceneTest, HurtAndHealChangeTheLivesAndPlayPain) {
+    GameScene* scene = start(1, 1);
+    scene->hurtPirate();
+    EXPECT_EQ(scene->captain->lifesLeft, 5);
+    EXPECT_EQ(scene->bleedTicks, 15);
+    ASSERT_FALSE(effects().empty());
+    EXPECT_EQ(effects().back().rfind("sounds/pain", 0), 0u);
+    scene->healPirate();
+    EXPECT_EQ(scene->captain->lifesLeft, 6);
+    for (int i = 0; i < 6; ++i) scene->hurtPirate();
+    scene->healPirate();  // nothing for a dead captain
+    EXPECT_EQ(scene->captain->lifesLeft, 0);
+}
+
+// The end of an island: islands 1 to 4 move on, island 5 hands over to the level end.
+TEST_F(GameSceneTest, AnIslandEndsOnlyWhenItsLastObjectIsGone) {
+    GameScene* scene = start(1, 1);
+    serve({});
+    TestObject* enemy = TestObject::create(0);
+    scene->addChild(enemy, GameScene::kZPlay);
+    seconds(2.0f);
+    EXPECT_EQ(LevelManager::getCurrentIsland(), 1);
+    enemy->markToDelete();
+    seconds(3.0f);
+    EXPECT_EQ(LevelManager::getCurrentIsland(), 2);
+}
+
+class IslandEnd : public GameSceneTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(IslandEnd, IslandsOneToFourMoveOnToTheNextWithItsBannerAndWait) {
+    const int island = GetParam();
+    GameScene* scene = start(2, island);
+    serve({});
+    int ticksToMove = 0;
+    while (LevelManager::getCurrentIsland() == island && ticksToMove < 1200) {
+        ticks(1);
+        ++ticksToMove;
+    }
+    ASSERT_EQ(LevelManager::getCurrentIsland(), island + 1);
+    // Whether the fairy flies or not, the next island is taken up in the tick that stored it
+    // or by the callback, and then waits 3.5 s before its first object.
+    while (scene->getIsland() != island + 1 && ticksToMove < 1200) {
+        ticks(1);
+        ++ticksToMove;
+    }
+    ASSERT_EQ(scene->getIsland(), island + 1);
+    EXPECT_FLOAT_EQ(scene->spawnWait, 3.5f);
+    EXPECT_EQ(scene->startIsland, island);
+    EXPECT_FALSE(LevelManager::isFirstTime());
+    EXPECT_FALSE(LevelManager::isLevelIslandLocked(2, island + 1));
+    engine::Sprite* banner = scene->isleSprites.at(static_cast<std::size_t>(island));
+    EXPECT_EQ(banner->getParent(), scene);
+    EXPECT_EQ(banner->getLocalZOrder(), GameScene::kZBackground);
+    EXPECT_EQ(banner->getAnchorPoint(), (Vec2{0.5f, 0.0f}));
+    EXPECT_EQ(banner->getScale(), 2.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Islands, IslandEnd, ::testing::Values(1, 2, 3, 4));
+
+TEST_F(GameSceneTest, IslandFiveEndsTheLevelOnceAndTheRunStaysThere) {
+    GameScene* scene = start(1, 5);
+    serve({});
+    engine::resetReportedProblems();
+    seconds(3.0f);
+    // The stored progress opened the next level; the level-end scene takes it from there.
+    EXPECT_FALSE(LevelManager::isLevelIslandLocked(2, 1));
+    EXPECT_EQ(LevelManager::getCurrentLevel(), 1);
+    EXPECT_EQ(LevelManager::getCurrentIsland(), 5);
+    EXPECT_EQ(engine::reportedProblemCount(), 1);
+    EXPECT_EQ(scene->getIsland(), 5);
+    EXPECT_EQ(engine::Stage::instance().getRunningScene(), scene);
+}
+
+TEST_F(GameSceneTest, ABossStageCallsForHealingFiveSecondsAfterTheCaptainIsDownToTwo) {
+    GameScene* scene = start(1, 5);
+    serve({100.0f});
+    for (int i = 0; i < 4; ++i) scene->hurtPirate();
+    ticks(1);
+    EXPECT_EQ(scene->bossMagicCountdown, 5.0f);
+    seconds(4.9f);
+    EXPECT_EQ(scene->captain->lifesLeft, 2);
+    // Without a fairy to fly in, the healing comes at once; with her it comes 2 s into her flight.
+    seconds(2.5f);
+    EXPECT_EQ(scene->captain->lifesLeft, 4);
+    EXPECT_EQ(scene->bossMagicCountdown, -1.0f);
+}
+
+struct BossCase {
+    const char* name;
+    int island;
+    int hurts;
+    bool bossOnStage;
+    bool countdown;
+};
+
+class BossHelp : public GameSceneTest, public ::testing::WithParamInterface<BossCase> {};
+
+TEST_P(BossHelp, StartsOnlyOnABossStageWithTwoLivesOrFewer) {
+    const BossCase& c = GetParam();
+    GameScene* scene = start(1, c.island);
+    serve({100.0f});
+    for (int i = 0; i < c.hurts; ++i) scene->hurtPirate();
+    if (c.bossOnStage) {
+        engine::Node* boss = engine::Node::create();
+        boss->setTag(TagBoss);
+        scene->addChild(boss, GameScene::kZPlay);
+    }
+    ticks(2);
+    EXPECT_EQ(scene->bossMagicCountdown != -1.0f, c.countdown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BossHelp,
+                         ::testing::Values(BossCase{"BossIslandTwoLives", 5, 4, false, true},
+                                           BossCase{"BossIslandThreeLives", 5, 3, false, false},
+                                           BossCase{"OrdinaryIslandTwoLives", 3, 4, false, false},
+                                           BossCase{"OrdinaryIslandWithABoss", 3, 4, true, true},
+                                           BossCase{"OrdinaryIslandBossButThreeLives", 3, 3, true,
+                                                    false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GameSceneTest, EscapeAndPPauseAndResumeSpaceAttacks) {
+    GameScene* scene = start(1, 1, 2);
+    ticks(1);
+    auto& keys = engine::KeyboardDispatcher::instance();
+    keys.handleKey(engine::Key::Escape, true);
+    keys.handleKey(engine::Key::Escape, false);
+    EXPECT_TRUE(scene->isPaused());
+    keys.handleKey(engine::Key::Escape, true);
+    keys.handleKey(engine::Key::Escape, false);
+    EXPECT_FALSE(scene->isPaused());
+    keys.handleKey(engine::Key::P, true);
+    keys.handleKey(engine::Key::P, false);
+    EXPECT_TRUE(scene->isPaused());
+    // No attack while paused.
+    keys.handleKey(engine::Key::Space, true);
+    keys.handleKey(engine::Key::Space, false);
+    EXPECT_EQ(scene->captain->rightArm->getNumberOfRunningActions(), 0);
+    keys.handleKey(engine::Key::P, true);
+    keys.handleKey(engine::Key::P, false);
+    EXPECT_FALSE(scene->isPaused());
+    keys.handleKey(engine::Key::Space, true);
+    keys.handleKey(engine::Key::Space, false);
+    EXPECT_EQ(scene->captain->rightArm->getNumberOfRunningActions(), 1);
+}
+
+TEST_F(GameSceneTest, LeavingAStartedRunEndsTheProgram) {
+    GameScene* scene = start(1, 1);
+    scene->leaveGame();
+    EXPECT_TRUE(engine::Stage::instance().hasEnded());
+}
+
+}  // namespace

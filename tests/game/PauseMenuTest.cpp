@@ -1,0 +1,133 @@
+// The pause overlay: its sound switch and its buttons' press feedback.
+#include "GuiTestStage.h"
+#include "engine/input/Touch.h"
+#include "engine/ui/Button.h"
+#include "ui/PauseMenu.h"
+
+using engine::TouchPhase;
+using engine::Vec2;
+
+namespace {
+
+class PauseMenuTest : public GuiTestStage {
+protected:
+    void SetUp() override {
+        GuiTestStage::SetUp();
+        placeholder("images/UI/PauseMenu/colorLayer.png", 1200, 800);
+        placeholder("images/UI/PauseMenu/map.png", 1000, 700);
+        for (const char* name : {"restart", "play", "home", "soundSkull"}) {
+            placeholder(std::string("images/UI/PauseMenu/") + name + ".png", 150, 150);
+        }
+        placeholder("images/UI/PauseMenu/sound.png", 60, 40);
+        placeholder("images/UI/PauseMenu/dottedLine.png", 300, 10);
+    }
+
+    // A menu as the game scene shows it while paused.
+    PauseMenu* addMenu() {
+        PauseMenu* menu = PauseMenu::createPauseMenu(nullptr);
+        if (!menu) return nullptr;
+        menu->setPosition(centre());
+        scene->addChild(menu, 7);
+        return menu;
+    }
+
+    static Vec2 onScreen(engine::Node* node) {
+        return node->getParent()->convertToWorldSpace(node->getPosition());
+    }
+
+    void release(engine::Button* button) {
+        host->tap(onScreen(button));
+        host->tick(1);
+    }
+
+    static engine::Node* mark(PauseMenu* menu) {
+        return menu->soundButton->getChildByName(PauseMenu::kSoundMarkName);
+    }
+};
+
+}  // namespace
+
+TEST_F(PauseMenuTest, SoundOffThenOnSwitchesBothVolumesAndTheMark) {
+    PauseMenu* menu = addMenu();
+    ASSERT_TRUE(menu);
+    ASSERT_TRUE(menu->soundButton);
+    ASSERT_TRUE(mark(menu));
+    EXPECT_TRUE(mark(menu)->isVisible());
+
+    const struct {
+        float volume;
+        bool markShown;
+    } afterEachRelease[] = {{0.0f, false}, {1.0f, true}, {0.0f, false}};
+    for (const auto& expected : afterEachRelease) {
+        release(menu->soundButton);
+        EXPECT_FLOAT_EQ(sound().getBackgroundMusicVolume(), expected.volume);
+        EXPECT_FLOAT_EQ(sound().getEffectsVolume(), expected.volume);
+        EXPECT_EQ(mark(menu)->isVisible(), expected.markShown);
+        EXPECT_FLOAT_EQ(menu->soundButton->getScale(), 1.0f);
+    }
+}
+
+TEST_F(PauseMenuTest, MusicSilentAtBuildStartsWithTheMarkHiddenAndTurnsSoundOn) {
+    sound().setBackgroundMusicVolume(0.0f);
+    sound().setEffectsVolume(0.4f);
+    PauseMenu* menu = addMenu();
+    ASSERT_TRUE(menu);
+    EXPECT_FALSE(mark(menu)->isVisible());
+    release(menu->soundButton);
+    EXPECT_FLOAT_EQ(sound().getBackgroundMusicVolume(), 1.0f);
+    EXPECT_FLOAT_EQ(sound().getEffectsVolume(), 1.0f);
+    EXPECT_TRUE(mark(menu)->isVisible());
+}
+
+TEST_F(PauseMenuTest, MusicAudibleButQuietCountsAsOn) {
+    sound().setBackgroundMusicVolume(0.2f);
+    PauseMenu* menu = addMenu();
+    ASSERT_TRUE(menu);
+    EXPECT_TRUE(mark(menu)->isVisible());
+    release(menu->soundButton);
+    EXPECT_FLOAT_EQ(sound().getBackgroundMusicVolume(), 0.0f);
+    EXPECT_FALSE(mark(menu)->isVisible());
+}
+
+TEST_F(PauseMenuTest, PressShrinksAndReleaseRestoresExceptOnHome) {
+    PauseMenu* menu = addMenu();
+    ASSERT_TRUE(menu);
+    struct Case {
+        const char* what;
+        engine::Button* button;
+        float pressedScale;
+    };
+    const Case cases[] = {{"restart", menu->restartButton, 0.9f},
+                          {"play", menu->playButton, 0.9f},
+                          {"sound", menu->soundButton, 0.9f},
+                          {"home", menu->homeButton, 1.0f}};
+    for (const Case& c : cases) {
+        ASSERT_TRUE(c.button) << c.what;
+        const Vec2 at = onScreen(c.button);
+        host->touch(TouchPhase::Began, at);
+        host->tick(1);
+        EXPECT_FLOAT_EQ(c.button->getScale(), c.pressedScale) << c.what;
+        host->touch(TouchPhase::Ended, at);
+        host->tick(1);
+        EXPECT_FLOAT_EQ(c.button->getScale(), 1.0f) << c.what;
+    }
+    // A press that slides off and ends elsewhere leaves the button small.
+    const Vec2 at = onScreen(menu->playButton);
+    host->touch(TouchPhase::Began, at);
+    host->touch(TouchPhase::Moved, {5.0f, 5.0f});
+    host->touch(TouchPhase::Ended, {5.0f, 5.0f});
+    host->tick(1);
+    EXPECT_FLOAT_EQ(menu->playButton->getScale(), 0.9f);
+}
+
+TEST_F(PauseMenuTest, EveryElementHangsFromTheBackdrop) {
+    PauseMenu* menu = addMenu();
+    ASSERT_TRUE(menu);
+    ASSERT_EQ(menu->getChildrenCount(), 1u);
+    engine::Node* backdrop = menu->getChildren().front();
+    EXPECT_EQ(backdrop->getPosition(), Vec2(0.0f, 0.0f));
+    EXPECT_EQ(menu->soundButton->getParent(), backdrop);
+    EXPECT_EQ(menu->soundButton->getPosition(), Vec2(0.54f * 1200.0f, 0.37f * 800.0f));
+    // The mark sits on the skull: 0.23 of its own width in, on top of the button.
+    EXPECT_EQ(mark(menu)->getPosition(), Vec2(0.23f * 60.0f, 75.0f + 20.0f));
+}

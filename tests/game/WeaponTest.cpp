@@ -1,0 +1,194 @@
+// Weapons: constants, the melee cooldown, two pistol shots and their recharge, the flame
+// thrower's burst, and cooldowns that wait while the arm is hidden.
+#include <set>
+
+#include "GameSceneFixture.h"
+#include "objects/items/Chainsaw.h"
+#include "objects/items/FlameThrower.h"
+#include "objects/items/Pistol.h"
+#include "objects/items/Projectile.h"
+#include "objects/items/Sword.h"
+#include "objects/items/ToiletPump.h"
+
+using namespace gametest;
+using engine::Vec2;
+
+namespace {
+
+int projectilesIn(engine::Node* scene) {
+    int count = 0;
+    for (engine::Node* child : scene->getChildren()) {
+        if (child->getTag() == TagCaptainProjectile) ++count;
+    }
+    return count;
+}
+
+TEST_F(GameSceneTest, EveryWeaponHasItsCodeDamageMultiplierAndTimers) {
+    struct Case {
+        BaseWeapon* weapon;
+        int code, kind, damage, multiplier;
+        float cooldownLeft, cooldownTime, ammo;
+    };
+    start(1, 1);
+    const Case cases[] = {
+        {ToiletPump::createToiletPump(), 1, 0, 1, 1, 0.0f, 0.5f, 0.0f},
+        {Sword::createSword(), 2, 0, 2, 2, 0.0f, 0.5f, 0.0f},
+        {Pistol::createPistol(), 3, 1, 2, 2, 5.0f, 5.0f, 2.0f},
+        {Chainsaw::createChainsaw(), 4, 0, 3, 3, 0.0f, 0.5f, 0.0f},
+        {FlameThrower::createFlameThrower(), 5, 1, 4, 4, 12.0f, 12.0f, 2.0f},
+    };
+    for (const Case& c : cases) {
+        ASSERT_NE(c.weapon, nullptr) << c.code;
+        EXPECT_EQ(c.weapon->weaponCode, c.code);
+        EXPECT_EQ(c.weapon->weaponKind, c.kind) << c.code;
+        EXPECT_EQ(c.weapon->damage, c.damage) << c.code;
+        EXPECT_EQ(c.weapon->scoreMultiplier, c.multiplier) << c.code;
+        EXPECT_EQ(c.weapon->cooldownLeft, c.cooldownLeft) << c.code;
+        EXPECT_EQ(c.weapon->cooldownTime, c.cooldownTime) << c.code;
+        EXPECT_EQ(c.weapon->ammo, c.ammo) << c.code;
+        // Melee weapons carry a held-weapon body, switched off until a swing; ranged ones none.
+        auto* body = static_cast<engine::PhysicsBody*>(c.weapon->getPhysicsBody());
+        if (c.kind == 0) {
+            ASSERT_NE(body, nullptr);
+            EXPECT_EQ(c.weapon->getTag(), TagCaptainWeapon);
+            EXPECT_EQ(body->getCategoryBitmask(), CategoryCaptainWeapon);
+            EXPECT_EQ(body->getContactTestBitmask(), CategoryEnemyWeakPoint);
+            EXPECT_EQ(body->getCollisionBitmask(), 0u);
+            EXPECT_FALSE(body->isDynamic());
+            EXPECT_FALSE(body->isEnabled());
+        } else {
+            EXPECT_EQ(body, nullptr);
+        }
+    }
+}
+
+TEST_F(GameSceneTest, AStoredWeaponOutsideTwoToFiveGivesAHiddenOrShownPump) {
+    struct Case {
+        int equipped;
+        bool shown;
+    };
+    for (Case c : {Case{0, false}, Case{1, true}}) {
+        GameScene* scene = start(1, 1, c.equipped);
+        EXPECT_EQ(scene->captain->weapon->weaponCode, WeaponToiletPump);
+        EXPECT_EQ(scene->captain->weapon->isVisible(), c.shown);
+        EXPECT_EQ(scene->captain->hook->isVisible(), !c.shown);
+    }
+}
+
+TEST_F(GameSceneTest, APumpPickupReportsTheCaptainsTouch) {
+    start(1, 1);
+    ToiletPump* pump = ToiletPump::createToiletPump();
+    pump->setToCollect(true);
+    auto* body = static_cast<engine::PhysicsBody*>(pump->getPhysicsBody());
+    EXPECT_TRUE(pump->toCollect);
+    EXPECT_EQ(body->getCategoryBitmask(), CategoryCollectable);
+    EXPECT_EQ(body->getContactTestBitmask(), CategoryCaptain);
+    EXPECT_TRUE(body->isEnabled());
+    pump->setToCollect(false);
+    EXPECT_FALSE(pump->toCollect);
+    EXPECT_EQ(body->getCategoryBitmask(), CategoryCollectable);
+}
+
+TEST_F(GameSceneTest, ThePistolFiresTwiceThenRechargesForFiveSeconds) {
+    GameScene* scene = start(1, 1, WeaponPistol);
+    ticks(1);
+    Captain* captain = scene->captain;
+    auto* pistol = static_cast<Pistol*>(captain->weapon);
+    ASSERT_EQ(pistol->weaponKind, WeaponKindRanged);
+
+    // The first recharge runs from creation: nothing can be fired before 5 s.
+    captain->attack();
+    EXPECT_EQ(projectilesIn(scene), 0);
+    seconds(5.0f);
+    EXPECT_EQ(pistol->cooldownLeft, 0.0f);
+
+    captain->attack();
+    EXPECT_EQ(projectilesIn(scene), 1);
+    EXPECT_EQ(pistol->ammo, 1.0f);
+    EXPECT_EQ(pistol->cooldownLeft, -1.0f);
+    ticks(1);
+    EXPECT_EQ(pistol->cooldownLeft, -1.0f);  // no countdown with one shot left
+
+    captain->attack();
+    EXPECT_EQ(projectilesIn(scene), 2);
+    EXPECT_EQ(pistol->ammo, 2.0f);
+    EXPECT_EQ(pistol->cooldownLeft, 5.0f);
+
+    captain->attack();  // recharging: nothing
+    EXPECT_EQ(projectilesIn(scene), 2);
+    seconds(4.9f);
+    captain->attack();
+    EXPECT_GT(pistol->cooldownLeft, 0.0f);
+    seconds(0.2f);
+    EXPECT_EQ(pistol->cooldownLeft, 0.0f);
+    captain->attack();
+    EXPECT_EQ(pistol->ammo, 1.0f);
+    const std::vector<std::string> played = effects();
+    EXPECT_EQ(std::count(played.begin(), played.end(), "sounds/gunShot.mp3"), 3);
+}
+
+TEST_F(GameSceneTest, BulletsFlyRightFromThePistolAndRemoveThemselves) {
+    GameScene* scene = start(1, 1, WeaponPistol);
+    ticks(1);
+    auto* pistol = static_cast<Pistol*>(scene->captain->weapon);
+    pistol->cooldownLeft = 0.0f;
+    const Vec2 muzzle = pistol->convertToWorldSpace(Vec2{});
+    pistol->shoot();
+    engine::Node* bullet = nullptr;
+    for (engine::Node* child : scene->getChildren()) {
+        if (child->getTag() == TagCaptainProjectile) bullet = child;
+    }
+    ASSERT_NE(bullet, nullptr);
+    EXPECT_EQ(bullet->getPosition(), muzzle);
+    EXPECT_NE(bullet->getName(), kGameObjectName);  // never counted nor swept
+    auto* body = static_cast<engine::PhysicsBody*>(bullet->getPhysicsBody());
+    EXPECT_EQ(body->getCategoryBitmask(), CategoryCaptainProjectile);
+    EXPECT_EQ(body->getContactTestBitmask(), 24u);
+    ticks(60);
+    EXPECT_NEAR(bullet->getPositionY(), muzzle.y, 1e-3f);
+    EXPECT_GT(bullet->getPositionX(), muzzle.x + 500.0f);
+    ticks(62);
+    EXPECT_EQ(projectilesIn(scene), 0);
+}
+
+TEST_F(GameSceneTest, TheFlameThrowerBurstsTwentyTwoFireballsOverAboutASecond) {
+    GameScene* scene = start(1, 1, WeaponFlameThrower);
+    ticks(1);
+    auto* flames = static_cast<FlameThrower*>(scene->captain->weapon);
+    seconds(12.0f);
+    ASSERT_EQ(flames->cooldownLeft, 0.0f);
+    // Every fireball seen is kept, so that none is counted twice.
+    std::set<engine::Node*> seen;
+    std::vector<engine::RefPtr<engine::Node>> kept;
+    int launchedBy1s = 0;
+    scene->captain->attack();
+    for (int tick = 1; tick <= 140; ++tick) {
+        ticks(1);
+        for (engine::Node* child : scene->getChildren()) {
+            if (child->getTag() == TagCaptainProjectile && seen.insert(child).second) {
+                kept.emplace_back(child);
+            }
+        }
+        if (tick == 120) launchedBy1s = static_cast<int>(seen.size());
+    }
+    EXPECT_EQ(seen.size(), 22u);
+    EXPECT_EQ(launchedBy1s, 21);
+    EXPECT_EQ(flames->ammo, 1.0f);
+    scene->captain->attack();
+    EXPECT_EQ(flames->cooldownLeft, 12.0f);
+}
+
+TEST_F(GameSceneTest, CooldownsWaitWhileTheArmIsHidden) {
+    GameScene* scene = start(1, 1, WeaponPistol);
+    ticks(1);
+    auto* pistol = static_cast<Pistol*>(scene->captain->weapon);
+    const float before = pistol->cooldownLeft;
+    scene->captain->setLifesLeft(2);  // the right arm goes with the third life
+    seconds(1.0f);
+    EXPECT_EQ(pistol->cooldownLeft, before);
+    scene->captain->setLifesLeft(3);
+    seconds(1.0f);
+    EXPECT_NEAR(pistol->cooldownLeft, before - 1.0f, 1e-3f);
+}
+
+}  // namespace
