@@ -118,6 +118,9 @@ def scene(assets, level, root, top=None):
     cloud = Node(assets, "images/Environment/cloud1.png", pos=(1300, 860), z=0)
     top.add(cloud)
     top.add(Node(assets, "images/Environment/cloud3.png", pos=(420, 960), z=0))
+    # the banner of a new island sliding past (shown nearer than the game starts it)
+    top.add(Node(assets, "images/UI/LevelSelection/isle%d-3.png" % level, pos=(0.62 * W, 0.1 * H), anchor=(0.5, 0),
+                 scale=2, z=0))
     waves = []
     y = 0.0
     for number in (1, 2, 3):
