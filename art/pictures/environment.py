@@ -199,7 +199,11 @@ def cloud(level, number):
         d += " Q%s %s %s %s L%s %s Q%s %s %s %sZ" % (f(w - 4), f(base), f(w * 0.86), f(h - 6), f(w * 0.14),
                                                     f(h - 6), f(4), f(base), f(joints[0]), f(ys[0]))
         color = "#ffffff" if level == 1 else p["cloud"]
+        # the same clouds cross all three skies: a little see-through, they take on the
+        # blue of the day, the pink of the dusk and the indigo of the night
+        cv.open('opacity="0.8"')
         cv.toon(d, color, depth=h * 0.12, shade_color="#b9c8ea")
+        cv.close()
         return cv.svg()
     return draw
 

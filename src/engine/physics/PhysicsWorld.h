@@ -89,6 +89,9 @@ private:
     void reportContacts();
     void rebuildTethers();
     void setFree(PhysicsBody* body, bool free);
+    void setParked(PhysicsBody* body, bool parked);
+    void createSimulationBody(PhysicsBody* body, Vec2 centre, float rotation);
+    void destroySimulationBody(PhysicsBody* body);
     void flyFreeBodies(float h);
     void applyEnabled(PhysicsBody* body);
     void parkUnreachableBodies();
