@@ -35,8 +35,9 @@ Application* gInstance = nullptr;
 // Offscreen frames are the design size.
 constexpr int kHeadlessWidth = 1920;
 constexpr int kHeadlessHeight = 1080;
-// Drawn frames per tick when headless: a 60 Hz display's worth.
-constexpr int kHeadlessTicksPerFrame = 2;
+// Headless runs draw now and then (the software renderer is slow and nobody watches), so that
+// drawing is still exercised; the screenshot at the end draws the last state anyway.
+constexpr int kHeadlessTicksPerFrame = 30;
 // A frame that comes later than this many ticks drops the rest of its time (the game slows).
 constexpr int kMaxCatchUpTicks = 8;
 }  // namespace
