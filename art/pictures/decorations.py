@@ -8,7 +8,7 @@ crest, and what is under water stays hidden behind that wave.
 
 import math
 
-from brinehook_style import Canvas, WORLDS, UI, INK, blob, circle, ellipse, rrect, poly, star, f, shade, light, mix
+from brinehook_style import Canvas, WORLDS, UI, INK, blob, circle, ellipse, rrect, poly, f
 
 W, H = 260, 320
 LIFT = -36  # the drawings below were laid out with their water line at 176
