@@ -116,6 +116,7 @@ bool Application::createView(const std::string& name) {
             reportAlways(std::string("cannot open the window: ") + SDL_GetError());
             return false;
         }
+        setWindowIcon(delegate_.windowIconPath());
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
         impl_->windowRenderer = SDL_CreateRenderer(
             impl_->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
@@ -138,6 +139,18 @@ bool Application::createView(const std::string& name) {
     stage.setViewName(name);
     impl_->updateFrameSize();
     return true;
+}
+
+void Application::setWindowIcon(const std::string& assetPath) {
+    if (!impl_->window || assetPath.empty()) return;
+    SDL_RWops* stream = AssetFiles::openFile(assetPath);
+    SDL_Surface* icon = stream ? IMG_Load_RW(stream, 1) : nullptr;
+    if (!icon) {
+        reportProblem("missing window icon \"" + assetPath + "\"");
+        return;
+    }
+    SDL_SetWindowIcon(impl_->window, icon);
+    SDL_FreeSurface(icon);
 }
 
 void Application::toggleFullscreen() {
