@@ -1,10 +1,18 @@
 #include "data/Inventory.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "data/ProgressKeys.h"
 #include "data/UserProgress.h"
 #include "engine/storage/Settings.h"
 
 namespace {
+
+// A damaged store can hold any coin count; sums are taken in 64 bits and stored clamped.
+int clampToInt(long long value) {
+    return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
+}
 
 constexpr const char* kWeaponKeys[] = {"none",   "toilet_pump", "sword",
                                        "pistol", "chainsaw",    "flamethrower"};
@@ -21,7 +29,8 @@ int Inventory::getCurrentCoins() {
 }
 
 void Inventory::addCoins(int amount) {
-    store().setInt(progress_keys::kCoins, getCurrentCoins() + amount);
+    store().setInt(progress_keys::kCoins,
+                   clampToInt(static_cast<long long>(getCurrentCoins()) + amount));
 }
 
 std::string Inventory::getKeyForWeapon(int code) {
@@ -56,7 +65,7 @@ int Inventory::buyWeapon(int code, int price, int requiredUserLevel) {
     const int coins = getCurrentCoins();
     if (coins < price) return NOT_ENOUGH_COINS;
     if (UserProgress::getUserLevel() < requiredUserLevel) return NOT_ENOUGH_LEVEL;
-    store().setInt(progress_keys::kCoins, coins - price);
+    store().setInt(progress_keys::kCoins, clampToInt(static_cast<long long>(coins) - price));
     unlockWeapon(code);
     equipWeapon(code);
     return PURCHASE_SUCCESSFUL;

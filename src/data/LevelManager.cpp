@@ -1,5 +1,6 @@
 #include "data/LevelManager.h"
 
+#include <climits>
 #include <cstdio>
 
 #include "data/ProgressKeys.h"
@@ -66,13 +67,15 @@ bool LevelManager::goToNextIsland() {
         }
         return false;
     }
+    // A damaged store may hold any island; the last int has no next one.
+    if (island == INT_MAX) return false;
     setCurrentIsland(island + 1);
     return true;
 }
 
 bool LevelManager::goToNextLevel() {
     const int level = getCurrentLevel();
-    if (level == kLevelCount) return false;
+    if (level == kLevelCount || level == INT_MAX) return false;
     setCurrentLevel(level + 1);
     setCurrentIsland(1);
     return true;

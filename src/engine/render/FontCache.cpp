@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <cstring>
+
 #include "engine/base/Log.h"
 #include "engine/files/AssetFiles.h"
 
@@ -22,6 +24,29 @@ FontCache& FontCache::instance() {
     return cache;
 }
 
+// A cut-off font file opens (its tables' directory comes first) but draws empty glyphs: a few
+// letters and digits show whether the outlines are there.
+static bool drawsGlyphs(TTF_Font* font) {
+    SDL_Surface* probe = TTF_RenderUTF8_Blended(font, "Aa0 9Zz", {255, 255, 255, 255});
+    if (!probe) return false;
+    bool inked = false;
+    SDL_LockSurface(probe);
+    for (int y = 0; y < probe->h && !inked; ++y) {
+        const auto* row = static_cast<const Uint8*>(probe->pixels) + y * probe->pitch;
+        for (int x = 0; x < probe->w && !inked; ++x) {
+            Uint32 pixel = 0;
+            std::memcpy(&pixel, row + x * probe->format->BytesPerPixel,
+                        probe->format->BytesPerPixel);
+            Uint8 r, g, b, a;
+            SDL_GetRGBA(pixel, probe->format, &r, &g, &b, &a);
+            inked = a > 0;
+        }
+    }
+    SDL_UnlockSurface(probe);
+    SDL_FreeSurface(probe);
+    return inked;
+}
+
 TTF_Font* FontCache::open(const std::string& assetPath, int pixelSize) {
     if (!TTF_WasInit() && TTF_Init() != 0) {
         reportProblem(std::string("cannot start the font library: ") + TTF_GetError());
@@ -29,8 +54,15 @@ TTF_Font* FontCache::open(const std::string& assetPath, int pixelSize) {
     }
     if (AssetFiles::exists(assetPath)) {
         if (SDL_RWops* stream = AssetFiles::openFile(assetPath)) {
-            if (TTF_Font* font = TTF_OpenFontRW(stream, 1, pixelSize)) return font;
-            reportProblem("broken font \"" + assetPath + "\": " + TTF_GetError());
+            std::string why;
+            if (TTF_Font* font = TTF_OpenFontRW(stream, 1, pixelSize)) {
+                if (drawsGlyphs(font)) return font;
+                TTF_CloseFont(font);
+                why = "its letters draw nothing (cut off?)";
+            } else {
+                why = TTF_GetError();
+            }
+            reportProblem("broken font \"" + assetPath + "\": " + why);
         }
     }
     for (const char* fallback : kFallbackFonts) {

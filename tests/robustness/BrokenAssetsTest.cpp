@@ -1,0 +1,153 @@
+// The game played on an asset tree with files missing, cut short or replaced by garbage: it
+// must not crash, must say on stderr what it could not use, and must play on to the end of
+// the run.
+#include <gtest/gtest.h>
+
+#include "GameRun.h"
+
+using namespace robustness;
+
+namespace {
+
+enum class Damage { Missing, Truncated, Garbage };
+
+const char* damageName(Damage damage) {
+    switch (damage) {
+        case Damage::Missing:
+            return "missing";
+        case Damage::Truncated:
+            return "truncated";
+        case Damage::Garbage:
+            return "garbage";
+    }
+    return "?";
+}
+
+// A sample of every kind of file the game loads; a path ending in "/" stands for every file
+// in that folder.
+struct Sample {
+    const char* name;
+    std::vector<const char*> paths;
+    const char* arguments;
+};
+
+const Sample kSamples[] = {
+    {"pictures",
+     {"images/Environment/background1.png", "images/Environment/boat.png",
+      "images/Environment/wave1-1.png", "images/Environment/cloud1.png", "images/Pirate/chest.png",
+      "images/Pirate/Heads/head1.png", "images/Pirate/Weapons/", "images/Rope/rope.png",
+      "images/UI/pause.png", "images/UI/scoreBackground.png", "images/UI/LifeBar/",
+      "images/UI/EnergyBar/", "images/UI/LevelSelection/", "images/GameElements/bottle.png",
+      "images/Effects/", "images/Drops/", "images/EnemySpriteGuides/croc.png",
+      "animations/CrocSkeleton_tex.png"},
+     "--play 1-1"},
+    {"sounds", {"sounds/"}, "--play 1-1"},
+    {"skeletons",
+     {"animations/CrocSkeleton_ske.json", "animations/CrocSkeleton_tex.json",
+      "animations/FairyPirate_ske.json", "animations/BabyCroc_tex.json"},
+     "--play 1-1"},
+    {"font", {"fonts/PirataOne-Regular.ttf"}, "--play 1-1"},
+    {"tables", {"conf/", "texts/"}, "--play 1-1"},
+    // The start screen reads the preload lists and shows the splash and the loading text.
+    {"start_tables", {"conf/", "texts/", "fonts/PirataOne-Regular.ttf"}, ""},
+};
+
+// The same bytes every run, nothing like any file format.
+std::string garbage() {
+    std::string bytes(4096, '\0');
+    unsigned state = 12345;
+    for (char& c : bytes) {
+        state = state * 1103515245u + 12345u;
+        c = static_cast<char>(state >> 16);
+    }
+    return bytes;
+}
+
+void damageFile(const fs::path& file, Damage damage) {
+    const std::string original = readWhole(file);
+    // The copy may share the file with the built tree: unlink before writing anew.
+    fs::remove(file);
+    if (damage == Damage::Missing) return;
+    std::ofstream out(file, std::ios::binary);
+    if (damage == Damage::Truncated) {
+        out << original.substr(0, original.size() / 3);
+    } else {
+        out << garbage();
+    }
+}
+
+// Damages the sample in the copied tree; returns the asset paths of the damaged files.
+std::vector<std::string> damageSample(const fs::path& assets, const Sample& sample, Damage damage) {
+    std::vector<std::string> damaged;
+    for (const std::string path : sample.paths) {
+        const fs::path target = assets / path;
+        if (path.back() == '/') {
+            std::vector<fs::path> files;
+            for (const auto& entry : fs::recursive_directory_iterator(target))
+                if (entry.is_regular_file()) files.push_back(entry.path());
+            for (const fs::path& file : files) {
+                damageFile(file, damage);
+                damaged.push_back(fs::relative(file, assets).generic_string());
+            }
+        } else {
+            EXPECT_TRUE(fs::exists(target)) << path << " is not in the built asset tree";
+            damageFile(target, damage);
+            damaged.push_back(path);
+        }
+    }
+    return damaged;
+}
+
+struct Case {
+    const Sample* sample;
+    Damage damage;
+};
+
+std::vector<Case> allCases() {
+    std::vector<Case> cases;
+    for (const Sample& sample : kSamples) {
+        for (Damage damage : {Damage::Missing, Damage::Truncated, Damage::Garbage})
+            cases.push_back({&sample, damage});
+    }
+    return cases;
+}
+
+class BrokenAssets : public testing::TestWithParam<Case> {};
+
+TEST_P(BrokenAssets, TheGameReportsWhatItCannotUseAndPlaysOn) {
+    const Case& c = GetParam();
+    const std::string name = std::string(c.sample->name) + "-" + damageName(c.damage);
+    const fs::path folder = scratchFolder(name);
+    const fs::path assets = copyAssets(folder);
+    const std::vector<std::string> damaged = damageSample(assets, *c.sample, c.damage);
+    ASSERT_FALSE(damaged.empty());
+
+    const RunResult run = runGame(folder, assets, folder / "data", c.sample->arguments);
+    EXPECT_EQ(run.status, 0) << run.errors;
+    EXPECT_TRUE(run.screenshotWritten) << "the run did not get to its last frame\n" << run.errors;
+    bool named = false;
+    for (const std::string& path : damaged)
+        named = named || run.errors.find(path) != std::string::npos;
+    EXPECT_TRUE(named) << "no report names any of the damaged files; stderr:\n" << run.errors;
+    if (!HasFailure()) fs::remove_all(folder);
+}
+
+INSTANTIATE_TEST_SUITE_P(Samples, BrokenAssets, testing::ValuesIn(allCases()),
+                         [](const testing::TestParamInfo<Case>& info) {
+                             return std::string(info.param.sample->name) + "_" +
+                                    damageName(info.param.damage);
+                         });
+
+// The untouched tree plays without a single report: the checks above are not satisfied by
+// noise the game prints anyway.
+TEST(BrokenAssetsBaseline, TheShippedTreePlaysWithoutReports) {
+    const fs::path folder = scratchFolder("baseline");
+    const fs::path assets = copyAssets(folder);
+    const RunResult run = runGame(folder, assets, folder / "data", "--play 1-1");
+    EXPECT_EQ(run.status, 0) << run.errors;
+    EXPECT_TRUE(run.screenshotWritten);
+    EXPECT_EQ(run.errors, "");
+    if (!HasFailure()) fs::remove_all(folder);
+}
+
+}  // namespace
