@@ -40,7 +40,7 @@ struct Crowd {
             scene->addChild(bullet, 5);
             bullets.push_back(bullet);
             Node* target = Node::create();
-            target->setPhysicsBody(nodeDriven({50, 40}, 8, 2 | 4));
+            target->setPhysicsBody(nodeDriven({60, 44}, 8, 2 | 4));
             target->setPosition({x(random), y(random)});
             scene->addChild(target, 5);
             targets.push_back(target);
@@ -84,7 +84,7 @@ struct Crowd {
         for (Node* b : bullets) {
             for (Node* t : targets) {
                 Vec2 d = b->getPosition() - t->getPosition();
-                if (std::fabs(d.x) < 35 && std::fabs(d.y) < 25) ++n;
+                if (std::fabs(d.x) < 40 && std::fabs(d.y) < 27) ++n;
             }
         }
         return n;

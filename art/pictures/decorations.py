@@ -1,14 +1,17 @@
 """Floating decorations drifting past behind the boat (numbers 2 to 5 of each world).
 
-Each is about 260 x 200 with its water line near the bottom: the game floats it at a
-quarter of the screen height, between the back wave and the middle one.
+Each is 260 x 320 with its water line 160 rows from the top, at its middle: the game
+floats it with its centre at a quarter of the screen height (270 units at 1080), between
+the back wave and the middle one, so the water line rides on the middle wave's crest and
+what is under water stays hidden behind that wave.
 """
 
 import math
 
-from brinehook_style import Canvas, WORLDS, UI, INK, blob, circle, ellipse, rrect, poly, star, f, shade, light, mix
+from brinehook_style import Canvas, WORLDS, UI, INK, blob, circle, ellipse, rrect, poly, f
 
-W, H = 260, 200
+W, H = 260, 320
+LIFT = -16  # the drawings below were laid out with their water line at 176
 
 
 def water_ring(cv, p, y=176):
@@ -25,6 +28,7 @@ def tropical(number):
     def draw():
         p = WORLDS[1]
         cv = Canvas(W, H)
+        cv.open('transform="translate(0 %d)"' % LIFT)
         water_ring(cv, p)
         if number == 2:
             barrel(cv, 130, 120)
@@ -47,6 +51,7 @@ def tropical(number):
             cv.toon(blob([(100, 170), (96, 110), (112, 70), (140, 70), (150, 110), (150, 170)]), UI["glass"], depth=8)
             cv.toon(rrect(110, 50, 30, 22, 6), UI["wood_light"], depth=3, outline=4)
             cv.toon(rrect(108, 110, 36, 44, 4), UI["parchment"], depth=3, outline=4)
+        cv.close()
         return cv.svg()
     return draw
 
@@ -55,6 +60,7 @@ def arctic(number):
     def draw():
         p = WORLDS[2]
         cv = Canvas(W, H)
+        cv.open('transform="translate(0 %d)"' % LIFT)
         water_ring(cv, p)
         if number == 2:
             cv.toon(poly([(30, 176), (80, 70), (130, 100), (170, 30), (230, 176)]), "#e6f4ff", depth=14,
@@ -75,6 +81,7 @@ def arctic(number):
             cv.toon(rrect(100, 100, 60, 16, 4), "#f4fbff", depth=3, outline=4)
             cv.toon(circle(130, 60, 16), "#ffe94a", depth=4)
             cv.fill(poly([(100, 72), (130, 50), (160, 72)]), "#f4fbff")
+        cv.close()
         return cv.svg()
     return draw
 
@@ -83,6 +90,7 @@ def haunted(number):
     def draw():
         p = WORLDS[3]
         cv = Canvas(W, H)
+        cv.open('transform="translate(0 %d)"' % LIFT)
         water_ring(cv, p)
         if number == 2:
             cv.toon(poly([(70, 170), (50, 110), (90, 60), (170, 60), (210, 110), (190, 170)]), "#5a3b2e", depth=12)
@@ -109,6 +117,7 @@ def haunted(number):
             for x in (90, 130, 170):
                 cv.toon(rrect(x - 8, 96, 16, 26, 4), "#f4ecd8", depth=2, outline=3)
                 cv.toon(ellipse(x, 88, 6, 10), "#ffd54a", depth=0, outline=0)
+        cv.close()
         return cv.svg()
     return draw
 

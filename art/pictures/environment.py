@@ -3,8 +3,8 @@
 import math
 import random
 
-from brinehook_style import (Canvas, WORLDS, UI, INK, OUTLINE, blob, circle, ellipse, rrect, poly, star,
-                             shade, light, mix, f, rope_line)
+from brinehook_style import (Canvas, WORLDS, UI, INK, OUTLINE, blob, circle, ellipse, rrect, poly, star, shade,
+    light, mix, f)
 
 # Wave strips: every wave picture is this size; the game stacks them h/6 apart from the
 # bottom of the screen, so the crests sit at about 213, 267 and 320 units.
@@ -140,7 +140,7 @@ def wave(level, number):
                " L%d %dZ" % (WAVE_W + 16, WAVE_H + 10)
         cv.fill(body, base)
         # one shade band in the lower part, one highlight band under the crest
-        deep = "M-16 %d L" % (WAVE_H + 10) + " L".join("%s %s" % (f(x), f(y + 150 + 14 * math.sin(x / 97.0)))
+        deep = "M-16 %d L" % (WAVE_H + 10) + " L".join("%s %s" % (f(x), f(y + 150 + 14 * math.sin(2 * math.pi * 21 * x / WAVE_W)))
                                                        for x, y in pts) + " L%d %dZ" % (WAVE_W + 16, WAVE_H + 10)
         cv.fill(deep, shade(base))
         band = " L".join("%s %s" % (f(x), f(y + 12)) for x, y in pts)
@@ -199,7 +199,11 @@ def cloud(level, number):
         d += " Q%s %s %s %s L%s %s Q%s %s %s %sZ" % (f(w - 4), f(base), f(w * 0.86), f(h - 6), f(w * 0.14),
                                                     f(h - 6), f(4), f(base), f(joints[0]), f(ys[0]))
         color = "#ffffff" if level == 1 else p["cloud"]
+        # the same clouds cross all three skies: a little see-through, they take on the
+        # blue of the day, the pink of the dusk and the indigo of the night
+        cv.open('opacity="0.8"')
         cv.toon(d, color, depth=h * 0.12, shade_color="#b9c8ea")
+        cv.close()
         return cv.svg()
     return draw
 

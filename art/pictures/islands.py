@@ -1,8 +1,11 @@
 """Islands (open and grey), the three level maps, the map's little boat and the minimap boat.
 
-An island picture is 300 x 220 with its water line on the bottom edge: the game shows it
-as a map button, at a quarter size on the minimap and twice as big as the banner of a new
-island sliding past behind the waves (anchored on its bottom edge).
+An island picture is 300 x 200: the island stands on its water line 44 units above the
+bottom edge, over a shoal of shallow water. The game shows it as a map button (the little
+boat moors one picture height below it, so the picture is kept low enough for the boat to
+stay on the chart below the lowest islands of the table), at a quarter size on the minimap,
+and twice as big as the banner of a new island that rises behind the waves (anchored on
+its bottom edge at a tenth of the screen height, its upper half shows over the back wave).
 The map pictures are exactly the visible area, 1920 x 1080; the dotted route joins the
 island places read from assets/conf/IslandPositions.csv (fractions, y up).
 """
@@ -11,10 +14,11 @@ import math
 import os
 import random
 
-from brinehook_style import Canvas, WORLDS, UI, INK, blob, circle, ellipse, rrect, poly, star, f, shade, light, \
-    mix, parchment, wood_plank, nail
+from brinehook_style import (Canvas, WORLDS, UI, INK, blob, circle, ellipse, rrect, poly, star, f, shade, light,
+    mix, nail)
 
-ISLE_W, ISLE_H = 300, 220
+ISLE_W, ISLE_H = 300, 200
+WATER_LINE = 156  # rows from the top
 MAP_W, MAP_H = 1920, 1080
 POSITIONS_FILE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "conf",
                               "IslandPositions.csv")
@@ -93,7 +97,9 @@ def island(level, number, locked):
             cv.open('filter="url(#%s)"' % cv.grey_filter(0.6))
         w, h = ISLE_W, ISLE_H
         bump = [0.0] + [rnd.uniform(-12, 12) for _ in range(4)]
-        base_y = h - 16
+        base_y = WATER_LINE
+        # shallow water round the island, then a foam ring on the water line
+        cv.fill(ellipse(w / 2, base_y + 18, w * 0.49, 24), mix(p["sea"], "#ffffff", 0.45), opacity=0.55)
         # foam ring on the water line
         cv.toon(ellipse(w / 2, base_y, w * 0.48, 16), p["foam"], depth=4, outline=4)
         if level == 1:
@@ -247,13 +253,15 @@ def map_background(level, positions):
 
 
 def little_boat():
-    cv = Canvas(130, 110)
+    cv = Canvas(110, 94)
+    cv.open('transform="scale(0.846)"')
     cv.line("M62 12 V78", INK, 8)
     cv.toon(blob([(66, 14), (116, 60), (66, 66)], tension=0.4), "#f7ecd2", depth=8)
     cv.toon(blob([(58, 20), (14, 62), (58, 66)], tension=0.4), "#f7ecd2", depth=6)
     cv.toon(poly([(64, 4), (90, 10), (64, 18)]), UI["red"], depth=3, outline=4)
     cv.toon(blob([(6, 74), (124, 74), (106, 102), (22, 102)], tension=0.3), UI["wood"], depth=8)
     cv.line("M14 84 H116", UI["gold"], 5)
+    cv.close()
     return cv.svg()
 
 

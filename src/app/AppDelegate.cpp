@@ -15,6 +15,10 @@ SurfaceAttributes AppDelegate::surfaceAttributes() const {
     return {.red = 8, .green = 8, .blue = 8, .alpha = 8, .depth = 24, .stencil = 8};
 }
 
+std::string AppDelegate::windowIconPath() const {
+    return "images/Pirate/Heads/head1.png";
+}
+
 bool AppDelegate::applicationDidFinishLaunching() {
     Stage& stage = Stage::instance();
     if (!stage.hasView()) {

@@ -7,6 +7,7 @@
 class AppDelegate : public engine::ApplicationDelegate {
 public:
     engine::SurfaceAttributes surfaceAttributes() const override;
+    std::string windowIconPath() const override;
     bool applicationDidFinishLaunching() override;
     void applicationDidEnterBackground() override;
     void applicationWillEnterForeground() override;

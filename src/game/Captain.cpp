@@ -149,6 +149,9 @@ bool Captain::initCaptain(GameScene* owner) {
 
     resetRightArm();
 
+    // The legs hang from the hip, where every frame puts them back: (cw / 2, 0) of the chest
+    // picture is (0, -ch / 2) from the main body's centre.
+    const Vec2 legPinOnMain{0.0f, -ch * 0.5f};
     Sprite* hip = makePart("images/Pirate/hip.png", Size{80.0f, 30.0f});
     hip->setPosition(cw * 0.5f, 0.0f);
     chest->addChild(hip, -1);
@@ -159,8 +162,7 @@ bool Captain::initCaptain(GameScene* owner) {
     leftLeg->setCascadeOpacityEnabled(true);
     chest->addChild(leftLeg, -1);
     const Size leftLegSize = leftLeg->getContentSize();
-    addLimbBody(leftLeg, Vec2{cw * 0.5f, 0.0f},
-                Vec2{0.5f * leftLegSize.width, 0.5f * leftLegSize.height});
+    addLimbBody(leftLeg, legPinOnMain, Vec2{0.5f * leftLegSize.width, 0.5f * leftLegSize.height});
     Sprite* leftBoot = makePart("images/Pirate/leftBoot.png", Size{40.0f, 25.0f});
     leftLeg->addChild(leftBoot, 0);
 
@@ -169,8 +171,7 @@ bool Captain::initCaptain(GameScene* owner) {
     rightLeg->setPosition(cw * 0.5f, 0.0f);
     rightLeg->setCascadeOpacityEnabled(true);
     chest->addChild(rightLeg, -1);
-    addLimbBody(rightLeg, Vec2{cw * 0.5f, 0.0f},
-                Vec2{0.0f, 0.5f * rightLeg->getContentSize().height});
+    addLimbBody(rightLeg, legPinOnMain, Vec2{0.0f, 0.5f * rightLeg->getContentSize().height});
     Sprite* rightBoot = makePart("images/Pirate/rightBoot.png", Size{40.0f, 25.0f});
     rightBoot->setPosition(rightBoot->getContentSize().width * 0.25f, 0.0f);
     rightLeg->addChild(rightBoot, 0);

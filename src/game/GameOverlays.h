@@ -11,7 +11,7 @@ class GameScene;
 class PauseMenu;
 
 // The game scene's calls into its overlays (HUD, pause menu, game-over panel), the fairy and the
-// angel, in one place. Each does nothing when the piece it talks to is missing.
+// angel, in one place. Each does nothing when the piece it talks to could not be made.
 void createOverlays(GameScene* scene, engine::Vec2 centre, int z);
 void createFairy(GameScene* scene, engine::Vec2 home, int z);
 engine::Node* createAngel();

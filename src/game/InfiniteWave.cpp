@@ -47,6 +47,9 @@ void InfiniteWave::update(float) {
     trailPicture->setPositionX(trailPicture->getPositionX() - kScrollPerFrame);
     if (trailPicture->getPositionX() < 0.0f) {
         std::swap(leadPicture, trailPicture);
-        trailPicture->setPosition(leadPicture->getContentSize().width - kOverlap, 0.0f);
+        // Measured from where the new lead is (just left of 0), so the copies keep their
+        // overlap after every swap.
+        trailPicture->setPosition(
+            leadPicture->getPositionX() + leadPicture->getContentSize().width - kOverlap, 0.0f);
     }
 }

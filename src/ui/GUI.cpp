@@ -162,7 +162,8 @@ bool GUI::initGUI(GameScene* scene) {
 }
 
 void GUI::addWeaponIcon(int weaponCode) {
-    if (!attackButton) return;
+    // No weapon, no icon: the button is hidden then.
+    if (!attackButton || weaponCode == 0) return;
     engine::Sprite* icon = picture(weaponIconPath(weaponCode));
     const engine::Size size = attackButton->getContentSize();
     icon->setPosition(size.width / 2.0f, size.height / 2.0f);

@@ -8,6 +8,8 @@
 #include <set>
 
 #include "RenderRecording.h"
+#include "engine/files/AssetFiles.h"
+#include "engine/platform/HeadlessHost.h"
 
 namespace {
 
@@ -76,4 +78,15 @@ TEST(HeadlessRun, AScreenshotThatCannotBeWrittenFailsTheRun) {
                       scratch.file("log.txt")),
               1);
     EXPECT_NE(readFile(scratch.file("log.txt")).find("screenshot"), std::string::npos);
+}
+
+TEST(HeadlessHostSetup, PutsBackTheAssetRootItReplaced) {
+    const std::string before = engine::AssetFiles::getRoot();
+    {
+        engine::HeadlessHost host(64, 36, "/tmp/brinehook-some-other-assets");
+        EXPECT_EQ(engine::AssetFiles::getRoot(), "/tmp/brinehook-some-other-assets");
+        EXPECT_TRUE(host.isReady());
+        EXPECT_EQ(host.getPixelSize(), engine::Size(64, 36));
+    }
+    EXPECT_EQ(engine::AssetFiles::getRoot(), before);
 }

@@ -320,3 +320,29 @@ TEST(PhysicsBody, ALateDynamicBodyMeetsNodeDrivenOnes) {
     ASSERT_FALSE(t.contacts.empty());
     EXPECT_GT(t.contacts[0].points[0].x, 525.0f);
 }
+
+// A falling body that touched nothing and a node-driven body that nothing could meet are joined
+// later: the joint holds them from then on.
+TEST(PhysicsBody, JoiningBodiesThatNothingCouldTouchHoldsThem) {
+    PhysicsTestScene t;
+    t.world->setGravity({0, -980});
+    PhysicsBody* hook = PhysicsBody::createBox({10, 10});
+    hook->setDynamic(false);
+    hook->setCollisionBitmask(0);
+    PhysicsBody* weight = PhysicsBody::createCircle(10);
+    weight->setCollisionBitmask(0);
+    Node* hookNode = t.add(hook, {500, 800});
+    Node* weightNode = t.add(weight, {500, 780});
+    t.tick(6);
+    EXPECT_LT(weightNode->getPositionY(), 780.0f);
+    PhysicsJointDistance* rope = PhysicsJointDistance::create(hook, weight, {}, {});
+    t.world->addJoint(rope);
+    float rest = rope->getDistance();
+    hookNode->setPositionX(520);  // the hook moves on, the weight follows
+    for (int i = 0; i < 240; ++i) {
+        t.tick(1);
+        ASSERT_NEAR(rope->getCurrentDistance(), rest, 0.5f) << "tick " << i;
+    }
+    EXPECT_LT(weightNode->getPositionY(), 800.0f);
+    EXPECT_GT(weightNode->getPositionY(), 800.0f - rest - 1.0f);
+}

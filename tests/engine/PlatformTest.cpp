@@ -7,6 +7,7 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Stage.h"
+#include "engine/files/AssetFiles.h"
 #include "engine/files/Device.h"
 #include "engine/input/KeyboardDispatcher.h"
 #include "engine/input/TouchDispatcher.h"
@@ -376,6 +377,7 @@ TEST(PlatformStartup, LaunchConfiguresTheViewRunsTheFirstSceneAndCachesTheAds) {
     EXPECT_EQ(attributes.red + attributes.green + attributes.blue + attributes.alpha, 32);
     EXPECT_EQ(attributes.depth, 24);
     EXPECT_EQ(attributes.stencil, 8);
+    EXPECT_TRUE(AssetFiles::exists(delegate.windowIconPath())) << delegate.windowIconPath();
 
     ASSERT_TRUE(delegate.applicationDidFinishLaunching());
     EXPECT_EQ(stage.getViewName(), "Brinehook");

@@ -8,6 +8,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Stage.h"
 #include "engine/files/AssetFiles.h"
+#include "engine/platform/EventRouter.h"
 #include "engine/platform/HeadlessHost.h"
 #include "engine/render/DrawNode.h"
 #include "engine/render/SdlRenderer.h"
@@ -386,4 +387,21 @@ TEST(SpriteTexture, TransparentEdgePixelsTakeTheColourOfTheirNeighbours) {
     EXPECT_EQ(pixels[3], 0x00FF0000u);
     EXPECT_EQ(pixels[0], 0x00000000u);  // not next to anything visible
     AutoreleasePool::drain();
+}
+
+TEST_F(SpritePictureTest, PicturesComeBackAfterTheRendererLosesThem) {
+    Scene* scene = runScene();
+    Sprite* sprite = Sprite::create("images/red.png");
+    sprite->setAnchorPoint({0, 0});
+    sprite->setScale(25);
+    scene->addChild(sprite);
+    host_->drawFrame();
+    ASSERT_EQ(host_->pixelAt(5, 100), 0xFFFF0000u);
+    EventRouter router;
+    SDL_Event reset{};
+    reset.type = SDL_RENDER_DEVICE_RESET;
+    router.handle(reset);
+    sprite->setPosition(960, 0);  // somewhere new, so the old pixels do not count
+    host_->drawFrame();
+    EXPECT_EQ(host_->pixelAt(100, 100), 0xFFFF0000u) << std::hex << host_->pixelAt(100, 100);
 }

@@ -346,7 +346,7 @@ TEST_F(EnemyFamily, BodiesCarryTheirTagsAndMasksAndTheOwnBodyReportsNothing) {
     PhysicsShape* jaws = bodyOf(weapon)->getFirstShape();
     EXPECT_FLOAT_EQ(jaws->getSize().width, guide.width / 3);
     EXPECT_FLOAT_EQ(jaws->getOffset().x, -guide.width / 3);
-    EXPECT_FLOAT_EQ(jaws->getOffset().y, guide.height / 4);
+    EXPECT_FLOAT_EQ(jaws->getOffset().y, 0.0f) << "on the mouth line";
 
     // The eel, the egg and the babies have no weak point: only projectiles kill them.
     EelCroc* eel = EelCroc::createEelCroc(target, 5.0f);

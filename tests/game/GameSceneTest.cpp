@@ -4,6 +4,10 @@
 #include "engine/base/Log.h"
 #include "engine/input/KeyboardDispatcher.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "game/FairyPirate.h"
+#include "ui/GUI.h"
+#include "ui/GameOver.h"
+#include "ui/PauseMenu.h"
 
 using namespace gametest;
 using engine::Vec2;
@@ -52,6 +56,20 @@ TEST_F(GameSceneTest, CreationBuildsTheWorldAndStartsIdle) {
     ASSERT_NE(scene->captain, nullptr);
     EXPECT_EQ(scene->captain->getLocalZOrder(), GameScene::kZPlay);
     EXPECT_EQ(scene->isleSprites.size(), 5u);
+    // The overlays at the centre of the view, above the play field; the fairy waits off screen.
+    for (engine::Node* overlay :
+         {static_cast<engine::Node*>(scene->gui), static_cast<engine::Node*>(scene->pauseMenu),
+          static_cast<engine::Node*>(scene->gameOverPanel)}) {
+        ASSERT_NE(overlay, nullptr);
+        EXPECT_EQ(overlay->getParent(), scene);
+        EXPECT_EQ(overlay->getLocalZOrder(), GameScene::kZOverlay);
+        EXPECT_EQ(overlay->getPosition(), (Vec2{960.0f, 540.0f}));
+    }
+    EXPECT_TRUE(static_cast<engine::Node*>(scene->gui)->isVisible());
+    EXPECT_FALSE(static_cast<engine::Node*>(scene->pauseMenu)->isVisible());
+    EXPECT_FALSE(static_cast<engine::Node*>(scene->gameOverPanel)->isVisible());
+    ASSERT_NE(scene->fairy, nullptr);
+    EXPECT_EQ(static_cast<engine::Node*>(scene->fairy)->getPosition(), (Vec2{2880.0f, 540.0f}));
     EXPECT_EQ(engine::SoundPlayer::instance().backgroundMusicPath(), "sounds/pirateMusic.mp3");
 }
 

@@ -20,6 +20,18 @@
 #include "engine/render/TextureCache.h"
 #include "engine/storage/Settings.h"
 
+// A bare headless engine with a running plain scene, for tests without a fixture.
+struct GuiTestStageHost {
+    GuiTestStageHost() {
+        engine::Random::seed(20261223);
+        scene = engine::Scene::create();
+        engine::Stage::instance().runWithScene(scene);
+        engine::Stage::instance().applySceneChanges();
+    }
+    engine::HeadlessHost host{1920, 1080};
+    engine::Scene* scene = nullptr;
+};
+
 class GuiTestStage : public ::testing::Test {
 protected:
     // Width and height of the frame in pixels; the visible area is 1920 wide.
@@ -55,12 +67,14 @@ protected:
 
     // Files a plain picture of the given size under an asset path, so that the layout does not
     // depend on the pictures of the asset tree.
+public:
     static void placeholder(const std::string& path, int width, int height) {
         std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width * height * 4), 200);
         engine::TextureCache::instance().addTexture(
             path, engine::Texture::createWithRgba(width, height, rgba.data(), path));
     }
 
+protected:
     static engine::SoundPlayer& sound() { return engine::SoundPlayer::instance(); }
 
     // Runs the engine for a number of seconds of play, tick by tick.

@@ -84,7 +84,7 @@ class Text(Node):
         return out
 
 
-def captain(assets, pos):
+def captain(assets, pos, weapon="sword"):
     """The captain assembled as the game's puppet table puts him together."""
     cap = Node(assets, None, pos=pos, size=(0, 0))
     chest = cap.add(Node(assets, "images/Pirate/chest.png", z=1))
@@ -97,10 +97,16 @@ def captain(assets, pos):
     hand = Node(assets, "images/Pirate/leftHand.png", z=-1)
     hand.pos = (0.3 * left_arm.w, 1.05 * left_arm.h)
     left_arm.add(hand)
+    melee = weapon in ("sword", "toilet_pump", "chainsaw")
     right_arm = chest.add(Node(assets, "images/Pirate/rightArm.png", z=-1, anchor=(0, 0.5),
-                               pos=(cw * 0.8, ch * 0.5), rot=-30))
-    weapon = Node(assets, "images/Pirate/Weapons/sword.png", z=-1, anchor=(0, 0), pos=(right_arm.w * 0.5, 0))
-    right_arm.add(weapon)
+                               pos=(cw * 0.8, ch * 0.5), rot=-30 if melee else 0))
+    if weapon:
+        right_arm.add(Node(assets, "images/Pirate/Weapons/%s.png" % weapon, z=-1, anchor=(0, 0),
+                           pos=(right_arm.w * 0.5, 0)))
+    else:
+        hook = Node(assets, "images/Pirate/Weapons/hook.png", z=-1)
+        hook.pos = (right_arm.w * 0.5 + hook.w, right_arm.h / 3.0 + hook.h * 0.5)
+        right_arm.add(hook)
     chest.add(Node(assets, "images/Pirate/hip.png", z=-1, pos=(cw * 0.5, 0)))
     left_leg = chest.add(Node(assets, "images/Pirate/leftLeg.png", z=-1, anchor=(1, 1), pos=(cw * 0.5, 0)))
     left_leg.add(Node(assets, "images/Pirate/leftBoot.png", z=0, pos=(0, 0)))
@@ -118,6 +124,9 @@ def scene(assets, level, root, top=None):
     cloud = Node(assets, "images/Environment/cloud1.png", pos=(1300, 860), z=0)
     top.add(cloud)
     top.add(Node(assets, "images/Environment/cloud3.png", pos=(420, 960), z=0))
+    # the banner of a new island sliding past (shown nearer than the game starts it)
+    top.add(Node(assets, "images/UI/LevelSelection/isle%d-3.png" % level, pos=(0.62 * W, 0.1 * H), anchor=(0.5, 0),
+                 scale=2, z=0))
     waves = []
     y = 0.0
     for number in (1, 2, 3):
@@ -153,8 +162,9 @@ def scene(assets, level, root, top=None):
     top.add(cap)
     rope = '<path d="M%.1f %.1f L%.1f %.1f" stroke="#7e613a" stroke-width="6" fill="none"/>' % (
         mast[0], mast[1], cap.pos[0], cap.pos[1])
-    croc = Node(assets, "images/EnemySpriteGuides/croc.png", z=5, rot=15)
-    croc.pos = (1150, croc.h / 10.0)
+    # a crocodile in mid-leap (at rest it waits under the front wave at a tenth of its height)
+    croc = Node(assets, "images/EnemySpriteGuides/croc.png", z=5, rot=-20)
+    croc.pos = (1180, 330)
     top.add(croc)
     flyer = {1: "flyingCroc", 2: "Skimo", 3: "Ghost"}[level]
     g = Node(assets, "images/EnemySpriteGuides/%s.png" % flyer, z=5)
@@ -175,8 +185,10 @@ def hud(assets, top):
     gui = top.add(Node(assets, None, pos=(W / 2, H / 2), size=(0, 0), z=7))
     score = gui.add(Node(assets, "images/UI/scoreBackground.png"))
     score.pos = (W / 2 - 0.8 * score.w, H / 2 - 0.6 * score.h)
+    gui.add(Text("120 XP", score.pos, 100))
     coin = gui.add(Node(assets, "images/UI/scoreBackground.png"))
     coin.pos = (-W / 2 + 0.6 * coin.w, -H / 2 + 0.6 * coin.h)
+    gui.add(Text("15", (coin.pos[0] + 0.15 * coin.w, coin.pos[1]), 100, anchor="start"))
     bag = gui.add(Node(assets, "images/UI/coin_bag.png"))
     bag.pos = (coin.pos[0] - 0.3 * coin.w, coin.pos[1])
     button = gui.add(Node(assets, "images/UI/WeaponButton/buttonBg.png"))
@@ -446,10 +458,13 @@ def captain_states(assets, root, out_dir):
                 part.opacity = 1.0 if shown else 0.0
             top.add(cap)
             top.add(Text("%d" % lives, (160 + k * 240, 900), 60))
+        for k, weapon in enumerate((None, "toilet_pump", "sword", "pistol", "chainsaw", "flamethrower")):
+            cap, _ = captain(assets, (1400 + (k % 3) * 180, 300 + (k // 3) * 260), weapon)
+            top.add(cap)
         for k, n in enumerate((1, 2)):
-            holder = top.add(Node(assets, None, pos=(600 + k * 600, 260), size=(0, 0)))
+            holder = top.add(Node(assets, None, pos=(300 + k * 500, 260), size=(0, 0)))
             holder.add(flash_set(assets, n))
-            top.add(Text("flash %d" % n, (600 + k * 600, 60), 50))
+            top.add(Text("flash %d" % n, (300 + k * 500, 60), 50))
     screen(assets, root, "captain-states", build, out_dir)
 
 

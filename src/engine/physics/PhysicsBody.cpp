@@ -81,7 +81,7 @@ void PhysicsBody::setDynamic(bool dynamic) {
         velocity_ = {};
         angularVelocity_ = 0.0f;
     }
-    if (b2body_) world_->bodyTypeChanged(this);
+    if (world_) world_->bodyTypeChanged(this);
 }
 
 void PhysicsBody::setEnabled(bool enabled) {
@@ -218,7 +218,7 @@ void PhysicsBody::nodeTransform(Vec2& centre, float& clockwiseDegrees) const {
 bool PhysicsBody::simulationIsCurrent() const {
     // Non-dynamic bodies follow their nodes; a dynamic body's node may have been moved by code
     // since the last step.
-    if (!b2body_ || !dynamic_) return false;
+    if (!world_ || !dynamic_ || (!b2body_ && !free_)) return false;
     return !node_ ||
            (node_->getPosition() == writtenPosition_ && node_->getRotation() == writtenRotation_);
 }
@@ -291,7 +291,7 @@ void PhysicsBody::refilter() {
 // --- membership
 
 bool PhysicsBody::isInWorld() const {
-    return world_ && b2body_ && !leaving_;
+    return world_ && !leaving_;
 }
 
 std::vector<PhysicsJoint*> PhysicsBody::getJoints() const {

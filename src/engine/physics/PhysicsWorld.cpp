@@ -16,13 +16,25 @@ using namespace physics_detail;
 
 namespace {
 
+// A shape's geometry in Box2D's terms; returns whether it is the circle.
+bool geometryOf(const PhysicsShape& shape, b2PolygonShape& polygon, b2CircleShape& circle) {
+    if (shape.getType() == PhysicsShape::Type::Circle) {
+        circle.m_radius = shape.getRadius() / kPerMeter;
+        circle.m_p = toMeters(shape.getOffset());
+        return true;
+    }
+    polygon.SetAsBox(shape.getSize().width * 0.5f / kPerMeter,
+                     shape.getSize().height * 0.5f / kPerMeter, toMeters(shape.getOffset()), 0.0f);
+    return false;
+}
+
 // Box2D stops the position iterations as soon as every joint is within its slop, so a high
 // ceiling costs little while nothing is strained, and it pulls a rope back together within the
 // tick after a throw has yanked it.
 constexpr int kVelocityIterations = 8;
+constexpr int kPositionIterations = 30;
 // A body gets a tether when it outweighs the body it hangs from this many times.
 constexpr float kTetherMassRatio = 3.0f;
-constexpr int kPositionIterations = 30;
 
 PhysicsShape* shapeOf(b2Fixture* fixture) {
     return reinterpret_cast<PhysicsShape*>(fixture->GetUserData().pointer);
@@ -46,6 +58,7 @@ bool pushable(const PhysicsBody* a, const PhysicsBody* b) {
 
 // Joined by a joint of ours that keeps collision off (the world's own tethers collide).
 bool joinedWithoutCollision(const b2Body* a, const b2Body* b) {
+    if (!a || !b) return false;
     for (const b2JointEdge* edge = a->GetJointList(); edge; edge = edge->next) {
         if (edge->other == b && !edge->joint->GetCollideConnected()) return true;
     }
@@ -60,7 +73,8 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener {
         PhysicsShape* a = nullptr;  // the first created
         PhysicsShape* b = nullptr;
         b2Contact* contact = nullptr;  // when Box2D tracks the pair
-        std::vector<Vec2> points;
+        Vec2 points[b2_maxManifoldPoints];
+        int pointCount = 0;
         Vec2 normal;
     };
 
@@ -72,6 +86,8 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener {
         // Eight sub-steps a tick keep fast bodies from passing through each other; Box2D's
         // time-of-impact pass would only add cost.
         world.SetContinuousPhysics(false);
+        // Nothing applies forces, so there is nothing to clear after every step.
+        world.SetAutoClearForces(false);
     }
 
     bool ShouldCollide(b2Fixture* fa, b2Fixture* fb) override {
@@ -114,18 +130,16 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener {
         b2WorldManifold manifold;
         contact->GetWorldManifold(&manifold);
         int count = contact->GetManifold()->pointCount;
-        for (int i = 0; i < count; ++i) touch.points.push_back(toUnits(manifold.points[i]));
+        touch.pointCount = count;
+        for (int i = 0; i < count; ++i) touch.points[i] = toUnits(manifold.points[i]);
         touch.normal = {manifold.normal.x, manifold.normal.y};
         if (swapped) touch.normal = -touch.normal;
         return touch;
     }
 
     // The manifold of two shapes of non-dynamic bodies, as Box2D would make it.
-    static bool collide(b2Fixture* fa, b2Fixture* fb, Touch& touch) {
-        const b2Shape* sa = fa->GetShape();
-        const b2Shape* sb = fb->GetShape();
-        const b2Transform& xa = fa->GetBody()->GetTransform();
-        const b2Transform& xb = fb->GetBody()->GetTransform();
+    static bool collide(const b2Shape* sa, const b2Transform& xa, const b2Shape* sb,
+                        const b2Transform& xb, Touch& touch) {
         b2Manifold manifold;
         bool flip = false;
         if (sa->GetType() == b2Shape::e_circle && sb->GetType() == b2Shape::e_circle) {
@@ -149,10 +163,8 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener {
         } else {
             world.Initialize(&manifold, xa, sa->m_radius, xb, sb->m_radius);
         }
-        touch.points.clear();
-        for (int i = 0; i < manifold.pointCount; ++i) {
-            touch.points.push_back(toUnits(world.points[i]));
-        }
+        touch.pointCount = manifold.pointCount;
+        for (int i = 0; i < manifold.pointCount; ++i) touch.points[i] = toUnits(world.points[i]);
         touch.normal =
             flip ? Vec2{-world.normal.x, -world.normal.y} : Vec2{world.normal.x, world.normal.y};
         return true;
@@ -166,11 +178,19 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener {
     std::vector<b2Joint*> tethers;
     struct Box {
         b2AABB box;
-        b2Fixture* fixture;
+        b2Transform xf;
+        b2PolygonShape polygon;
+        b2CircleShape circle;
+        bool isCircle;
         PhysicsShape* shape;
         PhysicsBody* body;
+        const b2Shape* geometry() const {
+            return isCircle ? static_cast<const b2Shape*>(&circle) : &polygon;
+        }
     };
     std::vector<Box> boxes;
+    std::vector<std::pair<float, std::size_t>> sweep;
+    std::vector<PhysicsBody*> flying;  // free bodies, during a step
     std::vector<PhysicsBody*> scratch;
     std::vector<Touch> now;
 };
@@ -182,6 +202,9 @@ PhysicsWorld::~PhysicsWorld() {
         body->world_ = nullptr;
         body->b2body_ = nullptr;
         body->leaving_ = false;
+        body->free_ = false;
+        body->parked_ = false;
+        body->jointCount_ = 0;
         for (PhysicsShape* shape : body->getShapes()) shape->fixture_ = nullptr;
     }
     bodies_.clear();
@@ -223,11 +246,7 @@ void PhysicsWorld::setSubsteps(int steps) {
 
 // --- bodies
 
-void PhysicsWorld::addBody(PhysicsBody* body) {
-    if (body->world_) return;
-    Vec2 centre;
-    float rotation;
-    body->nodeTransform(centre, rotation);
+void PhysicsWorld::createSimulationBody(PhysicsBody* body, Vec2 centre, float rotation) {
     b2BodyDef def;
     def.type = body->dynamic_ ? b2_dynamicBody : b2_staticBody;
     def.position = toMeters(centre);
@@ -238,11 +257,26 @@ void PhysicsWorld::addBody(PhysicsBody* body) {
         def.linearVelocity = toMeters(body->velocity_);
         def.angularVelocity = toBox2DSpin(body->angularVelocity_);
     }
-    b2Body* b2body = impl_->world.CreateBody(&def);
-    if (!b2body) return;
-    b2body->GetUserData().pointer = reinterpret_cast<std::uintptr_t>(body);
+    body->b2body_ = impl_->world.CreateBody(&def);
+    body->b2body_->GetUserData().pointer = reinterpret_cast<std::uintptr_t>(body);
+    createFixtures(body);
+    body->applyMassToSimulation();
+}
+
+void PhysicsWorld::destroySimulationBody(PhysicsBody* body) {
+    if (!body->b2body_) return;
+    for (PhysicsShape* shape : body->getShapes()) shape->fixture_ = nullptr;
+    // Box2D reports the end of touching contacts while it destroys the body; nothing listens.
+    impl_->world.DestroyBody(body->b2body_);
+    body->b2body_ = nullptr;
+}
+
+void PhysicsWorld::addBody(PhysicsBody* body) {
+    if (body->world_) return;
+    Vec2 centre;
+    float rotation;
+    body->nodeTransform(centre, rotation);
     body->world_ = this;
-    body->b2body_ = b2body;
     body->leaving_ = false;
     body->followedCentre_ = centre;
     body->followedRotation_ = rotation;
@@ -250,8 +284,7 @@ void PhysicsWorld::addBody(PhysicsBody* body) {
         body->writtenPosition_ = node->getPosition();
         body->writtenRotation_ = node->getRotation();
     }
-    createFixtures(body);
-    body->applyMassToSimulation();
+    createSimulationBody(body, centre, rotation);
     bodies_.push_back(body);
     for (PhysicsJoint* joint : joints_) {
         if (!joint->b2joint_ && (joint->getBodyA() == body || joint->getBodyB() == body)) {
@@ -266,15 +299,10 @@ void PhysicsWorld::createFixtures(PhysicsBody* body) {
         b2PolygonShape box;
         b2CircleShape circle;
         b2FixtureDef def;
-        if (shape->getType() == PhysicsShape::Type::Box) {
-            box.SetAsBox(shape->getSize().width * 0.5f / kPerMeter,
-                         shape->getSize().height * 0.5f / kPerMeter, toMeters(shape->getOffset()),
-                         0.0f);
-            def.shape = &box;
-        } else {
-            circle.m_radius = shape->getRadius() / kPerMeter;
-            circle.m_p = toMeters(shape->getOffset());
+        if (geometryOf(*shape, box, circle)) {
             def.shape = &circle;
+        } else {
+            def.shape = &box;
         }
         def.density = 0.0f;  // the body's mass is set as a whole
         def.friction = shape->getMaterial().friction;
@@ -294,7 +322,8 @@ void PhysicsWorld::removeBody(PhysicsBody* body) {
     }
     for (PhysicsJoint* joint : gone) joint->retain();
     for (PhysicsJoint* joint : gone) removeJoint(joint);
-    for (b2JointEdge* edge = body->b2body_->GetJointList(); edge; edge = edge->next) {
+    for (b2JointEdge* edge = body->b2body_ ? body->b2body_->GetJointList() : nullptr; edge;
+         edge = edge->next) {
         if (std::find(impl_->tethers.begin(), impl_->tethers.end(), edge->joint) !=
             impl_->tethers.end()) {
             tethersDirty_ = true;
@@ -304,21 +333,21 @@ void PhysicsWorld::removeBody(PhysicsBody* body) {
         for (b2Joint* tether : impl_->tethers) impl_->world.DestroyJoint(tether);
         impl_->tethers.clear();
     }
-    // Box2D reports the end of touching contacts while it destroys the body; nothing listens.
-    impl_->world.DestroyBody(body->b2body_);
-    for (PhysicsShape* shape : body->getShapes()) shape->fixture_ = nullptr;
-    body->b2body_ = nullptr;
+    if (body->simulated()) {
+        body->velocity_ = body->getVelocity();
+        body->angularVelocity_ = body->getAngularVelocity();
+    }
+    destroySimulationBody(body);
     body->world_ = nullptr;
     body->leaving_ = false;
+    body->free_ = false;  // its velocity stays in the body for a return
+    body->parked_ = false;
     for (PhysicsJoint* joint : gone) joint->release();
 }
 
 void PhysicsWorld::bodyTypeChanged(PhysicsBody* body) {
     setFree(body, false);
-    if (body->parked_) {
-        body->parked_ = false;
-        applyEnabled(body);
-    }
+    setParked(body, false);
     b2Body* b2body = body->b2body_;
     Vec2 centre;
     float rotation;
@@ -372,10 +401,7 @@ void PhysicsWorld::buildJoint(PhysicsJoint* joint) {
     followNode(b);
     for (PhysicsBody* body : {a, b}) {
         setFree(body, false);
-        if (body->parked_) {
-            body->parked_ = false;
-            applyEnabled(body);
-        }
+        setParked(body, false);
     }
     joint->b2joint_ = joint->build(impl_->world);
     tethersDirty_ = true;
@@ -401,28 +427,35 @@ void PhysicsWorld::removeJoint(PhysicsJoint* joint) {
 }
 
 void PhysicsWorld::setFree(PhysicsBody* body, bool free) {
-    if (body->free_ == free || !body->b2body_) return;
-    b2Body* b = body->b2body_;
+    if (body->free_ == free || !body->world_) return;
     if (free) {
+        b2Body* b = body->b2body_;
         body->freeCentre_ = toUnits(b->GetPosition());
         body->freeRotation_ = toClockwiseDegrees(b->GetAngle());
         body->velocity_ = toUnits(b->GetLinearVelocity());
         body->angularVelocity_ = fromBox2DSpin(b->GetAngularVelocity());
         body->free_ = true;
-        applyEnabled(body);
+        destroySimulationBody(body);
         return;
     }
     body->free_ = false;
-    b->SetTransform(toMeters(body->freeCentre_), toBox2DAngle(body->freeRotation_));
-    b->SetLinearVelocity(toMeters(body->velocity_));
-    b->SetAngularVelocity(toBox2DSpin(body->angularVelocity_));
-    applyEnabled(body);
+    createSimulationBody(body, body->freeCentre_, body->freeRotation_);
+}
+
+void PhysicsWorld::setParked(PhysicsBody* body, bool parked) {
+    if (body->parked_ == parked || !body->world_) return;
+    body->parked_ = parked;
+    if (parked) {
+        destroySimulationBody(body);
+    } else {
+        createSimulationBody(body, body->followedCentre_, body->followedRotation_);
+    }
 }
 
 void PhysicsWorld::applyEnabled(PhysicsBody* body) {
-    if (!body->b2body_) return;
-    bool active = body->enabled_ && !body->free_ && !body->parked_;
-    if (body->b2body_->IsEnabled() != active) body->b2body_->SetEnabled(active);
+    if (body->b2body_ && body->b2body_->IsEnabled() != body->enabled_) {
+        body->b2body_->SetEnabled(body->enabled_);
+    }
 }
 
 // A non-dynamic body that no dynamic body could touch or push needs no place in Box2D's broad
@@ -443,17 +476,13 @@ void PhysicsWorld::parkUnreachableBodies() {
             bool pushable = (body->category_ & collision) && (body->collision_ & category);
             parked = !touchable && !pushable;
         }
-        if (parked != body->parked_) {
-            body->parked_ = parked;
-            applyEnabled(body);
-        }
+        setParked(body, parked);
     }
 }
 
 // The same integration as Box2D's for a body that nothing touches.
 void PhysicsWorld::flyFreeBodies(float h) {
-    for (PhysicsBody* body : bodies_) {
-        if (!body->free_) continue;
+    for (PhysicsBody* body : impl_->flying) {
         if (body->gravityEnabled_) body->velocity_ += gravity_ * h;
         float speed = body->velocity_.length();
         if (speed > body->velocityLimit_) body->velocity_ *= body->velocityLimit_ / speed;
@@ -582,6 +611,10 @@ void PhysicsWorld::step(float dt) {
                           body->contactTest_ == 0 && body->jointCount_ == 0);
     }
     parkUnreachableBodies();
+    impl_->flying.clear();
+    for (PhysicsBody* body : bodies_) {
+        if (body->free_) impl_->flying.push_back(body);
+    }
     simulate(seconds);
     moveNodes();
     reportContacts();
@@ -589,7 +622,7 @@ void PhysicsWorld::step(float dt) {
 
 void PhysicsWorld::followNode(PhysicsBody* body) {
     Node* node = body->getNode();
-    if (!node || !body->b2body_) return;
+    if (!node) return;
     if (body->dynamic_) {
         // Code moved the node: the body goes with it, keeping its velocity.
         if (node->getPosition() == body->writtenPosition_ &&
@@ -602,7 +635,7 @@ void PhysicsWorld::followNode(PhysicsBody* body) {
         if (body->free_) {
             body->freeCentre_ = centre;
             body->freeRotation_ = rotation;
-        } else {
+        } else if (body->b2body_) {
             body->b2body_->SetTransform(toMeters(centre), toBox2DAngle(rotation));
         }
         body->writtenPosition_ = node->getPosition();
@@ -613,7 +646,7 @@ void PhysicsWorld::followNode(PhysicsBody* body) {
     float rotation;
     body->nodeTransform(centre, rotation);
     if (centre == body->followedCentre_ && rotation == body->followedRotation_) return;
-    body->b2body_->SetTransform(toMeters(centre), toBox2DAngle(rotation));
+    if (body->b2body_) body->b2body_->SetTransform(toMeters(centre), toBox2DAngle(rotation));
     body->followedCentre_ = centre;
     body->followedRotation_ = rotation;
 }
@@ -637,8 +670,8 @@ void PhysicsWorld::simulate(float seconds) {
         impl_->world.Step(h, kVelocityIterations, kPositionIterations);
         flyFreeBodies(h);
         for (PhysicsBody* body : limited) {
-            if (body->free_) continue;
             b2Body* b = body->b2body_;
+            if (!b) continue;
             b2Vec2 v = b->GetLinearVelocity();
             float limit = body->velocityLimit_ / kPerMeter;
             float speed = v.Length();
@@ -658,6 +691,7 @@ void PhysicsWorld::moveNodes() {
     order.reserve(bodies_.size());
     for (PhysicsBody* body : bodies_) {
         if (!body->dynamic_ || !body->enabled_ || !body->getNode()) continue;
+        if (!body->free_ && !body->b2body_) continue;
         int depth = 0;
         for (const Node* n = body->getNode(); n; n = n->getParent()) ++depth;
         order.emplace_back(depth, body);
@@ -709,21 +743,25 @@ void PhysicsWorld::reportContacts() {
         if (body->dynamic_ || !body->enabled_ || body->leaving_ || body->contactTest_ == 0) {
             continue;
         }
-        const b2Transform& xf = body->b2body_->GetTransform();
+        b2Transform xf(toMeters(body->followedCentre_),
+                       b2Rot(toBox2DAngle(body->followedRotation_)));
         for (PhysicsShape* shape : body->getShapes()) {
-            if (!shape->fixture_) continue;
-            b2AABB box;
-            shape->fixture_->GetShape()->ComputeAABB(&box, xf, 0);
-            boxes.push_back({box, shape->fixture_, shape, body});
+            Impl::Box& box = boxes.emplace_back();
+            box.xf = xf;
+            box.isCircle = geometryOf(*shape, box.polygon, box.circle);
+            box.geometry()->ComputeAABB(&box.box, xf, 0);
+            box.shape = shape;
+            box.body = body;
         }
     }
-    std::sort(boxes.begin(), boxes.end(), [](const Impl::Box& l, const Impl::Box& r) {
-        return l.box.lowerBound.x < r.box.lowerBound.x;
-    });
-    for (std::size_t i = 0; i < boxes.size(); ++i) {
-        const Impl::Box& a = boxes[i];
-        for (std::size_t j = i + 1; j < boxes.size(); ++j) {
-            const Impl::Box& b = boxes[j];
+    std::vector<std::pair<float, std::size_t>>& sweep = impl_->sweep;
+    sweep.clear();
+    for (std::size_t i = 0; i < boxes.size(); ++i) sweep.emplace_back(boxes[i].box.lowerBound.x, i);
+    std::sort(sweep.begin(), sweep.end());
+    for (std::size_t i = 0; i < sweep.size(); ++i) {
+        const Impl::Box& a = boxes[sweep[i].second];
+        for (std::size_t j = i + 1; j < sweep.size(); ++j) {
+            const Impl::Box& b = boxes[sweep[j].second];
             if (b.box.lowerBound.x > a.box.upperBound.x) break;
             if (b.box.lowerBound.y > a.box.upperBound.y ||
                 a.box.lowerBound.y > b.box.upperBound.y) {
@@ -732,14 +770,15 @@ void PhysicsWorld::reportContacts() {
             if (a.body == b.body || !reportable(a.body, b.body)) continue;
             if (joinedWithoutCollision(a.body->b2body_, b.body->b2body_)) continue;
             bool aFirst = a.shape->getSerial() < b.shape->getSerial();
+            const Impl::Box& first = aFirst ? a : b;
+            const Impl::Box& second = aFirst ? b : a;
             Touch touch;
-            if (!Impl::collide(aFirst ? a.fixture : b.fixture, aFirst ? b.fixture : a.fixture,
-                               touch)) {
+            if (!Impl::collide(first.geometry(), first.xf, second.geometry(), second.xf, touch)) {
                 continue;
             }
             touch.key = pairKey(a.shape, b.shape);
-            touch.a = aFirst ? a.shape : b.shape;
-            touch.b = aFirst ? b.shape : a.shape;
+            touch.a = first.shape;
+            touch.b = second.shape;
             now.push_back(std::move(touch));
         }
     }
@@ -766,7 +805,8 @@ void PhysicsWorld::reportContacts() {
         }
         if (touch.contact && !touch.a) touch = Impl::touchOf(touch.contact);
         reports.push_back({touch.key, touch.a->getBody(), touch.b->getBody(), touch.a, touch.b,
-                           std::move(touch.points), touch.normal});
+                           std::vector<Vec2>(touch.points, touch.points + touch.pointCount),
+                           touch.normal});
     };
     for (Touch& touch : impl_->began) add(touch);
     for (Touch& touch : now) add(touch);

@@ -27,8 +27,19 @@ class Scene;
 // A contact is reported once per overlap: when two shapes begin to touch, both enabled, each
 // body's category meets the other's contact-test mask and no joint with collision off holds
 // them together. Pairs of non-dynamic bodies are reported too (Box2D makes no contact between
-// them; the world tests their overlaps itself).
-// Lengths are simulated in meters of kUnitsPerMeter design units, where Box2D is tuned to work.
+// them; the world tests their overlaps itself). A contact listener's answer false keeps the
+// pair from pushing each other while they touch; a pair that reports pushes only once the
+// listeners have agreed (from the next tick on).
+// While the speed is 0 nothing moves and nothing is reported; non-dynamic bodies still follow.
+// Lengths are simulated in meters of kUnitsPerMeter design units (64 units make a meter),
+// where Box2D is tuned to work: the captain is about 1.5 m across, the view 30 m wide.
+//
+// Inside, the world keeps Box2D's work small: a dynamic body that can touch nothing and hangs on
+// no joint flies on its own; a non-dynamic body that no dynamic body could meet stays out of
+// Box2D; chains hanging from a non-dynamic body get slack tethers under heavy bodies (see
+// rebuildTethers).
+//
+// Debug drawing: forEachShapeOutline.
 class PhysicsWorld : public SceneWorld {
 public:
     static constexpr float kUnitsPerMeter = 64.0f;
@@ -89,6 +100,9 @@ private:
     void reportContacts();
     void rebuildTethers();
     void setFree(PhysicsBody* body, bool free);
+    void setParked(PhysicsBody* body, bool parked);
+    void createSimulationBody(PhysicsBody* body, Vec2 centre, float rotation);
+    void destroySimulationBody(PhysicsBody* body);
     void flyFreeBodies(float h);
     void applyEnabled(PhysicsBody* body);
     void parkUnreachableBodies();

@@ -35,8 +35,9 @@ Application* gInstance = nullptr;
 // Offscreen frames are the design size.
 constexpr int kHeadlessWidth = 1920;
 constexpr int kHeadlessHeight = 1080;
-// Drawn frames per tick when headless: a 60 Hz display's worth.
-constexpr int kHeadlessTicksPerFrame = 2;
+// Headless runs draw now and then (the software renderer is slow and nobody watches), so that
+// drawing is still exercised; the screenshot at the end draws the last state anyway.
+constexpr int kHeadlessTicksPerFrame = 30;
 // A frame that comes later than this many ticks drops the rest of its time (the game slows).
 constexpr int kMaxCatchUpTicks = 8;
 }  // namespace
@@ -115,6 +116,7 @@ bool Application::createView(const std::string& name) {
             reportAlways(std::string("cannot open the window: ") + SDL_GetError());
             return false;
         }
+        setWindowIcon(delegate_.windowIconPath());
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
         impl_->windowRenderer = SDL_CreateRenderer(
             impl_->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
@@ -137,6 +139,18 @@ bool Application::createView(const std::string& name) {
     stage.setViewName(name);
     impl_->updateFrameSize();
     return true;
+}
+
+void Application::setWindowIcon(const std::string& assetPath) {
+    if (!impl_->window || assetPath.empty()) return;
+    SDL_RWops* stream = AssetFiles::openFile(assetPath);
+    SDL_Surface* icon = stream ? IMG_Load_RW(stream, 1) : nullptr;
+    if (!icon) {
+        reportProblem("missing window icon \"" + assetPath + "\"");
+        return;
+    }
+    SDL_SetWindowIcon(impl_->window, icon);
+    SDL_FreeSurface(icon);
 }
 
 void Application::toggleFullscreen() {

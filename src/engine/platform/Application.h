@@ -17,7 +17,7 @@ struct LaunchOptions {
     std::string language;
     bool hasSeed = false;
     unsigned long long seed = 0;
-    std::string play;  // "L-I": start straight in the game on level L, island I
+    std::string play;         // "L-I": start straight in the game on level L, island I
     bool showBodies = false;  // outline every physics body on top of the frame
 };
 
@@ -61,6 +61,8 @@ public:
     const LaunchOptions& getOptions() const { return options_; }
 
     void toggleFullscreen();
+    // The picture the desktop shows for the window (an asset path).
+    void setWindowIcon(const std::string& assetPath);
     // Writes a PNG of the frame now on screen; false and a report on failure.
     bool saveScreenshot(const std::string& path);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace engine {
 
 // What the drawing surface should offer (bits per channel, depth and stencil).
@@ -16,6 +18,8 @@ public:
     virtual ~ApplicationDelegate() = default;
     // Asked before the drawing surface is made.
     virtual SurfaceAttributes surfaceAttributes() const { return {}; }
+    // The asset path of the picture the desktop shows for the window; empty for none.
+    virtual std::string windowIconPath() const { return {}; }
     // The platform is ready: set up the view and run the first scene. false ends the run.
     virtual bool applicationDidFinishLaunching() = 0;
     // Minimised, or sent to the background on a phone.

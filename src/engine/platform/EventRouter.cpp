@@ -3,6 +3,7 @@
 #include "engine/core/Stage.h"
 #include "engine/input/KeyboardDispatcher.h"
 #include "engine/platform/ApplicationDelegate.h"
+#include "engine/render/RenderDevice.h"
 
 namespace engine {
 
@@ -74,6 +75,10 @@ void EventRouter::handle(const SDL_Event& event) {
         case SDL_APP_WILLENTERFOREGROUND:
         case SDL_APP_DIDENTERFOREGROUND:
             enterForeground();
+            return;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            RenderDevice::instance().reloadTextures();
             return;
         case SDL_WINDOWEVENT:
             switch (event.window.event) {

@@ -26,6 +26,8 @@ struct HeadlessHost::Impl {
     std::unique_ptr<SdlRenderer> renderer;
     EventRouter router;
     bool ready = false;
+    std::string previousAssetRoot;
+    bool assetRootChanged = false;
     bool showBodies = false;
 
     void applySize() {
@@ -44,7 +46,11 @@ HeadlessHost::HeadlessHost(int widthPx, int heightPx, const std::string& assetRo
     SDL_Init(SDL_INIT_EVENTS);
     IMG_Init(IMG_INIT_PNG);
     if (!TTF_WasInit()) TTF_Init();
-    if (!assetRoot.empty()) AssetFiles::setRoot(assetRoot);
+    if (!assetRoot.empty()) {
+        impl_->previousAssetRoot = AssetFiles::getRoot();
+        impl_->assetRootChanged = true;
+        AssetFiles::setRoot(assetRoot);
+    }
     SoundPlayer::instance().initialize(true);
 
     Stage& stage = Stage::instance();
@@ -69,6 +75,7 @@ HeadlessHost::~HeadlessHost() {
     impl_->renderer.reset();
     impl_->target.destroy();
     SoundPlayer::instance().shutdown();
+    if (impl_->assetRootChanged) AssetFiles::setRoot(impl_->previousAssetRoot);
 }
 
 bool HeadlessHost::isReady() const {

@@ -16,7 +16,8 @@ class Renderer;
 // the aspect ratio says), the texture cache and silent sound. Touches and lifecycle events go
 // through the same code as the real platform's mouse and window events.
 //
-// One host at a time. The destructor empties the stage and the texture cache.
+// One host at a time. The destructor empties the stage and the texture cache, and puts back
+// the asset root it replaced.
 class HeadlessHost {
 public:
     // assetRoot: the asset tree; empty keeps the one already set (by default the built tree

@@ -35,6 +35,10 @@ void RenderDevice::detach() {
     ++generation_;
 }
 
+void RenderDevice::reloadTextures() {
+    for (Texture* texture : liveTextures()) texture->releaseDeviceTexture();
+}
+
 void RenderDevice::registerTexture(Texture* texture) {
     liveTextures().insert(texture);
 }

@@ -16,6 +16,8 @@ public:
 
     void attach(SDL_Renderer* renderer);
     void detach();
+    // The renderer lost its textures' contents (a device reset): they are made again on use.
+    void reloadTextures();
     SDL_Renderer* get() const { return renderer_; }
     // Changes whenever a renderer is attached; textures compare it with the one they used.
     std::uint64_t generation() const { return generation_; }

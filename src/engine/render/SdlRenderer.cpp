@@ -6,71 +6,73 @@
 
 namespace engine {
 
-namespace {
-
-// SDL's software renderer (the offscreen one, and the window's fallback) can sample the row
-// before the first when a triangle's texture coordinate lies exactly on the picture's top edge,
-// reading outside the picture (a crash for large ones). Starting on the first row's far edge
-// keeps the samples inside; it costs at most the top pixel row of a picture.
-float belowTopRow(float v, int rows) {
-    if (rows <= 0) return v;
-    const float first = 1.0f / static_cast<float>(rows);
-    return v < first ? first : v;
-}
-
-// The software renderer's texture mapping drifts across large triangles (a visible seam along a
-// big quad's diagonal, words shifted in a large label); triangles no wider or higher than this
-// many pixels map true.
-constexpr float kLargestSoftwareSpan = 96.0f;
-
-SDL_Vertex midpoint(const SDL_Vertex& a, const SDL_Vertex& b) {
-    auto mix = [](Uint8 x, Uint8 y) { return static_cast<Uint8>((x + y + 1) / 2); };
-    return {{0.5f * (a.position.x + b.position.x), 0.5f * (a.position.y + b.position.y)},
-            {mix(a.color.r, b.color.r), mix(a.color.g, b.color.g), mix(a.color.b, b.color.b),
-             mix(a.color.a, b.color.a)},
-            {0.5f * (a.tex_coord.x + b.tex_coord.x), 0.5f * (a.tex_coord.y + b.tex_coord.y)}};
-}
-
-bool tooLarge(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c) {
-    const float width = std::max({a.position.x, b.position.x, c.position.x}) -
-                        std::min({a.position.x, b.position.x, c.position.x});
-    const float height = std::max({a.position.y, b.position.y, c.position.y}) -
-                         std::min({a.position.y, b.position.y, c.position.y});
-    return width > kLargestSoftwareSpan || height > kLargestSoftwareSpan;
-}
-
-// Appends the triangle (a, b, c), cut into four at its edges' midpoints while it is too large.
-void appendSubdivided(std::vector<SDL_Vertex>& vertices, std::vector<int>& indices, int a, int b,
-                      int c, int depth) {
-    if (depth == 0 || !tooLarge(vertices[a], vertices[b], vertices[c])) {
-        indices.insert(indices.end(), {a, b, c});
-        return;
-    }
-    const int ab = static_cast<int>(vertices.size());
-    vertices.push_back(midpoint(vertices[a], vertices[b]));
-    vertices.push_back(midpoint(vertices[b], vertices[c]));
-    vertices.push_back(midpoint(vertices[c], vertices[a]));
-    const int bc = ab + 1;
-    const int ca = ab + 2;
-    appendSubdivided(vertices, indices, a, ab, ca, depth - 1);
-    appendSubdivided(vertices, indices, ab, b, bc, depth - 1);
-    appendSubdivided(vertices, indices, ca, bc, c, depth - 1);
-    appendSubdivided(vertices, indices, ab, bc, ca, depth - 1);
-}
-
-}  // namespace
-
 void SdlRenderer::beginFrame(Size pixelSize, Size visibleSize, Color4B clearColor) {
     scale_ = visibleSize.width > 0 ? pixelSize.width / visibleSize.width : 1.0f;
     visibleHeight_ = visibleSize.height;
+    target_ = pixelSize;
     batchTexture_ = nullptr;
     vertices_.clear();
     indices_.clear();
     batches_ = 0;
-    SDL_RendererInfo info;
-    software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     SDL_SetRenderDrawColor(renderer_, clearColor.r, clearColor.g, clearColor.b, clearColor.a);
     SDL_RenderClear(renderer_);
+}
+
+namespace {
+
+// SDL's software renderer (2.26) can crash on textured triangles that cover a large part of
+// the target; such triangles are cut into pieces no bigger than this many pixels a side.
+constexpr float kMaxSoftwarePiece = 256.0f;
+
+SDL_Vertex between(const SDL_Vertex& a, const SDL_Vertex& b) {
+    auto mid = [](Uint8 x, Uint8 y) { return static_cast<Uint8>((x + y + 1) / 2); };
+    return {{(a.position.x + b.position.x) * 0.5f, (a.position.y + b.position.y) * 0.5f},
+            {mid(a.color.r, b.color.r), mid(a.color.g, b.color.g), mid(a.color.b, b.color.b),
+             mid(a.color.a, b.color.a)},
+            {(a.tex_coord.x + b.tex_coord.x) * 0.5f, (a.tex_coord.y + b.tex_coord.y) * 0.5f}};
+}
+
+bool isLarge(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c) {
+    const float w = std::max({a.position.x, b.position.x, c.position.x}) -
+                    std::min({a.position.x, b.position.x, c.position.x});
+    const float h = std::max({a.position.y, b.position.y, c.position.y}) -
+                    std::min({a.position.y, b.position.y, c.position.y});
+    return w > kMaxSoftwarePiece || h > kMaxSoftwarePiece;
+}
+
+bool isOutside(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, Size target) {
+    return std::max({a.position.x, b.position.x, c.position.x}) < 0 ||
+           std::max({a.position.y, b.position.y, c.position.y}) < 0 ||
+           std::min({a.position.x, b.position.x, c.position.x}) > target.width ||
+           std::min({a.position.y, b.position.y, c.position.y}) > target.height;
+}
+
+// Appends the triangle, cut into four at its edges' midpoints until the pieces are small;
+// pieces off the target are dropped.
+void appendSplit(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, Size target,
+                 std::vector<SDL_Vertex>& vertices, std::vector<int>& indices, int depth) {
+    if (isOutside(a, b, c, target)) return;
+    if (depth == 0 || !isLarge(a, b, c)) {
+        const int base = static_cast<int>(vertices.size());
+        vertices.push_back(a);
+        vertices.push_back(b);
+        vertices.push_back(c);
+        indices.insert(indices.end(), {base, base + 1, base + 2});
+        return;
+    }
+    const SDL_Vertex ab = between(a, b), bc = between(b, c), ca = between(c, a);
+    appendSplit(a, ab, ca, target, vertices, indices, depth - 1);
+    appendSplit(ab, b, bc, target, vertices, indices, depth - 1);
+    appendSplit(ca, bc, c, target, vertices, indices, depth - 1);
+    appendSplit(ab, bc, ca, target, vertices, indices, depth - 1);
+}
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
+    SDL_RendererInfo info{};
+    software_ = renderer && SDL_GetRendererInfo(renderer, &info) == 0 &&
+                (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 void SdlRenderer::drawTriangles(Texture* texture, const Vertex* vertices, int vertexCount,
@@ -81,20 +83,25 @@ void SdlRenderer::drawTriangles(Texture* texture, const Vertex* vertices, int ve
         batchTexture_ = texture;
     }
     const int base = static_cast<int>(vertices_.size());
-    const int rows = texture && software_ ? texture->getPixelHeight() : 0;
     for (int i = 0; i < vertexCount; ++i) {
         const Vertex& v = vertices[i];
         vertices_.push_back({{v.position.x * scale_, (visibleHeight_ - v.position.y) * scale_},
                              {v.color.r, v.color.g, v.color.b, v.color.a},
-                             {v.uv.x, belowTopRow(v.uv.y, rows)}});
+                             {v.uv.x, v.uv.y}});
     }
-    if (!software_ || !texture) {
-        for (int i = 0; i < indexCount; ++i) indices_.push_back(base + indices[i]);
-        return;
-    }
+    const bool splitLarge = software_ && texture;
     for (int i = 0; i + 2 < indexCount; i += 3) {
-        appendSubdivided(vertices_, indices_, base + indices[i], base + indices[i + 1],
-                         base + indices[i + 2], 6);
+        const int a = indices[i], b = indices[i + 1], c = indices[i + 2];
+        if (a < 0 || b < 0 || c < 0 || a >= vertexCount || b >= vertexCount || c >= vertexCount) {
+            continue;  // a broken mesh loses that triangle rather than crashing the renderer
+        }
+        if (splitLarge && isLarge(vertices_[base + a], vertices_[base + b], vertices_[base + c])) {
+            const SDL_Vertex va = vertices_[base + a], vb = vertices_[base + b],
+                             vc = vertices_[base + c];
+            appendSplit(va, vb, vc, target_, vertices_, indices_, 10);
+            continue;
+        }
+        indices_.insert(indices_.end(), {base + a, base + b, base + c});
     }
 }
 

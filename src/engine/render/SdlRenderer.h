@@ -12,7 +12,7 @@ namespace engine {
 // consecutive triangles of one texture go out in a single SDL_RenderGeometry call.
 class SdlRenderer : public Renderer {
 public:
-    explicit SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {}
+    explicit SdlRenderer(SDL_Renderer* renderer);
     ~SdlRenderer() override = default;
 
     // Sets up the design-to-pixel mapping for this frame and clears the target.
@@ -29,8 +29,10 @@ public:
 
 private:
     SDL_Renderer* renderer_;
+    bool software_ = false;
     float scale_ = 1.0f;
     float visibleHeight_ = 1080.0f;
+    Size target_{1920.0f, 1080.0f};
     Texture* batchTexture_ = nullptr;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/base/Log.h"
 #include "engine/render/RenderDevice.h"
 
 namespace engine {
@@ -91,6 +92,9 @@ SDL_Texture* Texture::getDeviceTexture() {
     if (device_) {
         SDL_SetTextureBlendMode(device_, SDL_BLENDMODE_BLEND);
         deviceGeneration_ = device.generation();
+    } else {
+        reportProblem("cannot upload the picture \"" + name_ + "\" (" + std::to_string(width_) +
+                      "x" + std::to_string(height_) + "): " + SDL_GetError());
     }
     return device_;
 }

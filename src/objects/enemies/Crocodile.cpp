@@ -30,7 +30,8 @@ bool Crocodile::initCrocodile() {
     addSpriteGuide("images/EnemySpriteGuides/croc.png");
     initBaseStalkerEnemy();
     addArmature("CrocSkeleton", "Croc", "Bite");
-    addBodyPart(TagEnemyWeapon, {1.0f / 3.0f, 0.5f}, {-1.0f / 3.0f, 0.25f});
+    // The jaws: the front third, centred on the mouth line of the picture.
+    addBodyPart(TagEnemyWeapon, {1.0f / 3.0f, 0.5f}, {-1.0f / 3.0f, 0.0f});
     addBodyPart(TagEnemyWeakPoint, {0.4f, 0.56f}, {-0.05f, 0.13f});
     return true;
 }

@@ -30,7 +30,8 @@ bool FlyingCrocodile::initFlyingCrocodile() {
     initBaseEnemy();
     addSpriteGuide("images/EnemySpriteGuides/flyingCroc.png");
     attackKind = AttackBite;
-    addBodyPart(TagEnemyWeapon, {0.75f, 0.25f}, {-1.0f / 8.0f, 0.25f});
+    // The jaws and the front of the head, at the height of the mouth.
+    addBodyPart(TagEnemyWeapon, {0.75f, 0.25f}, {-1.0f / 8.0f, -0.05f});
     addBodyPart(TagEnemyWeakPoint, {0.47f, 0.62f}, {0.18f, -0.13f});
     addArmature("FlyingCroc", "FlyingCroc", "Bite");
     Size visible = visibleArea();

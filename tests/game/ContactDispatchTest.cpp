@@ -1,0 +1,286 @@
+#include "ContactTestSupport.h"
+#include "data/Inventory.h"
+#include "engine/render/Label.h"
+#include "objects/enemies/BabyCroc.h"
+#include "objects/enemies/BabyCrocSwarm.h"
+#include "objects/enemies/Crocodile.h"
+#include "objects/enemies/EelCroc.h"
+#include "objects/enemies/EggCroc.h"
+#include "objects/items/BaseWeapon.h"
+#include "objects/items/Sword.h"
+#include "ui/GUI.h"
+
+using namespace engine;
+
+namespace gametest {
+namespace {
+
+class ContactDispatch : public GameSceneTest {
+protected:
+    void SetUp() override {
+        GameSceneTest::SetUp();
+        scene = start(1, 1, WeaponToiletPump);
+        ASSERT_NE(scene, nullptr);
+        ASSERT_NE(scene->captain, nullptr);
+        captain = scene->captain;
+        SoundPlayer::instance().clearPlayed();
+    }
+
+    Crocodile* addCroc() {
+        Crocodile* croc = Crocodile::createCrocodile(captain, 5.0f);
+        croc->setPosition(scene->visibleSize.width / 2, 100.0f);
+        scene->addChild(croc, GameScene::kZPlay);
+        return croc;
+    }
+    static Node* weaponOf(Node* enemy) { return enemy->getChildByTag(TagEnemyWeapon); }
+    static Node* weakPointOf(Node* enemy) { return enemy->getChildByTag(TagEnemyWeakPoint); }
+
+    // Pop-ups of points the HUD shows ("+N").
+    std::vector<std::string> popUps() const {
+        std::vector<std::string> found;
+        if (!scene->gui) return found;
+        for (Node* child : static_cast<Node*>(scene->gui)->getChildren()) {
+            auto* label = dynamic_cast<Label*>(child);
+            if (label && !label->getString().empty() && label->getString()[0] == '+') {
+                found.push_back(label->getString());
+            }
+        }
+        return found;
+    }
+
+    GameScene* scene = nullptr;
+    Captain* captain = nullptr;
+};
+
+TEST_F(ContactDispatch, EveryContactIsAnsweredFalse) {
+    Crocodile* croc = addCroc();
+    Node* wave = taggedBody(TagWave, scene);
+    Node* stray = taggedBody(Node::kInvalidTag, scene);
+    EXPECT_FALSE(touch(scene, wave, captain));
+    EXPECT_FALSE(touch(scene, captain, weaponOf(croc)));
+    EXPECT_FALSE(touch(scene, stray, wave));
+    EXPECT_FALSE(touch(scene, stray, stray));
+}
+
+TEST_F(ContactDispatch, TheWaveSplashesUnderTheCaptainButABottleInItDoesNothing) {
+    Node* wave = taggedBody(TagWave, scene);
+    auto* bottle = TestObject::create(0);
+    bottle->setTag(TagRumBottle);
+    PhysicsBody* body = PhysicsBody::createBox({20, 20});
+    body->setDynamic(false);
+    bottle->setPhysicsBody(body);
+    scene->addChild(bottle, GameScene::kZPlay);
+    captain->energy = 2.0f;
+
+    touch(scene, bottle, wave);
+    EXPECT_FALSE(bottle->toDelete);
+    EXPECT_FLOAT_EQ(captain->energy, 2.0f);
+    EXPECT_TRUE(effects().empty());
+
+    // Either order of the two bodies means the same.
+    touch(scene, captain, wave, {321, 45});
+    EXPECT_EQ(scene->splashPoint, (Vec2{321, 45}));
+    EXPECT_EQ(countOf(effects(), "sounds/splash.mp3"), 1);
+}
+
+TEST_F(ContactDispatch, ABiteHurtsOnceSpendsTheEnemyAndTakesItsPoints) {
+    Crocodile* croc = addCroc();
+    const int lives = captain->lifesLeft;
+    touch(scene, weaponOf(croc), captain);
+    EXPECT_EQ(captain->lifesLeft, lives - 1);
+    EXPECT_FALSE(croc->canAttack);
+    EXPECT_TRUE(croc->noPoints);
+    EXPECT_EQ(croc->score, 0);
+    EXPECT_EQ(countOf(effects(), "sounds/bite2.mp3"), 1);
+
+    touch(scene, captain, weaponOf(croc));
+    EXPECT_EQ(captain->lifesLeft, lives - 1) << "a second bite does not hurt twice";
+    EXPECT_EQ(countOf(effects(), "sounds/bite2.mp3"), 1);
+
+    // Killed afterwards, the biter gives nothing and shows no pop-up.
+    Node* pump = taggedBody(TagCaptainWeapon, scene);
+    touch(scene, pump, weakPointOf(croc));
+    EXPECT_TRUE(croc->killed);
+    EXPECT_EQ(scene->runScore, 0);
+    EXPECT_TRUE(popUps().empty());
+}
+
+TEST_F(ContactDispatch, ADeadCaptainIsHurtNeitherByBitesNorByProjectiles) {
+    Crocodile* croc = addCroc();
+    Node* snowball = taggedBody(TagEnemyProjectile, scene);
+    captain->setLifesLeft(0);
+    touch(scene, captain, weaponOf(croc));
+    touch(scene, snowball, captain);
+    EXPECT_EQ(captain->lifesLeft, 0);
+    EXPECT_TRUE(croc->canAttack) << "nothing happened to the enemy either";
+    EXPECT_FALSE(croc->noPoints);
+    EXPECT_EQ(countOf(effects(), "sounds/bite2.mp3"), 0);
+}
+
+TEST_F(ContactDispatch, AnEnemyProjectileHurtsEachTimeItBeginsToTouch) {
+    Node* javelin = taggedBody(TagEnemyProjectile, scene);
+    const int lives = captain->lifesLeft;
+    touch(scene, captain, javelin);
+    touch(scene, javelin, captain);
+    EXPECT_EQ(captain->lifesLeft, lives - 2);
+    EXPECT_EQ(javelin->getParent(), scene) << "nothing removes a thrown projectile";
+}
+
+TEST_F(ContactDispatch, AProjectileOnBothPartsOfOneEnemyKillsItOnceAndIsRemoved) {
+    Crocodile* croc = addCroc();
+    Node* bullet = taggedBody(TagCaptainProjectile, scene);
+    touch(scene, bullet, weakPointOf(croc));
+    touch(scene, weaponOf(croc), bullet);
+    EXPECT_TRUE(croc->killed);
+    EXPECT_FALSE(croc->canAttack);
+    EXPECT_EQ(croc->score, 0);
+    EXPECT_EQ(countOf(effects(), "sounds/crocDeath.mp3"), 1);
+    const int multiplier = captain->getWeaponScoreMultiplier();
+    EXPECT_EQ(scene->runScore, 3 * multiplier * scene->getLevel());
+    EXPECT_EQ(popUps().size(), 1u);
+    ticks(3);
+    EXPECT_EQ(bullet->getParent(), nullptr) << "the bullet goes 0.01 s later";
+}
+
+TEST_F(ContactDispatch, AHeldWeaponOnlyKillsThroughAWeakPoint) {
+    Crocodile* croc = addCroc();
+    Node* sword = taggedBody(TagCaptainWeapon, scene);
+    touch(scene, sword, weaponOf(croc));
+    EXPECT_FALSE(croc->killed) << "no rule for a melee weapon on jaws";
+    touch(scene, weakPointOf(croc), sword);
+    EXPECT_TRUE(croc->killed);
+    EXPECT_EQ(sword->getParent(), scene) << "a melee weapon stays";
+}
+
+TEST_F(ContactDispatch, TheLastLifeOfABossKillsItAndTheNextObjectComesNextFrame) {
+    serve({10.0f, 10.0f, 10.0f});
+    ticks(1);
+    const float servedBefore = scene->islandInfo->getAdvancePercent();
+    ASSERT_GT(scene->spawnWait, 5.0f);
+
+    const int damage = captain->getWeaponDamage();
+    ASSERT_GT(damage, 0);
+    TestBoss* boss = TestBoss::create(static_cast<float>(2 * damage));
+    ASSERT_NE(boss, nullptr);
+    scene->addChild(boss, GameScene::kZPlay);
+    Node* bullet = taggedBody(TagCaptainProjectile, scene);
+
+    touch(scene, bullet, boss);
+    EXPECT_EQ(boss->hits, 1);
+    EXPECT_FALSE(boss->killed);
+    EXPECT_GT(scene->spawnWait, 5.0f);
+    EXPECT_EQ(bullet->getParent(), scene) << "a projectile is not removed by a boss";
+
+    touch(scene, boss, bullet);
+    EXPECT_EQ(boss->hits, 2);
+    EXPECT_TRUE(boss->killed);
+    EXPECT_FLOAT_EQ(scene->spawnWait, 0.0f);
+    const int multiplier = captain->getWeaponScoreMultiplier();
+    EXPECT_EQ(scene->runScore, 10 * multiplier * scene->getLevel());
+    ticks(1);
+    EXPECT_GT(scene->islandInfo->getAdvancePercent(), servedBefore);
+}
+
+TEST_F(ContactDispatch, TheHeldWeaponChangesNothingAPickupSwitchesAndStoresIt) {
+    const int held = captain->weaponCode;
+    ASSERT_NE(captain->weapon, nullptr);
+    touch(scene, captain, captain->weapon);
+    EXPECT_EQ(captain->weaponCode, held);
+    EXPECT_FALSE(Inventory::isWeaponUnlocked(WeaponSword));
+
+    Sword* pickup = Sword::createSword();
+    ASSERT_NE(pickup, nullptr);
+    pickup->setToCollect(true);
+    scene->addChild(pickup, GameScene::kZPlay);
+    scene->spawnWait = -1.0f;
+    touch(scene, pickup, captain);
+    EXPECT_EQ(captain->weaponCode, WeaponSword);
+    EXPECT_TRUE(Inventory::isWeaponUnlocked(WeaponSword));
+    EXPECT_EQ(Inventory::getCurrentWeapon(), WeaponSword);
+    EXPECT_FLOAT_EQ(scene->spawnWait, 0.0f);
+    ticks(1);
+    EXPECT_EQ(pickup->getParent(), nullptr);
+}
+
+TEST_F(ContactDispatch, ARumBottleGivesEnergyOnceAndGoes) {
+    auto* bottle = TestObject::create(0);
+    bottle->setTag(TagRumBottle);
+    scene->addChild(bottle, GameScene::kZPlay);
+    PhysicsBody* body = PhysicsBody::createBox({20, 20});
+    body->setDynamic(false);
+    bottle->setPhysicsBody(body);
+    captain->energy = 3.0f;
+    touch(scene, captain, bottle);
+    touch(scene, bottle, captain);
+    EXPECT_FLOAT_EQ(captain->energy, 7.0f);
+    EXPECT_TRUE(bottle->toDelete);
+    EXPECT_EQ(countOf(effects(), "sounds/gulp.mp3"), 1);
+    ticks(1);
+    EXPECT_EQ(bottle->getParent(), nullptr);
+}
+
+TEST_F(ContactDispatch, AnEggThatTouchesTheCaptainBlowsHimAwayAndIsGoneAtOnce) {
+    EggCroc* egg = EggCroc::createEggCroc();
+    ASSERT_NE(egg, nullptr);
+    scene->addChild(egg, GameScene::kZPlay);
+    const int lives = captain->lifesLeft;
+    touch(scene, captain, weaponOf(egg));
+    EXPECT_EQ(captain->lifesLeft, lives - 1);
+    EXPECT_TRUE(egg->noPoints);
+    EXPECT_EQ(egg->score, 0);
+    EXPECT_EQ(countOf(effects(), "sounds/explosion.mp3"), 1);
+    const Vec2 velocity = captainBody()->getVelocity();
+    // Flung at 10 H, as far as the captain's speed limit lets him go.
+    const float flung =
+        std::min(10.0f * scene->visibleSize.height, captainBody()->getVelocityLimit());
+    EXPECT_NEAR(velocity.length(), flung, 1.0f);
+    EXPECT_GT(velocity.y, 0.0f) << "mostly upwards";
+    ticks(1);
+    EXPECT_EQ(egg->getParent(), nullptr);
+}
+
+TEST_F(ContactDispatch, AnEelElectrocutesOnceAndStopsLeaping) {
+    EelCroc* eel = EelCroc::createEelCroc(captain, 5.0f);
+    scene->addChild(eel, GameScene::kZPlay);
+    const int lives = captain->lifesLeft;
+    touch(scene, weaponOf(eel), captain);
+    touch(scene, weaponOf(eel), captain);
+    EXPECT_EQ(captain->lifesLeft, lives - 1);
+    EXPECT_FALSE(eel->canAttack);
+    EXPECT_EQ(countOf(effects(), "sounds/electricshock.mp3"), 1);
+    EXPECT_EQ(countOf(effects(), "sounds/bite2.mp3"), 0);
+}
+
+TEST_F(ContactDispatch, OneBabyBitingSpendsItsWholeSwarm) {
+    BabyCrocSwarm* swarm = BabyCrocSwarm::createBabyCrocSwarm();
+    ASSERT_NE(swarm, nullptr);
+    scene->addChild(swarm, GameScene::kZPlay);
+    const int lives = captain->lifesLeft;
+    touch(scene, captain, weaponOf(swarm->units.at(2)));
+    EXPECT_EQ(captain->lifesLeft, lives - 1);
+    EXPECT_FALSE(swarm->canAttack);
+    for (BaseSwarmUnitEnemy* unit : swarm->units) EXPECT_FALSE(unit->canAttack);
+    touch(scene, captain, weaponOf(swarm->units.at(0)));
+    EXPECT_EQ(captain->lifesLeft, lives - 1);
+
+    // A baby thrown on its own spends only itself.
+    BabyCroc* thrown = BabyCroc::createBabyCroc();
+    scene->addChild(thrown, GameScene::kZPlay);
+    touch(scene, captain, weaponOf(thrown));
+    EXPECT_FALSE(thrown->canAttack);
+    EXPECT_EQ(captain->lifesLeft, lives - 2);
+}
+
+TEST_F(ContactDispatch, ABodyOfAnotherKindOfNodeUnderAWeaponTagIsIgnored) {
+    // A weapon-tagged node whose parent is not an enemy (a broken build of a kind) changes nothing.
+    Node* loose = taggedBody(TagEnemyWeapon, scene);
+    const int lives = captain->lifesLeft;
+    touch(scene, captain, loose);
+    Node* bullet = taggedBody(TagCaptainProjectile, scene);
+    touch(scene, bullet, loose);
+    EXPECT_EQ(captain->lifesLeft, lives);
+    EXPECT_EQ(scene->runScore, 0);
+}
+
+}  // namespace
+}  // namespace gametest

@@ -1,0 +1,95 @@
+// Pictures of the HUD, the pause menu and the game-over panel on the game's own pictures, at a
+// 16:9 and a 2.5:1 frame, for a person to look at (build/.../screenshots).
+#include <filesystem>
+
+#include "GuiTestStage.h"
+#include "data/Inventory.h"
+#include "data/LevelManager.h"
+#include "engine/render/Sprite.h"
+#include "ui/GUI.h"
+#include "ui/GameOver.h"
+#include "ui/PauseMenu.h"
+
+namespace {
+
+const std::string kShots = std::string(BRINEHOOK_ASSET_DIR) + "/../screenshots";
+
+struct Frame {
+    int width;
+    int height;
+};
+
+class GuiScreenshotTest : public GuiTestStage, public ::testing::WithParamInterface<Frame> {
+protected:
+    int framePixelsWide() const override { return GetParam().width; }
+    int framePixelsHigh() const override { return GetParam().height; }
+
+    void SetUp() override {
+        GuiTestStage::SetUp();
+        std::filesystem::create_directories(kShots);
+        LevelManager::setCurrentLevel(2);
+        LevelManager::setCurrentIsland(5);
+        Inventory::equipWeapon(3);
+        if (engine::Sprite* background =
+                engine::Sprite::create("images/Environment/background2.png")) {
+            background->setPosition(centre());
+            scene->addChild(background);
+        }
+    }
+
+    std::string shot(const std::string& name) const {
+        return kShots + "/" + name + "-" + std::to_string(GetParam().height) + ".png";
+    }
+
+    void save(const std::string& name) {
+        host->drawFrame();
+        EXPECT_TRUE(host->savePng(shot(name)));
+    }
+};
+
+}  // namespace
+
+TEST_P(GuiScreenshotTest, HudInPlay) {
+    GUI* gui = GUI::createGUI(nullptr);
+    ASSERT_TRUE(gui);
+    gui->setPosition(centre());
+    scene->addChild(gui, 7);
+    gui->showLifes(4);
+    gui->updateEnergy(0.7f);
+    gui->updateAmmo(0.4f);
+    gui->updateBossLife(0.6f);
+    gui->updateMinimap(0.5f);
+    gui->displayPoints(150, {visibleSize().width - 10.0f, visibleSize().height - 10.0f}, 0.5f);
+    gui->addCoins(3, {200.0f, 0.0f});
+    runSeconds(0.6f);
+    save("hud");
+}
+
+TEST_P(GuiScreenshotTest, PauseMenuOverTheHud) {
+    GUI* gui = GUI::createGUI(nullptr);
+    PauseMenu* menu = PauseMenu::createPauseMenu(nullptr);
+    ASSERT_TRUE(gui && menu);
+    gui->setPosition(centre());
+    menu->setPosition(centre());
+    scene->addChild(gui, 7);
+    scene->addChild(menu, 7);
+    host->tick(1);
+    save("pause-menu");
+}
+
+TEST_P(GuiScreenshotTest, GameOverPanelOverTheHud) {
+    GUI* gui = GUI::createGUI(nullptr);
+    GameOver* panel = GameOver::create(nullptr);
+    ASSERT_TRUE(gui && panel);
+    gui->setPosition(centre());
+    panel->setPosition(centre());
+    scene->addChild(gui, 7);
+    scene->addChild(panel, 7);
+    panel->lose();
+    host->tick(1);
+    save("game-over");
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, GuiScreenshotTest,
+                         ::testing::Values(Frame{1920, 1080}, Frame{1920, 768}),
+                         [](const auto& info) { return std::to_string(info.param.height); });

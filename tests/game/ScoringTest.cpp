@@ -1,0 +1,118 @@
+#include "ContactTestSupport.h"
+#include "engine/render/Label.h"
+#include "objects/enemies/Crocodile.h"
+#include "objects/items/BaseWeapon.h"
+#include "ui/GUI.h"
+
+using namespace engine;
+
+namespace gametest {
+namespace {
+
+class Scoring : public GameSceneTest {
+protected:
+    GameScene* begin(int level, int weapon) {
+        GameScene* scene = start(level, 1, weapon);
+        EXPECT_NE(scene, nullptr);
+        EXPECT_EQ(scene->getLevel(), level);
+        return scene;
+    }
+
+    Crocodile* addCroc(GameScene* scene) {
+        Crocodile* croc = Crocodile::createCrocodile(scene->captain, 5.0f);
+        croc->setPosition(scene->visibleSize.width / 2, 100.0f);
+        scene->addChild(croc, GameScene::kZPlay);
+        return croc;
+    }
+
+    static std::vector<std::string> popUps(GameScene* scene) {
+        std::vector<std::string> found;
+        if (!scene->gui) return found;
+        for (Node* child : static_cast<Node*>(scene->gui)->getChildren()) {
+            auto* label = dynamic_cast<Label*>(child);
+            if (label && !label->getString().empty() && label->getString()[0] == '+') {
+                found.push_back(label->getString());
+            }
+        }
+        return found;
+    }
+};
+
+TEST_F(Scoring, AKillScoreOfTenWithASwordOnLevelThreeIsSixty) {
+    GameScene* scene = begin(3, WeaponSword);
+    ASSERT_EQ(scene->captain->getWeaponScoreMultiplier(), 2);
+    Crocodile* croc = addCroc(scene);
+    croc->killScore = 10;
+    Node* sword = taggedBody(TagCaptainWeapon, scene);
+    touch(scene, sword, croc->getChildByTag(TagEnemyWeakPoint));
+    EXPECT_EQ(scene->runScore, 60);
+    ASSERT_EQ(popUps(scene).size(), 1u);
+    EXPECT_NE(popUps(scene).front().find("60"), std::string::npos) << popUps(scene).front();
+    EXPECT_EQ(scene->runMaxScore, 0) << "the maximum grows only at the sweep";
+}
+
+TEST_F(Scoring, AKillOfAnEnemyThatBitGivesNothingAndNoPopUp) {
+    GameScene* scene = begin(2, WeaponSword);
+    Crocodile* croc = addCroc(scene);
+    touch(scene, scene->captain, croc->getChildByTag(TagEnemyWeapon));
+    scene->killEnemy(croc);
+    EXPECT_EQ(scene->runScore, 0);
+    EXPECT_TRUE(popUps(scene).empty());
+}
+
+TEST_F(Scoring, ASecondKillRequestChangesNothing) {
+    GameScene* scene = begin(1, WeaponSword);
+    Crocodile* croc = addCroc(scene);
+    scene->killEnemy(croc);
+    const int once = scene->runScore;
+    EXPECT_EQ(once, 3 * 2);
+    scene->killEnemy(croc);
+    EXPECT_EQ(scene->runScore, once);
+    EXPECT_EQ(countOf(effects(), "sounds/crocDeath.mp3"), 1);
+}
+
+TEST_F(Scoring, PassesAreScaledByTheLevelOnlyAndTheMaximumByLevelAndWeapon) {
+    GameScene* scene = begin(3, WeaponSword);
+    const int M = scene->captain->getWeaponScoreMultiplier();
+    Crocodile* passed = addCroc(scene);
+    passed->toDelete = true;
+    Crocodile* killed = addCroc(scene);
+    scene->killEnemy(killed);
+    const int afterKill = scene->runScore;
+    EXPECT_EQ(afterKill, 3 * M * 3);
+    killed->toDelete = true;
+
+    scene->removeDeletableGameObjects();
+    EXPECT_EQ(scene->runScore, afterKill + 1 * 3) << "a pass: score x level, no weapon";
+    EXPECT_EQ(scene->runMaxScore, 2 * 3 * 3 * M) << "both could have given 3";
+    EXPECT_EQ(passed->getParent(), nullptr);
+    EXPECT_EQ(killed->getParent(), nullptr);
+}
+
+TEST_F(Scoring, NoPointsOrNegativePointsChangeNothingAndShowNothing) {
+    GameScene* scene = begin(2, WeaponToiletPump);
+    scene->addPoints(0, {100, 100});
+    scene->addPoints(-4, {100, 100});
+    EXPECT_EQ(scene->runScore, 0);
+    EXPECT_TRUE(popUps(scene).empty());
+    scene->addPoints(4, {100, 100});
+    EXPECT_EQ(scene->runScore, 8);
+    EXPECT_EQ(popUps(scene).size(), 1u);
+}
+
+TEST_F(Scoring, ACoinItemAddsNoPoints) {
+    GameScene* scene = begin(1, WeaponToiletPump);
+    Node* coin = taggedBody(TagCoinItem, scene);
+    touch(scene, scene->captain, coin);
+    EXPECT_EQ(scene->runScore, 0);
+    EXPECT_EQ(scene->runMaxScore, 0);
+    EXPECT_EQ(countOf(effects(), "sounds/laugh1.mp3") + countOf(effects(), "sounds/laugh2.mp3") +
+                  countOf(effects(), "sounds/laugh3.mp3") +
+                  countOf(effects(), "sounds/laugh4.mp3") + countOf(effects(), "sounds/laugh5.mp3"),
+              1);
+    ticks(1);
+    EXPECT_EQ(coin->getParent(), nullptr);
+}
+
+}  // namespace
+}  // namespace gametest
