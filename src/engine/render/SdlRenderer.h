@@ -37,7 +37,6 @@ private:
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     int batches_ = 0;
-    bool software_ = false;  // SDL's software renderer, whose sampling needs a guard
 };
 
 }  // namespace engine
