@@ -168,6 +168,21 @@ TEST_F(GameSceneTest, TheLastLifeShowsTheLosePanelFourSecondsLaterWithoutSpawnin
     EXPECT_FALSE(scene->isPaused());
 }
 
+TEST_F(GameSceneTest, ARestartBeforeTheLosePanelKeepsItAway) {
+    GameScene* scene = start(1, 1);
+    serve({100.0f});
+    ticks(1);
+    for (int i = 0; i < 6; ++i) {
+        scene->hurtPirate();
+        scene->checkGameOver();
+    }
+    seconds(2.0f);
+    scene->restart();
+    seconds(3.0f);
+    EXPECT_FALSE(scene->isPaused());
+    EXPECT_FALSE(static_cast<engine::Node*>(scene->gameOverPanel)->isVisible());
+}
+
 TEST_F(GameSceneTest, HurtAndHealChangeTheLivesAndPlayPain) {
     GameScene* scene = start(1, 1);
     scene->hurtPirate();
