@@ -5,7 +5,9 @@
 #include "GuiTestStage.h"
 #include "data/Inventory.h"
 #include "data/LevelManager.h"
+#include "data/LevelsInfo.h"
 #include "engine/render/Sprite.h"
+#include "game/GameScene.h"
 #include "ui/GUI.h"
 #include "ui/GameOver.h"
 #include "ui/PauseMenu.h"
@@ -88,6 +90,20 @@ TEST_P(GuiScreenshotTest, GameOverPanelOverTheHud) {
     panel->lose();
     host->tick(1);
     save("game-over");
+}
+
+TEST_P(GuiScreenshotTest, PlayFieldOfEveryLevel) {
+    for (int level = 1; level <= 3; ++level) {
+        LevelManager::setCurrentLevel(level);
+        LevelManager::setCurrentIsland(1);
+        LevelsInfo::getInstance()->reset();
+        GameScene* game = GameScene::createScene();
+        ASSERT_TRUE(game);
+        engine::Stage::instance().replaceScene(game);
+        engine::Stage::instance().applySceneChanges();
+        runSeconds(6.0f);
+        save("play-level" + std::to_string(level));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Frames, GuiScreenshotTest,
