@@ -1,7 +1,7 @@
 """The captain's face, hat and beard, shared by his puppet heads, the level-end screen and
 the story pictures so that he looks the same everywhere."""
 
-from brinehook_style import UI, INK, blob, circle, ellipse, rrect, poly, star, f, eye, shade
+from brinehook_style import UI, INK, blob, circle, ellipse, rrect, poly, star, f, eye
 
 
 def hat(cv, cx, cy, s, torn=False):

@@ -1,17 +1,17 @@
 """Floating decorations drifting past behind the boat (numbers 2 to 5 of each world).
 
-Each is 260 x 320 with its water line 140 rows from the top: the game floats it with its
-centre at a quarter of the screen height (270 units at 1080), between the back wave and
-the middle one, so the water line rides at about 290 units, just over the middle wave's
-crest, and what is under water stays hidden behind that wave.
+Each is 260 x 320 with its water line 160 rows from the top, at its middle: the game
+floats it with its centre at a quarter of the screen height (270 units at 1080), between
+the back wave and the middle one, so the water line rides on the middle wave's crest and
+what is under water stays hidden behind that wave.
 """
 
 import math
 
-from brinehook_style import Canvas, WORLDS, UI, INK, blob, circle, ellipse, rrect, poly, star, f, shade, light, mix
+from brinehook_style import Canvas, WORLDS, UI, INK, blob, circle, ellipse, rrect, poly, f
 
 W, H = 260, 320
-LIFT = -36  # the drawings below were laid out with their water line at 176
+LIFT = -16  # the drawings below were laid out with their water line at 176
 
 
 def water_ring(cv, p, y=176):

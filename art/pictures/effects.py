@@ -2,7 +2,7 @@
 
 import math
 
-from brinehook_style import Canvas, UI, INK, blob, circle, ellipse, rrect, poly, star, f, shade, light, mix
+from brinehook_style import Canvas, UI, INK, blob, circle, rrect, poly, star, f
 
 
 def bottle():

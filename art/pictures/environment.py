@@ -3,8 +3,8 @@
 import math
 import random
 
-from brinehook_style import (Canvas, WORLDS, UI, INK, OUTLINE, blob, circle, ellipse, rrect, poly, star,
-                             shade, light, mix, f, rope_line)
+from brinehook_style import (Canvas, WORLDS, UI, INK, OUTLINE, blob, circle, ellipse, rrect, poly, star, shade,
+    light, mix, f)
 
 # Wave strips: every wave picture is this size; the game stacks them h/6 apart from the
 # bottom of the screen, so the crests sit at about 213, 267 and 320 units.

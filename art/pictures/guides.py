@@ -8,8 +8,7 @@ Sizes (w x h): see SIZES; the jaws are on the left where the weapon bodies are.
 
 import math
 
-from brinehook_style import Canvas, UI, INK, WORLDS, blob, circle, ellipse, rrect, poly, star, f, shade, light, \
-    mix, eye
+from brinehook_style import Canvas, UI, INK, blob, circle, ellipse, rrect, poly, f, shade, eye
 
 SIZES = {
     "croc": (420, 220), "flyingCroc": (360, 260), "eelCroc": (380, 160), "eggCroc": (110, 140),

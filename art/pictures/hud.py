@@ -1,10 +1,8 @@
 """HUD, common buttons, pause menu, game-over panel and experience bar: wood, rope,
 parchment and gold. Buttons are at least 130 units across so that a thumb finds them."""
 
-import math
-
-from brinehook_style import Canvas, UI, INK, TITLE_RED, blob, circle, ellipse, rrect, poly, star, f, shade, light, \
-    mix, parchment, wood_plank, nail, rope_line
+from brinehook_style import (Canvas, UI, INK, TITLE_RED, blob, circle, ellipse, rrect, poly, f, shade, light,
+    parchment, nail, rope_line, rounded_poly)
 
 
 def round_button(cv, cx, cy, r, color=None):
@@ -32,7 +30,6 @@ def side_arrow(direction):
 def next_button():
     cv = Canvas(250, 160)
     sign = poly([(10, 30), (170, 30), (170, 8), (242, 80), (170, 152), (170, 130), (10, 130)])
-    from brinehook_style import rounded_poly
     sign = rounded_poly([(10, 30), (170, 30), (170, 8), (242, 80), (170, 152), (170, 130), (10, 130)], 12)
     cv.toon(sign, UI["wood"], depth=14)
     cv.line("M26 62 q60 10 130 0 M26 100 q60 -8 130 0", shade(UI["wood"]), 4)
@@ -211,7 +208,6 @@ def play_button():
     cv = Canvas(220, 220)
     cv.toon(circle(110, 110, 102), UI["green"], depth=16, shade_color=UI["green_dark"])
     cv.line("M110 26 a84 84 0 1 0 0.1 0", UI["gold"], 7)
-    from brinehook_style import rounded_poly
     cv.toon(rounded_poly([(84, 58), (160, 110), (84, 162)], 10), UI["parchment"], depth=8,
             shade_color=UI["parchment_dark"])
     return cv.svg()
@@ -220,7 +216,6 @@ def play_button():
 def home_button():
     cv = Canvas(180, 180)
     round_button(cv, 90, 90, 82)
-    from brinehook_style import rounded_poly
     cv.toon(rounded_poly([(44, 92), (90, 46), (136, 92)], 6), TITLE_RED, depth=5)
     cv.toon(rrect(58, 88, 64, 48, 6), UI["parchment"], depth=5, shade_color=UI["parchment_dark"])
     cv.toon(rrect(80, 104, 20, 32, 4), UI["wood_dark"], depth=3, outline=4)

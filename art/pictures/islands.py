@@ -14,8 +14,8 @@ import math
 import os
 import random
 
-from brinehook_style import Canvas, WORLDS, UI, INK, blob, circle, ellipse, rrect, poly, star, f, shade, light, \
-    mix, parchment, wood_plank, nail
+from brinehook_style import (Canvas, WORLDS, UI, INK, blob, circle, ellipse, rrect, poly, star, f, shade, light,
+    mix, nail)
 
 ISLE_W, ISLE_H = 300, 200
 WATER_LINE = 156  # rows from the top

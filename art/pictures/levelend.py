@@ -4,8 +4,8 @@ on the table, and the sweetheart and the captain in three moods each
 
 import math
 
-from brinehook_style import Canvas, UI, INK, TITLE_RED, WORLDS, blob, circle, ellipse, rrect, poly, star, f, \
-    shade, light, mix, parchment, wood_plank, nail, rope_line, eye
+from brinehook_style import (Canvas, UI, INK, TITLE_RED, blob, circle, ellipse, rrect, poly, star, f, shade, mix,
+    parchment, nail, rope_line, eye)
 from _captain import captain_head, coat_torso
 
 HAIR = "#7a3b1e"

@@ -1,8 +1,8 @@
 """The weapon store: the shop, its buttons and the five weapons as big display pictures
 (the HUD shows the same pictures at a third of their size on the attack button)."""
 
-from brinehook_style import Canvas, UI, INK, TITLE_RED, blob, circle, ellipse, rrect, poly, star, f, shade, light, \
-    mix, parchment, wood_plank, nail, rope_line, rounded_poly
+from brinehook_style import (Canvas, UI, INK, TITLE_RED, blob, circle, ellipse, rrect, star, f, shade, light, mix,
+    rope_line, rounded_poly)
 import re
 
 import pirate

@@ -2,12 +2,10 @@
 pictures of level 1 and the single start pictures of levels 2 and 3; and the splash and
 the title logo of the loading screen."""
 
-import math
 import random
 
-from brinehook_style import Canvas, UI, INK, TITLE_RED, WORLDS, blob, circle, ellipse, rrect, poly, star, f, \
-    shade, light, mix, parchment, nail, rope_line
-from _captain import captain_head, coat_torso
+from brinehook_style import (Canvas, UI, INK, TITLE_RED, WORLDS, blob, circle, rrect, poly, star, f, shade, light,
+    nail, rope_line)
 import environment
 import guides
 import pirate

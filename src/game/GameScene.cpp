@@ -33,6 +33,7 @@ constexpr float kBossMagicDelay = 5.0f;
 constexpr float kNextIslandWait = 3.5f;
 constexpr float kLoseScreenDelay = 4.0f;
 constexpr int kHurtBleedTicks = 15;
+constexpr int kLoseScreenActionTag = 4004;
 
 std::string formatPath(const char* format, int a) {
     char buffer[128];
@@ -191,6 +192,9 @@ void GameScene::restart() {
     runMaxScore = 0;
     runCoins = 0;
     gameOver = false;
+    // A restart in the seconds before the lose panel (from the pause menu) must not be followed
+    // by the panel of the run it ended.
+    stopActionByTag(kLoseScreenActionTag);
     if (captain) captain->reset();
     spawnWait = 0.0f;
     fairyReset(this);
@@ -210,8 +214,10 @@ void GameScene::checkGameOver() {
     if (!captain || captain->lifesLeft != 0) return;
     gameOver = true;
     gameOverLose(this);
-    runAction(Sequence::create(
-        {DelayTime::create(kLoseScreenDelay), CallFunc::create([this] { showLoseScreen(); })}));
+    Action* loseScreen = Sequence::create(
+        {DelayTime::create(kLoseScreenDelay), CallFunc::create([this] { showLoseScreen(); })});
+    loseScreen->setTag(kLoseScreenActionTag);
+    runAction(loseScreen);
     if (Node* angel = createAngel()) {
         angel->setPosition(captain->getPositionX(), 0.0f);
         addChild(angel, kZPlay);

@@ -135,8 +135,9 @@ bool GUI::initGUI(GameScene* scene) {
         attackButton->setPosition(buttonPosition);
         attackButton->setVisible(weaponCode != 0);
         attackButton->setCascadeOpacityEnabled(true);
+        // While the run is stopped (paused, or lost) the HUD rests with it: no attack then.
         onRelease(attackButton, [this] {
-            if (gameScene) gameScene->attack();
+            if (gameScene && !isPaused()) gameScene->attack();
         });
         addChild(attackButton);
         addWeaponIcon(weaponCode);
@@ -198,7 +199,7 @@ void GUI::setupPauseButton() {
     pauseButton->setPosition(visibleSize.width / 2.0f - 0.6f * size.width,
                              visibleSize.height / 2.0f - 0.6f * size.height);
     onRelease(pauseButton, [this] {
-        if (gameScene) gameScene->pauseGame();
+        if (gameScene && !isPaused()) gameScene->pauseGame();
     });
     addChild(pauseButton);
 }

@@ -396,3 +396,30 @@ TEST_F(EnemyFamily, AThrownProjectileFliesUnderGravityAndOnlyHurtsTheCaptain) {
 }
 
 }  // namespace
+
+namespace {
+
+class SwarmTravel : public EnemyTestWorld {};
+
+TEST_F(SwarmTravel, UnitsKeepTheirPlacesAcrossTheSwarmThroughTheirLeaps) {
+    BabyCrocSwarm* swarm = BabyCrocSwarm::createBabyCrocSwarm();
+    ASSERT_NE(swarm, nullptr);
+    std::vector<float> home;
+    for (BaseSwarmUnitEnemy* unit : swarm->units) home.push_back(unit->getPositionX());
+    scene->addChild(swarm, 5);
+    int airborne = 0;
+    for (int t = 0; t < 300; ++t) {
+        tick();
+        for (int i = 0; i < 4; ++i) {
+            BaseSwarmUnitEnemy* unit = swarm->units.at(i);
+            airborne += bodyOf(unit)->isDynamic();
+            // The world moves an airborne unit after the swarm's step: it may lag one frame's drift.
+            ASSERT_NEAR(unit->getPositionX(), home[i], swarm->speed + 0.01f)
+                << "unit " << i << " at frame " << t;
+        }
+    }
+    EXPECT_GT(airborne, 0);
+    EXPECT_FLOAT_EQ(swarm->getPositionX(), W + swarm->getContentSize().width / 2 - 300 * 5.0f);
+}
+
+}  // namespace

@@ -100,6 +100,17 @@ TEST_F(GameSceneTest, TheAttackButtonAttacksAndTheHudFollowsTheCaptain) {
     EXPECT_TRUE(scene->gui->attackButton->isVisible());
     tapOn(*host_, scene->gui->attackButton);
     EXPECT_EQ(scene->captain->rightArm->getNumberOfRunningActions(), 1);
+    seconds(1.0f);
+    // The HUD's buttons rest while the run is paused.
+    scene->pauseGame();
+    tapOn(*host_, scene->gui->attackButton);
+    EXPECT_EQ(scene->captain->rightArm->getNumberOfRunningActions(), 0);
+    tapOn(*host_, scene->gui->pauseButton);
+    EXPECT_TRUE(scene->pauseMenu->isVisible());
+    scene->resumeGame();
+    tapOn(*host_, scene->gui->attackButton);
+    EXPECT_EQ(scene->captain->rightArm->getNumberOfRunningActions(), 1);
+
     for (int i = 0; i < 4; ++i) scene->hurtPirate();
     EXPECT_FLOAT_EQ(scene->gui->lifeBar->getScale(), 2.0f / 6.0f);
     EXPECT_FALSE(scene->gui->attackButton->isEnabled());

@@ -178,6 +178,18 @@ TEST_F(GameSceneTest, TheFlameThrowerBurstsTwentyTwoFireballsOverAboutASecond) {
     EXPECT_EQ(flames->cooldownLeft, 12.0f);
 }
 
+TEST_F(GameSceneTest, APickupInTheLevelLeavesTheHeldWeaponsBarAlone) {
+    GameScene* scene = start(1, 1);
+    engine::Node* carrier = engine::Node::create();
+    scene->addChild(carrier, GameScene::kZPlay);
+    ToiletPump* pickup = ToiletPump::createToiletPump();
+    pickup->setToCollect(true);
+    carrier->addChild(pickup);
+    pickup->activateWeapon();
+    ticks(10);
+    EXPECT_EQ(pickup->cooldownLeft, 0.5f);
+}
+
 TEST_F(GameSceneTest, CooldownsWaitWhileTheArmIsHidden) {
     GameScene* scene = start(1, 1, WeaponPistol);
     ticks(1);

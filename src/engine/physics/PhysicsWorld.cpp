@@ -179,14 +179,8 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener {
     struct Box {
         b2AABB box;
         b2Transform xf;
-        b2PolygonShape polygon;
-        b2CircleShape circle;
-        bool isCircle;
         PhysicsShape* shape;
         PhysicsBody* body;
-        const b2Shape* geometry() const {
-            return isCircle ? static_cast<const b2Shape*>(&circle) : &polygon;
-        }
     };
     std::vector<Box> boxes;
     std::vector<std::pair<float, std::size_t>> sweep;
@@ -743,21 +737,31 @@ void PhysicsWorld::reportContacts() {
         if (body->dynamic_ || !body->enabled_ || body->leaving_ || body->contactTest_ == 0) {
             continue;
         }
-        b2Transform xf(toMeters(body->followedCentre_),
-                       b2Rot(toBox2DAngle(body->followedRotation_)));
+        b2Transform xf;
+        xf.p = toMeters(body->followedCentre_);
+        xf.q.SetIdentity();
+        if (body->followedRotation_ != 0.0f) xf.q.Set(toBox2DAngle(body->followedRotation_));
         for (PhysicsShape* shape : body->getShapes()) {
-            Impl::Box& box = boxes.emplace_back();
-            box.xf = xf;
-            box.isCircle = geometryOf(*shape, box.polygon, box.circle);
-            box.geometry()->ComputeAABB(&box.box, xf, 0);
-            box.shape = shape;
-            box.body = body;
+            // The box around the shape as Box2D draws it, skin included.
+            b2Vec2 centre = b2Mul(xf, toMeters(shape->getOffset()));
+            b2Vec2 half;
+            if (shape->getType() == PhysicsShape::Type::Circle) {
+                half.x = half.y = shape->getRadius() / kPerMeter;
+            } else {
+                float hx = shape->getSize().width * 0.5f / kPerMeter;
+                float hy = shape->getSize().height * 0.5f / kPerMeter;
+                half.x = std::fabs(xf.q.c) * hx + std::fabs(xf.q.s) * hy + b2_polygonRadius;
+                half.y = std::fabs(xf.q.s) * hx + std::fabs(xf.q.c) * hy + b2_polygonRadius;
+            }
+            boxes.push_back({{centre - half, centre + half}, xf, shape, body});
         }
     }
     std::vector<std::pair<float, std::size_t>>& sweep = impl_->sweep;
     sweep.clear();
     for (std::size_t i = 0; i < boxes.size(); ++i) sweep.emplace_back(boxes[i].box.lowerBound.x, i);
     std::sort(sweep.begin(), sweep.end());
+    b2PolygonShape polygons[2];
+    b2CircleShape circles[2];
     for (std::size_t i = 0; i < sweep.size(); ++i) {
         const Impl::Box& a = boxes[sweep[i].second];
         for (std::size_t j = i + 1; j < sweep.size(); ++j) {
@@ -772,10 +776,14 @@ void PhysicsWorld::reportContacts() {
             bool aFirst = a.shape->getSerial() < b.shape->getSerial();
             const Impl::Box& first = aFirst ? a : b;
             const Impl::Box& second = aFirst ? b : a;
+            const b2Shape* g1 = geometryOf(*first.shape, polygons[0], circles[0])
+                                    ? static_cast<const b2Shape*>(&circles[0])
+                                    : &polygons[0];
+            const b2Shape* g2 = geometryOf(*second.shape, polygons[1], circles[1])
+                                    ? static_cast<const b2Shape*>(&circles[1])
+                                    : &polygons[1];
             Touch touch;
-            if (!Impl::collide(first.geometry(), first.xf, second.geometry(), second.xf, touch)) {
-                continue;
-            }
+            if (!Impl::collide(g1, first.xf, g2, second.xf, touch)) continue;
             touch.key = pairKey(a.shape, b.shape);
             touch.a = first.shape;
             touch.b = second.shape;

@@ -40,11 +40,8 @@ bool BabyCrocSwarm::initBabyCrocSwarm() {
     for (int i = 0; i < kUnitCount; ++i) {
         BabyCroc* baby = BabyCroc::createBabyCroc();
         if (!baby) return false;
-        units.pushBack(baby);
-        float unitWidth = baby->getContentSize().width;
-        baby->setPosition(-area.width / 2 + unitWidth / 2 + i * unitWidth, -area.height / 2);
-        baby->inSwarm = true;
-        addChild(baby);
+        const float unitWidth = baby->getContentSize().width;
+        addUnit(baby, {-area.width / 2 + unitWidth / 2 + i * unitWidth, -area.height / 2});
     }
     speed = 5.0f;
     return true;

@@ -31,6 +31,14 @@ float BaseSwarmEnemy::calculateJumpVelocity() {
     return squared > 0.0f ? std::sqrt(squared) : 0.0f;
 }
 
+void BaseSwarmEnemy::addUnit(BaseSwarmUnitEnemy* unit, Vec2 home) {
+    units.pushBack(unit);
+    unit->setPosition(home);
+    unit->homeX = home.x;
+    unit->inSwarm = true;
+    addChild(unit);
+}
+
 void BaseSwarmEnemy::updateSwarm(float dt) {
     jumpTimer += dt;
     float restY = -getContentSize().height / 2;
@@ -50,5 +58,10 @@ void BaseSwarmEnemy::updateSwarm(float dt) {
         }
     }
     setPositionX(getPositionX() - speed);
+    // A unit in the air is moved by the physics world, which knows nothing of the swarm's drift:
+    // put it back over its place so that it travels with its swarm.
+    for (BaseSwarmUnitEnemy* unit : units) {
+        if (unit->getPositionX() != unit->homeX) unit->setPositionX(unit->homeX);
+    }
     checkIfRemoveSelf();
 }

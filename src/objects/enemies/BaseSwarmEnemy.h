@@ -21,4 +21,8 @@ public:
     float jumpInterval = 0.0f;
     float jumpTimer = 0.0f;
     engine::RefVector<BaseSwarmUnitEnemy> units;
+
+protected:
+    // Places a unit at its home in the swarm's coordinates and carries it from then on.
+    void addUnit(BaseSwarmUnitEnemy* unit, engine::Vec2 home);
 };

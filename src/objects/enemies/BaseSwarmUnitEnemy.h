@@ -8,4 +8,6 @@ public:
     bool initBaseSwarmUnitEnemy();
 
     bool inSwarm = false;
+    // Its place across its swarm, which it keeps through its leaps.
+    float homeX = 0.0f;
 };

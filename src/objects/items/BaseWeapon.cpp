@@ -7,7 +7,8 @@
 using namespace engine;
 
 void BaseWeapon::update(float dt) {
-    if (cooldownLeft < 0.0f) return;
+    // A weapon lying in the level as a pickup is in nobody's hand: the bar is not its own.
+    if (cooldownLeft < 0.0f || toCollect) return;
     Node* arm = getParent();
     if (!arm || !arm->isVisible()) return;
     updateAmmoInfo((cooldownTime - cooldownLeft) / cooldownTime);

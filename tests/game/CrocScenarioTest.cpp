@@ -1,0 +1,145 @@
+// Every crocodile kind meeting the captain in a running game scene, through the physics world's
+// own contacts: the masks of the bodies, the dispatch and the kinds' reactions together.
+#include "ContactTestSupport.h"
+#include "objects/enemies/BabyCrocSwarm.h"
+#include "objects/enemies/BaseSwarmUnitEnemy.h"
+#include "objects/enemies/Crocodile.h"
+#include "objects/enemies/EelCroc.h"
+#include "objects/enemies/EggCroc.h"
+#include "objects/enemies/FlyingCrocodile.h"
+#include "objects/items/BaseWeapon.h"
+#include "objects/items/Projectile.h"
+
+using namespace engine;
+
+namespace gametest {
+namespace {
+
+class CrocScenario : public GameSceneTest {
+protected:
+    void SetUp() override {
+        GameSceneTest::SetUp();
+        scene = start(1, 1, WeaponToiletPump);
+        ASSERT_NE(scene, nullptr);
+        captain = scene->captain;
+        serve({});  // nothing else comes
+        ticks(60);  // the captain settles on his rope
+        SoundPlayer::instance().clearPlayed();
+    }
+
+    // Holds the enemy still with the centre of its weapon body on the captain.
+    void putJawsOnCaptain(BaseEnemy* enemy) {
+        Node* weapon = enemy->getChildByTag(TagEnemyWeapon);
+        ASSERT_NE(weapon, nullptr);
+        const Vec2 offset =
+            enemy->convertToWorldSpace(weapon->getPosition() +
+                                       dynamic_cast<PhysicsBody*>(weapon->getPhysicsBody())
+                                           ->getFirstShape()
+                                           ->getOffset()) -
+            enemy->getWorldPosition();
+        enemy->setPosition(captain->getWorldPosition() - offset);
+    }
+
+    void meet(BaseEnemy* enemy) {
+        ASSERT_NE(enemy, nullptr);
+        scene->addChild(enemy, GameScene::kZPlay);
+        enemy->pause();
+        putJawsOnCaptain(enemy);
+        ticks(2);
+    }
+
+    GameScene* scene = nullptr;
+    Captain* captain = nullptr;
+};
+
+TEST_F(CrocScenario, ACrocodileBitesOnceAndThenGivesNothing) {
+    const int lives = captain->lifesLeft;
+    Crocodile* croc = Crocodile::createCrocodile(captain, 5.0f);
+    meet(croc);
+    EXPECT_EQ(captain->lifesLeft, lives - 1);
+    EXPECT_EQ(countOf(effects(), "sounds/bite2.mp3"), 1);
+    putJawsOnCaptain(croc);
+    ticks(30);
+    EXPECT_EQ(captain->lifesLeft, lives - 1);
+    EXPECT_TRUE(croc->noPoints);
+}
+
+TEST_F(CrocScenario, AFlyingCrocodileBites) {
+    const int lives = captain->lifesLeft;
+    meet(FlyingCrocodile::createFlyingCrocodile(captain, 5.0f));
+    EXPECT_EQ(captain->lifesLeft, lives - 1);
+    EXPECT_EQ(countOf(effects(), "sounds/bite2.mp3"), 1);
+}
+
+TEST_F(CrocScenario, AnEelElectrocutes) {
+    const int lives = captain->lifesLeft;
+    EelCroc* eel = EelCroc::createEelCroc(captain, 5.0f);
+    meet(eel);
+    EXPECT_EQ(captain->lifesLeft, lives - 1);
+    EXPECT_EQ(countOf(effects(), "sounds/electricshock.mp3"), 1);
+    EXPECT_FALSE(eel->canAttack);
+}
+
+TEST_F(CrocScenario, AnEggExplodesAndIsGone) {
+    const int lives = captain->lifesLeft;
+    EggCroc* egg = EggCroc::createEggCroc();
+    RefPtr<EggCroc> keep(egg);
+    meet(egg);
+    EXPECT_EQ(captain->lifesLeft, lives - 1);
+    EXPECT_EQ(countOf(effects(), "sounds/explosion.mp3"), 1);
+    egg->resume();  // its removal is an action, which waits while the egg is held
+    ticks(1);
+    EXPECT_EQ(egg->getParent(), nullptr);
+}
+
+TEST_F(CrocScenario, ABabyBitesAndItsSwarmIsSpent) {
+    const int lives = captain->lifesLeft;
+    BabyCrocSwarm* swarm = BabyCrocSwarm::createBabyCrocSwarm();
+    ASSERT_NE(swarm, nullptr);
+    scene->addChild(swarm, GameScene::kZPlay);
+    swarm->pause();
+    BaseSwarmUnitEnemy* baby = swarm->units.at(0);
+    // The swarm moved so that its first baby sits on the captain.
+    swarm->setPosition(captain->getWorldPosition() - baby->getPosition());
+    ticks(2);
+    EXPECT_EQ(captain->lifesLeft, lives - 1);
+    EXPECT_FALSE(swarm->canAttack);
+    EXPECT_EQ(countOf(effects(), "sounds/bite2.mp3"), 1);
+}
+
+TEST_F(CrocScenario, EveryKindDiesByAShotAndFallsOutOfSight) {
+    struct Kind {
+        const char* name;
+        std::function<BaseEnemy*()> make;
+    };
+    const Kind kinds[] = {
+        {"croc", [&] { return Crocodile::createCrocodile(captain, 5.0f); }},
+        {"flying-croc", [&] { return FlyingCrocodile::createFlyingCrocodile(captain, 5.0f); }},
+        {"eel-croc", [&] { return EelCroc::createEelCroc(captain, 5.0f); }},
+        {"egg-croc", [] { return EggCroc::createEggCroc(); }},
+    };
+    for (const Kind& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        BaseEnemy* enemy = kind.make();
+        ASSERT_NE(enemy, nullptr);
+        RefPtr<BaseEnemy> keep(enemy);
+        enemy->setPosition(0.75f * scene->visibleSize.width, 0.5f * scene->visibleSize.height);
+        scene->addChild(enemy, GameScene::kZPlay);
+        enemy->pause();  // held still where the shot is
+        Projectile* bullet = Projectile::createProjectile("images/Pirate/Weapons/bullet.png");
+        ASSERT_NE(bullet, nullptr);
+        bullet->setPosition(enemy->getWorldPosition());
+        scene->addChild(bullet, GameScene::kZPlay);
+        ticks(2);
+        EXPECT_TRUE(enemy->killed);
+        EXPECT_FALSE(enemy->canAttack);
+        enemy->resume();
+        for (int i = 0; i < 1200 && !enemy->toDelete; ++i) ticks(1);
+        EXPECT_TRUE(enemy->toDelete);
+        ticks(30);  // the sweep takes it
+        EXPECT_EQ(enemy->getParent(), nullptr);
+    }
+}
+
+}  // namespace
+}  // namespace gametest
