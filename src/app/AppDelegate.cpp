@@ -1,12 +1,13 @@
 #include "app/AppDelegate.h"
 
-#include "app/ShowcaseScene.h"
+#include "app/LoadingScene.h"
 #include "engine/base/Log.h"
 #include "engine/core/Stage.h"
 #include "engine/platform/Application.h"
 #include "engine/storage/Advertising.h"
 #include "game/GameScene.h"
 #include "game/PlayStart.h"
+#include "scenes/LevelSelectionScene.h"
 
 using namespace engine;
 
@@ -35,10 +36,12 @@ bool AppDelegate::applicationDidFinishLaunching() {
                       "\"");
     }
     if (level > 0) {
-        stage.runWithScene(PlayStart::createGameFor(level, island));
+        // The map lies below the game, so that going home from the run lands on it.
+        GameScene* game = PlayStart::createGameFor(level, island);
+        stage.runWithScene(LevelSelectionScene::createLevelSelectionScene());
+        stage.pushScene(game);
     } else {
-        // The loading scene takes this place once it exists.
-        stage.runWithScene(ShowcaseScene::create());
+        stage.runWithScene(LoadingScene::create());
     }
     Advertising::initialize();
     Advertising::cache("home");

@@ -1,9 +1,7 @@
 #include "game/LevelEndHandOver.h"
 
-#include "engine/core/Scene.h"
+#include "scenes/LevelEndScene.h"
 
-// LevelEndScene::createLevelEndScene(runCoins, runScore, runMaxScore, startIsland) goes here once
-// the level-end scene exists.
 engine::Scene* createLevelEndScene(int runCoins, int runScore, int runMaxScore, int startIsland) {
-    return nullptr;
+    return LevelEndScene::createLevelEndScene(runCoins, runScore, runMaxScore, startIsland);
 }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/AppDelegate.h"
+#include "app/LoadingScene.h"
 #include "app/ShowcaseScene.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/core/Scene.h"
@@ -386,7 +387,7 @@ TEST(PlatformStartup, LaunchConfiguresTheViewRunsTheFirstSceneAndCachesTheAds) {
     EXPECT_TRUE(Advertising::isInitialized());
     EXPECT_EQ(Advertising::cachedPlacements(), (std::vector<std::string>{"home", "gameover"}));
     host.tick();
-    EXPECT_NE(dynamic_cast<ShowcaseScene*>(stage.getRunningScene()), nullptr);
+    EXPECT_NE(dynamic_cast<LoadingScene*>(stage.getRunningScene()), nullptr);
 
     // Background and back: the same scene, stopped and started.
     host.setDelegate(&delegate);

@@ -5,6 +5,7 @@
 
 #include "EnemyTestWorld.h"
 #include "engine/core/Renderer.h"
+#include "engine/platform/Application.h"
 #include "game/GameTags.h"
 #include "objects/enemies/BabyCroc.h"
 #include "objects/enemies/BabyCrocSwarm.h"
@@ -92,6 +93,19 @@ TEST_F(CrocBodies, BabyCrocSwarm) {
     for (BaseSwarmUnitEnemy* unit : swarm->units) unit->pause();
     swarm->units.at(1)->setPositionY(0.0f);  // one in mid-leap
     shoot("baby-crocs", swarm, {W / 2, H / 2});
+}
+
+TEST(ShowBodiesFlag, IsOffUnlessAskedForAndTakesNoValue) {
+    LaunchOptions options;
+    std::string error;
+    const char* plain[] = {"brinehook", "--headless"};
+    ASSERT_TRUE(Application::parseCommandLine(2, plain, options, error)) << error;
+    EXPECT_FALSE(options.showBodies);
+    const char* asked[] = {"brinehook", "--show-bodies", "--ticks", "10"};
+    ASSERT_TRUE(Application::parseCommandLine(4, asked, options, error)) << error;
+    EXPECT_TRUE(options.showBodies);
+    EXPECT_EQ(options.ticks, 10);
+    EXPECT_NE(std::string(Application::kUsage).find("--show-bodies"), std::string::npos);
 }
 
 }  // namespace

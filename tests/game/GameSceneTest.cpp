@@ -1,5 +1,6 @@
 // The game scene's frame loop: timers, pausing, restarting, losing, and the end of an island.
 #include "GameSceneFixture.h"
+#include "scenes/LevelEndScene.h"
 #include "engine/base/Log.h"
 #include "engine/input/KeyboardDispatcher.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -250,9 +251,16 @@ TEST_F(GameSceneTest, IslandFiveEndsTheLevelOnceAndTheRunStaysThere) {
     EXPECT_FALSE(LevelManager::isLevelIslandLocked(2, 1));
     EXPECT_EQ(LevelManager::getCurrentLevel(), 1);
     EXPECT_EQ(LevelManager::getCurrentIsland(), 5);
-    EXPECT_EQ(engine::reportedProblemCount(), 1);
+    EXPECT_EQ(engine::reportedProblemCount(), 0);
     EXPECT_EQ(scene->getIsland(), 5);
-    EXPECT_EQ(engine::Stage::instance().getRunningScene(), scene);
+    // The level-end scene took the game's place, once, with the run's values.
+    auto* levelEnd = dynamic_cast<LevelEndScene*>(engine::Stage::instance().getRunningScene());
+    ASSERT_NE(levelEnd, nullptr);
+    EXPECT_EQ(levelEnd->startIsland, 5);
+    EXPECT_EQ(levelEnd->runCoins, scene->runCoins);
+    EXPECT_EQ(levelEnd->runScore, static_cast<float>(scene->runScore));
+    EXPECT_EQ(levelEnd->runMaxScore, static_cast<float>(scene->runMaxScore));
+    EXPECT_EQ(engine::Stage::instance().getSceneCount(), 1u);
 }
 
 TEST_F(GameSceneTest, ABossStageCallsForHealingFiveSecondsAfterTheCaptainIsDownToTwo) {

@@ -6,8 +6,11 @@
 #include "data/Inventory.h"
 #include "data/LevelManager.h"
 #include "data/LevelsInfo.h"
+#include "engine/actions/Actions.h"
 #include "engine/render/Sprite.h"
+#include "game/FairyPirate.h"
 #include "game/GameScene.h"
+#include "objects/items/PirateAngel.h"
 #include "ui/GUI.h"
 #include "ui/GameOver.h"
 #include "ui/PauseMenu.h"
@@ -104,6 +107,28 @@ TEST_P(GuiScreenshotTest, PlayFieldOfEveryLevel) {
         runSeconds(6.0f);
         save("play-level" + std::to_string(level));
     }
+}
+
+TEST_P(GuiScreenshotTest, FairyCastingAndAngelRising) {
+    LevelManager::setCurrentLevel(1);
+    LevelManager::setCurrentIsland(2);
+    LevelsInfo::getInstance()->reset();
+    GameScene* game = GameScene::createScene();
+    ASSERT_TRUE(game && game->fairy);
+    engine::Stage::instance().replaceScene(game);
+    engine::Stage::instance().applySceneChanges();
+    engine::resetReportedProblems();
+    game->fairy->doMagic([] {});
+    PirateAngel* angel = PirateAngel::createPirateAngel();
+    ASSERT_TRUE(angel);
+    angel->setPosition(1300.0f, 0.0f);
+    game->addChild(angel, GameScene::kZPlay);
+    angel->runAction(engine::MoveBy::create(2.0f, {0.0f, 1.1f * visibleSize().height}));
+    runSeconds(2.05f);
+    EXPECT_TRUE(game->fairy->armatureDisplay);
+    EXPECT_TRUE(angel->armatureDisplay);
+    EXPECT_EQ(engine::reportedProblemCount(), 0);
+    save("fairy-and-angel");
 }
 
 INSTANTIATE_TEST_SUITE_P(Frames, GuiScreenshotTest,

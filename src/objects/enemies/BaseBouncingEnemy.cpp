@@ -22,7 +22,8 @@ void BaseBouncingEnemy::bounce(const char* leapSound) {
         if (!body->isDynamic() && !canAttack) {
             // Spent or dead: it floats on and is caught at the surface again below.
             body->setDynamic(true);
-        } else if (canAttack && !body->isDynamic()) {
+        }
+        if (canAttack && !body->isDynamic()) {
             SoundPlayer::instance().playEffect(leapSound);
             body->setDynamic(true);
             body->setVelocity({0.0f, calculateJumpVelocity()});

@@ -1,0 +1,103 @@
+#include "app/LoadingScene.h"
+
+#include <algorithm>
+
+#include "data/LevelManager.h"
+#include "data/TextCut.h"
+#include "data/TolvanI18n.h"
+#include "engine/actions/Actions.h"
+#include "engine/audio/SoundPlayer.h"
+#include "engine/core/Stage.h"
+#include "engine/files/AssetFiles.h"
+#include "engine/render/Label.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/TextureCache.h"
+#include "engine/ui/Button.h"
+#include "scenes/IntroScene.h"
+#include "scenes/LevelSelectionScene.h"
+#include "scenes/ShellKit.h"
+
+using namespace engine;
+using namespace shell_kit;
+
+LoadingScene* LoadingScene::create() {
+    LoadingScene* scene = createWith<LoadingScene>([](LoadingScene* s) { return s->init(); });
+    if (scene) scene->scheduleUpdate();
+    return scene;
+}
+
+bool LoadingScene::init() {
+    if (!Scene::init()) return false;
+    const Size visible = Stage::instance().getVisibleSize();
+    const Vec2 centre{0.5f * visible.width, 0.5f * visible.height};
+
+    logo = makeSprite("images/logoStart.png");
+    logo->setPosition(centre);
+    addChild(logo);
+
+    const Size logoSize = logo->getContentSize();
+    Label* loading = makeLabel(TolvanI18n::tr("loading"), 50.0f);
+    // A fifth of the logo up, or just above the screen's bottom edge when the screen is lower
+    // than the logo and cuts that place off.
+    const float hiddenBelow = 0.5f * (logoSize.height - visible.height);
+    const float lowest = hiddenBelow + loading->getContentSize().height;
+    loading->setPosition(0.5f * logoSize.width, std::max(0.2f * logoSize.height, lowest));
+    loading->setTag(kLoadingTextTag);
+    logo->addChild(loading);
+    loading->runAction(RepeatForever::create(
+        Sequence::create({ScaleTo::create(0.5f, 1.5f), ScaleTo::create(0.5f, 1.0f)})));
+
+    splash = makeSprite("images/tolvan-bg.png");
+    splash->setPosition(centre);
+    addChild(splash);
+    splash->runAction(Sequence::create({DelayTime::create(3.0f), FadeOut::create(2.0f)}));
+
+    nextButton = makeButton("images/UI/Next.png");
+    const Size button = nextButton->getContentSize();
+    nextButton->setPosition(visible.width - 0.6f * button.width, 0.5f * button.height);
+    nextButton->setVisible(false);
+    onTap(nextButton, [this] { goOn(); });
+    addChild(nextButton);
+
+    soundsLoaded = 0;
+    imagesLoaded = 0;
+    picturePaths = readList(kPictureList);
+    soundPaths = readList(kSoundList);
+    return true;
+}
+
+std::vector<std::string> LoadingScene::readList(const std::string& path) {
+    std::vector<std::string> paths;
+    const std::string text = AssetFiles::readText(path);
+    for (std::string_view line : text_cut::lines(text)) {
+        paths.emplace_back(line);
+    }
+    return paths;
+}
+
+void LoadingScene::update(float) {
+    if (splash->getOpacity() != 0) return;
+    if (imagesLoaded < static_cast<int>(picturePaths.size())) {
+        TextureCache::instance().addImage(picturePaths[imagesLoaded]);
+        ++imagesLoaded;
+    } else if (soundsLoaded < static_cast<int>(soundPaths.size())) {
+        SoundPlayer::instance().preloadEffect(soundPaths[soundsLoaded]);
+        ++soundsLoaded;
+    } else if (!nextButton->isVisible()) {
+        if (Node* loading = logo->getChildByTag(kLoadingTextTag)) loading->setVisible(false);
+        nextButton->setVisible(true);
+    }
+}
+
+void LoadingScene::goOn() {
+    if (leaving_) return;
+    Scene* next = nullptr;
+    if (LevelManager::isFirstTime()) {
+        next = IntroScene::createIntroScene();
+    } else {
+        next = LevelSelectionScene::createLevelSelectionScene();
+    }
+    if (!next) return;
+    leaving_ = true;
+    Stage::instance().replaceScene(next);
+}

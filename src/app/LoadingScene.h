@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/Scene.h"
+
+namespace engine {
+class Button;
+class Sprite;
+}  // namespace engine
+
+// The first screen: the maker's splash over the game's logo, then one picture or sound of the
+// preload lists per frame, then a button on to the story (very first start) or the map.
+class LoadingScene : public engine::Scene {
+public:
+    static constexpr const char* kPictureList = "conf/Images.txt";
+    static constexpr const char* kSoundList = "conf/Sounds.txt";
+    static constexpr int kLoadingTextTag = 13;
+
+    static LoadingScene* create();
+    bool init() override;
+
+    // One preloading step; loads nothing while the splash is still showing.
+    void update(float dt) override;
+    // Replaces this scene by the story on the very first start, else by the map.
+    void goOn();
+
+    // The lines of a list, each used as it stands.
+    static std::vector<std::string> readList(const std::string& path);
+
+    engine::Sprite* logo = nullptr;
+    engine::Sprite* splash = nullptr;
+    engine::Button* nextButton = nullptr;
+    std::int32_t soundsLoaded = 0;
+    std::int32_t imagesLoaded = 0;
+    std::vector<std::string> soundPaths;
+    std::vector<std::string> picturePaths;
+
+private:
+    bool leaving_ = false;
+};

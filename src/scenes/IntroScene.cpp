@@ -1,0 +1,129 @@
+#include "scenes/IntroScene.h"
+
+#include "data/Inventory.h"
+#include "data/LevelManager.h"
+#include "data/TolvanI18n.h"
+#include "engine/audio/SoundPlayer.h"
+#include "engine/core/Stage.h"
+#include "engine/render/Label.h"
+#include "engine/ui/Button.h"
+#include "game/GameScene.h"
+#include "scenes/LevelSelectionScene.h"
+#include "scenes/ShellKit.h"
+#include "scenes/StoreScene.h"
+
+using namespace engine;
+using namespace shell_kit;
+
+namespace {
+
+constexpr const char* kPaper = "images/Story/img4.png";
+constexpr const char* kChapterPicture = "images/Story/img%d.png";
+constexpr const char* kLevelPicture = "images/Story/level%dStartStory.png";
+constexpr const char* kStoryKey = "story_%d";
+constexpr int kChapters = 3;
+constexpr int kButtonDepth = 12;
+constexpr Color4B kInk{0, 0, 0, 255};
+constexpr Color4B kInkEdge{167, 139, 76, 255};
+
+}  // namespace
+
+IntroScene* IntroScene::createIntroScene() {
+    return createWith<IntroScene>(
+        [](IntroScene* scene) { return scene->Scene::init() && scene->initIntroScene(); });
+}
+
+bool IntroScene::initIntroScene() {
+    const Size visible = Stage::instance().getVisibleSize();
+    const Vec2 centre{0.5f * visible.width, 0.5f * visible.height};
+    SoundPlayer::instance().playBackgroundMusic(kMusic, true);
+
+    if (LevelManager::getCurrentLevel() == 1) {
+        for (int chapter = 1; chapter <= kChapters; ++chapter) {
+            Sprite* paper = makeSprite(kPaper);
+            paper->setPosition(centre);
+            slides.pushBack(paper);
+            addChild(paper, 6 - 2 * chapter);
+
+            const Size page = paper->getContentSize();
+            Label* text = makeLabel(TolvanI18n::tr(picturePath(kStoryKey, chapter)), 100.0f);
+            text->setMaxLineWidth(0.7f * page.width);
+            text->setTextColor(kInk);
+            text->enableOutline(kInkEdge, 2);
+            text->setPosition(0.5f * page.width, 0.5f * page.height);
+            paper->addChild(text);
+
+            Sprite* picture = makeSprite(picturePath(kChapterPicture, chapter));
+            picture->setPosition(centre);
+            slides.pushBack(picture);
+            addChild(picture, 5 - 2 * chapter);
+        }
+        previousArrow = makeButton("images/UI/Left.png");
+        previousArrow->setPosition(0.6f * previousArrow->getContentSize().width, centre.y);
+        previousArrow->setVisible(false);
+        onTap(previousArrow, [this] { showPreviousPage(); });
+        addChild(previousArrow, kButtonDepth);
+
+        nextArrow = makeButton("images/UI/Right.png");
+        nextArrow->setPosition(visible.width - 0.6f * nextArrow->getContentSize().width, centre.y);
+        onTap(nextArrow, [this] { showNextPage(); });
+        addChild(nextArrow, kButtonDepth);
+    } else {
+        Sprite* picture = makeSprite(picturePath(kLevelPicture, LevelManager::getCurrentLevel()));
+        picture->setPosition(centre);
+        slides.pushBack(picture);
+        addChild(picture);
+    }
+
+    leaveButton = makeButton("images/UI/Next.png");
+    const Size button = leaveButton->getContentSize();
+    leaveButton->setPosition(visible.width - 0.6f * button.width, 0.5f * button.height);
+    onTap(leaveButton, [this] { leave(); });
+    addChild(leaveButton, kButtonDepth);
+    return true;
+}
+
+int IntroScene::currentPage() const {
+    for (std::size_t i = 0; i < slides.size(); ++i) {
+        if (slides[i]->isVisible()) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+void IntroScene::showNextPage() {
+    const int pages = static_cast<int>(slides.size());
+    int shown = -1;
+    for (int i = 0; i + 1 < pages; ++i) {
+        if (slides[i]->isVisible()) {
+            shown = i;
+            break;
+        }
+    }
+    if (shown < 0) return;
+    slides[shown]->setVisible(false);
+    if (previousArrow) previousArrow->setVisible(true);
+    if (nextArrow) nextArrow->setVisible(shown + 1 < pages - 1);
+}
+
+void IntroScene::showPreviousPage() {
+    const int shown = currentPage();
+    if (shown <= 0) return;
+    slides[shown - 1]->setVisible(true);
+    if (previousArrow) previousArrow->setVisible(shown > 1);
+    if (nextArrow) nextArrow->setVisible(true);
+}
+
+void IntroScene::leave() {
+    if (leaving_) return;  // a second tap before the change takes effect
+    Scene* next = nullptr;
+    if (LevelManager::isFirstTime()) {
+        next = LevelSelectionScene::createLevelSelectionScene();
+    } else if (Inventory::getCurrentWeapon() != 0) {
+        next = StoreScene::createStoreScene();
+    } else {
+        next = GameScene::createScene();
+    }
+    if (!next) return;
+    leaving_ = true;
+    Stage::instance().replaceScene(next);
+}

@@ -1,0 +1,209 @@
+#include "scenes/LevelEndScene.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "data/Inventory.h"
+#include "data/LevelManager.h"
+#include "data/UserProgress.h"
+#include "engine/actions/Actions.h"
+#include "engine/core/Stage.h"
+#include "engine/render/Label.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/TextureCache.h"
+#include "engine/ui/Button.h"
+#include "scenes/LevelSelectionScene.h"
+#include "scenes/Roulette.h"
+#include "scenes/ShellKit.h"
+#include "ui/ExperienceDisplayer.h"
+
+using namespace engine;
+using namespace shell_kit;
+
+namespace {
+
+constexpr const char* kWoman = "images/UI/LevelEndScreen/woman%d.png";
+constexpr const char* kCaptain = "images/UI/LevelEndScreen/captain%d.png";
+
+void place(Node* parent, Node* child, float fx, float fy, float dy, int z) {
+    const Size size = parent->getContentSize();
+    child->setPosition(fx * size.width, fy * size.height + dy);
+    parent->addChild(child, z);
+}
+
+}  // namespace
+
+LevelEndScene* LevelEndScene::createLevelEndScene(int coins, int score, int maxScore,
+                                                  int startIsland) {
+    LevelEndScene* scene = createWith<LevelEndScene>([&](LevelEndScene* s) {
+        return s->Scene::init() && s->initLevelEndScene(coins, score, maxScore, startIsland);
+    });
+    if (scene) scene->scheduleUpdate();
+    return scene;
+}
+
+bool LevelEndScene::initLevelEndScene(int coins, int score, int maxScore, int island) {
+    endStep = 0;
+    runCoins = coins;
+    runScore = static_cast<float>(score);
+    runMaxScore = static_cast<float>(maxScore);
+    startIsland = island;
+    startDelay = kStartDelay;
+    visibleSize = Stage::instance().getVisibleSize();
+    const float w = visibleSize.width;
+    const float h = visibleSize.height;
+
+    background = makeSprite("images/UI/LevelEndScreen/background.png");
+    const Size bg = background->getContentSize();
+    background->setPosition(0.5f * w, h - 0.5f * bg.height);
+    addChild(background, 0);
+
+    // The woman's three looks, framed alike by the first one's size.
+    std::vector<std::string> looks;
+    for (int i = 1; i <= 3; ++i) {
+        looks.push_back(picturePath(kWoman, i));
+        TextureCache::instance().addImage(looks.back());
+    }
+    womanPicture = makeSprite(looks.front());
+    place(background, womanPicture, 0.41f, 0.45f, 0.0f, 1);
+    const Rect frame = womanPicture->getTextureRect();
+    if (Animate* animation =
+            Animate::create(looks, 0.2f, {0.0f, 0.0f, frame.size.width, frame.size.height})) {
+        womanPicture->runAction(RepeatForever::create(animation));
+    }
+
+    captainPicture = makeSprite(picturePath(kCaptain, 2));
+    place(background, captainPicture, 0.66f, 0.5f, 0.0f, 1);
+
+    place(background, makeSprite("images/UI/LevelEndScreen/sheets.png"), 0.5f, 0.25f, 0.0f, 2);
+
+    dial = Roulette::createRoulette();
+    if (dial) place(background, dial, 0.55f, 0.84f, 0.0f, 2);
+
+    xpDisplay = ExperienceDisplayer::createExperienceDisplayer();
+    if (xpDisplay) place(background, xpDisplay, 0.5f, 0.86f, 0.5f * h, 2);
+
+    nextButton = makeButton("images/UI/Next.png");
+    const Size button = nextButton->getContentSize();
+    nextButton->setPosition(w - 0.6f * button.width, 0.6f * button.height);
+    nextButton->setVisible(false);
+    onPressAndRelease(nextButton, [this] { next(); });
+    addChild(nextButton, 4);
+
+    coinPanel = makeSprite("images/UI/scoreBackground.png");
+    place(background, coinPanel, 0.5f, 0.75f, 0.5f * h, 4);
+    const Size panel = coinPanel->getContentSize();
+    coinLabel = Label::create(std::to_string(Inventory::getCurrentCoins()), kFont, 100.0f);
+    coinLabel->setAlignment(TextAlignment::Left);
+    coinLabel->enableOutline({0, 0, 0, 255}, 4);
+    coinLabel->setPosition(0.6f * panel.width, 0.5f * panel.height);
+    coinPanel->addChild(coinLabel);
+    Sprite* bag = makeSprite("images/UI/coin_bag.png");
+    bag->setPosition(0.25f * panel.width, 0.5f * panel.height);
+    coinPanel->addChild(bag);
+    return true;
+}
+
+float LevelEndScene::bravery(float score, float maxScore, int island) {
+    if (maxScore <= 0.0f) return 0.0f;
+    return (score / maxScore) * (static_cast<float>(6 - island) / 5.0f);
+}
+
+int LevelEndScene::rating(float score, float maxScore, int island) {
+    if (maxScore <= 0.0f) return 3;  // nothing could be scored: no bravery shown
+    // bravery > 2/3 exactly when 3 s (6 - i) > 10 m; in doubles the products of whole scores are
+    // exact, so the boundaries do not depend on rounding.
+    const double weighed = 3.0 * static_cast<double>(score) * (6 - island);
+    const double level = 5.0 * static_cast<double>(maxScore);
+    if (weighed > 2.0 * level) return 1;
+    if (weighed > level) return 2;
+    return 3;
+}
+
+float LevelEndScene::handAngle(float score, float maxScore, int island) {
+    return std::clamp(bravery(score, maxScore, island) * 180.0f, 0.0f, 180.0f);
+}
+
+void LevelEndScene::update(float dt) {
+    if (startDelay > 0.0f) startDelay = std::max(0.0f, startDelay - dt);
+    if (startDelay == 0.0f && endStep == 0) {
+        startDelay = -1.0f;
+        showRating();
+        endStep = 1;
+        return;
+    }
+    if (endStep == 1) {
+        startPanels();
+        endStep = 2;
+    }
+    if (endStep == 2 && coinPanel->getNumberOfRunningActions() == 0) {
+        payCoins();
+        endStep = 3;
+    }
+    if (endStep == 3 && (!xpDisplay || xpDisplay->getNumberOfRunningActions() == 0)) {
+        payExperience();
+        endStep = 4;
+    }
+    if (endStep == 4 && !nextButton->isVisible()) nextButton->setVisible(true);
+}
+
+void LevelEndScene::showRating() {
+    const int rated = rating(runScore, runMaxScore, startIsland);
+    if (dial) dial->rotateHandToAngle(handAngle(runScore, runMaxScore, startIsland));
+    womanPicture->stopAllActions();
+    womanPicture->setTexture(picturePath(kWoman, rated));
+    captainPicture->stopAllActions();
+    captainPicture->setTexture(picturePath(kCaptain, rated));
+}
+
+void LevelEndScene::startPanels() {
+    const float half = 0.5f * visibleSize.height;
+    if (dial) {
+        dial->runAction(Sequence::create(
+            {DelayTime::create(2.0f), MoveBy::create(0.2f, {0.0f, half}), RemoveSelf::create()}));
+        dial = nullptr;  // it removes itself
+    }
+    coinPanel->runAction(Sequence::create(
+        {DelayTime::create(2.0f), MoveBy::create(0.2f, {0.0f, -half}), DelayTime::create(2.0f)}));
+}
+
+void LevelEndScene::payCoins() {
+    Inventory::addCoins(runCoins);
+    coinLabel->setString(std::to_string(Inventory::getCurrentCoins()));
+
+    Label* gain = makeLabel("+" + std::to_string(runCoins), 50.0f);
+    gain->enableOutline({0, 0, 0, 255}, 3);
+    gain->setPosition(coinPanel->getPosition());
+    background->addChild(gain, 4);
+    gain->runAction(Sequence::create(
+        {MoveBy::create(2.0f, {0.0f, 150.0f}), FadeOut::create(2.0f), RemoveSelf::create()}));
+
+    if (xpDisplay) {
+        xpDisplay->runAction(Sequence::create(
+            {DelayTime::create(5.0f), MoveBy::create(0.2f, {0.0f, -0.5f * visibleSize.height}),
+             DelayTime::create(1.0f)}));
+    }
+}
+
+void LevelEndScene::payExperience() {
+    const int points = static_cast<int>(runScore);
+    const bool leveledUp = UserProgress::addXP(points);
+    const int level = UserProgress::getUserLevel();
+    if (xpDisplay) {
+        xpDisplay->goToValues(level, points, UserProgress::getTotalXPForNextLvl(level), leveledUp);
+    }
+}
+
+void LevelEndScene::next() {
+    if (leaving_ || endStep < 4) return;
+    leaving_ = true;
+    LevelManager::goToNextLevel();
+    Stage& stage = Stage::instance();
+    if (stage.getSceneCount() > 1) {
+        stage.popScene();
+    } else if (Scene* map = LevelSelectionScene::createLevelSelectionScene()) {
+        // Started without the map below (a run from the command line): build it.
+        stage.replaceScene(map);
+    }
+}

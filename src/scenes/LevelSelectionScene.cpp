@@ -1,0 +1,253 @@
+#include "scenes/LevelSelectionScene.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+#include "data/Inventory.h"
+#include "data/LevelManager.h"
+#include "data/LevelsInfo.h"
+#include "data/TolvanI18n.h"
+#include "engine/actions/Actions.h"
+#include "engine/audio/SoundPlayer.h"
+#include "engine/core/Stage.h"
+#include "engine/render/Label.h"
+#include "engine/render/Sprite.h"
+#include "game/GameScene.h"
+#include "scenes/IntroScene.h"
+#include "scenes/ShellKit.h"
+#include "scenes/StoreScene.h"
+#include "ui/GUI.h"
+
+using namespace engine;
+using namespace shell_kit;
+
+namespace {
+
+constexpr const char* kBackground = "images/UI/LevelSelection/levelSelectionBg%d.png";
+constexpr const char* kOpenIsland = "images/UI/LevelSelection/isle%d-%d.png";
+constexpr const char* kLockedIsland = "images/UI/LevelSelection/isle%d-%d_gray.png";
+constexpr const char* kBoat = "images/UI/LevelSelection/little_boat.png";
+constexpr int kArrowDepth = 7;
+constexpr Color4B kTitleRed{142, 1, 11, 255};
+
+int clampLevel(int level) {
+    return std::clamp(level, 1, LevelSelectionScene::kLevels);
+}
+
+}  // namespace
+
+LevelSelectionScene* LevelSelectionScene::createLevelSelectionScene() {
+    return createWith<LevelSelectionScene>([](LevelSelectionScene* scene) {
+        return scene->Scene::init() && scene->initLevelSelectionScene();
+    });
+}
+
+bool LevelSelectionScene::initLevelSelectionScene() {
+    const Size visible = Stage::instance().getVisibleSize();
+    displayedLevel = clampLevel(LevelManager::getCurrentLevel());
+
+    background = makeSprite(picturePath(kBackground, displayedLevel));
+    background->setPosition(0.5f * visible.width, 0.5f * visible.height);
+    addChild(background);
+
+    const Size map = background->getContentSize();
+    title = makeLabel(formatWithOneInteger(TolvanI18n::tr("level"), displayedLevel), 120.0f);
+    title->setTextColor(kTitleRed);
+    title->setPosition(0.5f * map.width, 0.8f * map.height);
+    background->addChild(title);
+
+    leftArrow = makeButton("images/UI/Left.png");
+    leftArrow->setPosition(0.6f * leftArrow->getContentSize().width, 0.5f * visible.height);
+    leftArrow->setVisible(displayedLevel > 1);
+    onTap(leftArrow, [this] { showPreviousLevel(); });
+    addChild(leftArrow, kArrowDepth);
+
+    rightArrow = makeButton("images/UI/Right.png");
+    rightArrow->setPosition(visible.width - 0.6f * rightArrow->getContentSize().width,
+                            0.5f * visible.height);
+    rightArrow->setVisible(displayedLevel <= 2);
+    onTap(rightArrow, [this] { showNextLevel(); });
+    addChild(rightArrow, kArrowDepth);
+
+    for (int island = 1; island <= kIslands; ++island) {
+        const bool locked = LevelManager::isLevelIslandLocked(displayedLevel, island);
+        Button* button =
+            makeButton(picturePath(locked ? kLockedIsland : kOpenIsland, displayedLevel, island));
+        onTap(button, [this, island] { selectIsland(island); });
+        placeIslandButton(button, island);
+        background->addChild(button);
+        islandButtons.pushBack(button);
+    }
+
+    boat = makeSprite(kBoat);
+    putBoatInCurrentIsland();
+    addChild(boat);
+
+    refreshIslandButtons();
+    return true;
+}
+
+void LevelSelectionScene::onEnter() {
+    Scene::onEnter();
+    sailing_ = false;
+    displayedLevel = clampLevel(LevelManager::getCurrentLevel());
+    refreshScene();
+}
+
+void LevelSelectionScene::refreshScene() {
+    refreshBackground();
+    refreshTitle();
+    refreshIslandButtons();
+    refreshBoatPosition();
+}
+
+void LevelSelectionScene::refreshBackground() {
+    background->setTexture(picturePath(kBackground, displayedLevel));
+}
+
+void LevelSelectionScene::refreshTitle() {
+    title->setString(formatWithOneInteger(TolvanI18n::tr("level"), displayedLevel));
+}
+
+void LevelSelectionScene::placeIslandButton(Button* button, int island) {
+    const Size map = background->getContentSize();
+    const Vec2 at = LevelsInfo::getIslandPosition(displayedLevel, island);
+    button->setPosition(map.width * at.x, map.height * at.y);
+}
+
+void LevelSelectionScene::refreshIslandButtons() {
+    for (int island = 1; island <= static_cast<int>(islandButtons.size()); ++island) {
+        Button* button = islandButtons[island - 1];
+        const bool locked = LevelManager::isLevelIslandLocked(displayedLevel, island);
+        const std::string picture =
+            picturePath(locked ? kLockedIsland : kOpenIsland, displayedLevel, island);
+        button->loadPictures(picture, picture, picture);
+        button->stopAllActions();
+        button->setScale(1.0f);
+        if (!locked) {
+            button->runAction(RepeatForever::create(
+                Sequence::create({ScaleTo::create(0.5f, 1.1f), ScaleTo::create(0.5f, 1.0f)})));
+        }
+        placeIslandButton(button, island);
+        button->setEnabled(!locked);
+    }
+    leftArrow->setVisible(displayedLevel > 1);
+    rightArrow->setVisible(displayedLevel <= 2);
+}
+
+void LevelSelectionScene::refreshBoatPosition() {
+    if (LevelManager::isLevelIslandLocked(displayedLevel, 1)) {
+        boat->setVisible(false);
+        return;
+    }
+    boat->setVisible(true);
+    if (displayedLevel == LevelManager::getCurrentLevel()) {
+        putBoatInCurrentIsland();
+    } else if (!islandButtons.empty()) {
+        putBoatInIsland(islandButtons[0]);
+    }
+}
+
+void LevelSelectionScene::putBoatInCurrentIsland() {
+    const int island = LevelManager::getCurrentIsland();
+    if (island >= 1 && island <= static_cast<int>(islandButtons.size())) {
+        putBoatInIsland(islandButtons[island - 1]);
+    } else if (!islandButtons.empty()) {
+        putBoatInIsland(islandButtons[0]);  // a stored island out of range
+    }
+}
+
+Vec2 LevelSelectionScene::mooringPoint(Button* button) const {
+    // The buttons sit on the map picture, the boat on the scene: when the screen is lower than
+    // the picture the two spaces differ by the picture's overhang.
+    const Vec2 onScene = convertToNodeSpace(
+        button->getParent() ? button->getParent()->convertToWorldSpace(button->getPosition())
+                            : button->getPosition());
+    return onScene - Vec2{0.0f, button->getContentSize().height};
+}
+
+void LevelSelectionScene::putBoatInIsland(Button* button) {
+    boat->setPosition(mooringPoint(button));
+    int tag = 0;
+    for (std::size_t i = 0; i < islandButtons.size(); ++i) {
+        if (islandButtons[i] == button) tag = static_cast<int>(i) + 1;
+    }
+    boat->setTag(tag);
+    boat->stopAllActions();
+    boat->runAction(RepeatForever::create(
+        Sequence::create({MoveBy::create(1.0f, {0.0f, 10.0f}), MoveBy::create(1.0f, {0.0f, -20.0f}),
+                          MoveBy::create(1.0f, {0.0f, 10.0f})})));
+}
+
+void LevelSelectionScene::showPreviousLevel() {
+    if (sailing_ || displayedLevel <= 1) return;
+    --displayedLevel;
+    rightArrow->setVisible(true);
+    leftArrow->setVisible(displayedLevel > 1);
+    SoundPlayer::instance().playEffect(kButtonSound);
+    refreshScene();
+}
+
+void LevelSelectionScene::showNextLevel() {
+    if (sailing_ || displayedLevel >= kLevels) return;
+    ++displayedLevel;
+    leftArrow->setVisible(true);
+    SoundPlayer::instance().playEffect(kButtonSound);
+    refreshScene();
+}
+
+void LevelSelectionScene::selectIsland(int island) {
+    // One start at a time: taps while the boat sails are ignored.
+    if (sailing_) return;
+    LevelManager::setCurrentLevel(displayedLevel);
+    LevelManager::setCurrentIsland(island);
+    moveBoatAndStart();
+}
+
+void LevelSelectionScene::moveBoatAndStart() {
+    LevelsInfo::getInstance()->reset();
+    const int island = LevelManager::getCurrentIsland();
+    const bool storyFirst = island == 1;
+    const int distance = island - boat->getTag();
+    const int step = distance > 0 ? 1 : -1;
+    const int moves = std::abs(distance);
+    sailing_ = true;
+
+    if (moves == 0) {
+        if (!LevelManager::isFirstTime() && island == 1) {
+            playIntroScene();
+        } else {
+            playGameScene();
+        }
+        return;
+    }
+    std::vector<FiniteTimeAction*> trip;
+    for (int k = 1; k <= moves; ++k) {
+        const int index = boat->getTag() + k * step;
+        if (index < 1 || index > static_cast<int>(islandButtons.size())) break;
+        trip.push_back(MoveTo::create(kSailSeconds, mooringPoint(islandButtons[index - 1])));
+    }
+    trip.push_back(CallFunc::create([this, storyFirst] {
+        if (storyFirst) {
+            playIntroScene();
+        } else {
+            playGameScene();
+        }
+    }));
+    boat->runAction(Sequence::create(trip));
+}
+
+void LevelSelectionScene::playIntroScene() {
+    if (IntroScene* story = IntroScene::createIntroScene()) Stage::instance().pushScene(story);
+}
+
+void LevelSelectionScene::playGameScene() {
+    Scene* next = nullptr;
+    if (Inventory::getCurrentWeapon() != 0) {
+        next = StoreScene::createStoreScene();
+    } else {
+        next = GameScene::createScene();
+    }
+    if (next) Stage::instance().pushScene(next);
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/base/Geometry.h"
+#include "engine/base/RefVector.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
+
+namespace engine {
+class Label;
+class Sprite;
+}  // namespace engine
+
+// The island map, home of the game: one level at a time with its five islands (open ones pulse,
+// locked ones are grey), a boat moored at the current island and arrows to page between the
+// levels. Tapping an open island sails the boat there and starts it; the scenes it starts are
+// pushed on top, and the map refreshes itself whenever it comes back into view.
+class LevelSelectionScene : public engine::Scene {
+public:
+    static constexpr int kLevels = 3;
+    static constexpr int kIslands = 5;
+    static constexpr float kSailSeconds = 0.5f;
+
+    static LevelSelectionScene* createLevelSelectionScene();
+    bool initLevelSelectionScene();
+    void onEnter() override;
+
+    void refreshScene();
+    void refreshBackground();
+    void refreshTitle();
+    void refreshIslandButtons();
+    void refreshBoatPosition();
+    void putBoatInCurrentIsland();
+    void putBoatInIsland(engine::Button* button);
+    void moveBoatAndStart();
+    void playIntroScene();
+    void playGameScene();
+
+    void showPreviousLevel();
+    void showNextLevel();
+    void selectIsland(int island);
+    // Where the boat lies at an island: below the island's button, in the scene's space.
+    engine::Vec2 mooringPoint(engine::Button* button) const;
+    // Whether the boat is on its way to an island that will start when it arrives.
+    bool isSailing() const { return sailing_; }
+
+    std::int32_t displayedLevel = 1;
+    engine::Button* leftArrow = nullptr;
+    engine::Button* rightArrow = nullptr;
+    engine::Label* title = nullptr;
+    engine::Sprite* background = nullptr;
+    // Its tag is the island (1 to 5) where it is moored.
+    engine::Sprite* boat = nullptr;
+    engine::RefVector<engine::Button> islandButtons;
+
+private:
+    void placeIslandButton(engine::Button* button, int island);
+
+    bool sailing_ = false;
+};

@@ -1,0 +1,261 @@
+#include "scenes/StoreScene.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "data/Inventory.h"
+#include "data/TextCut.h"
+#include "data/TolvanI18n.h"
+#include "data/UserProgress.h"
+#include "engine/actions/Actions.h"
+#include "engine/audio/SoundPlayer.h"
+#include "engine/base/Log.h"
+#include "engine/core/Stage.h"
+#include "engine/files/AssetFiles.h"
+#include "engine/render/Label.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Button.h"
+#include "game/GameScene.h"
+#include "scenes/ShellKit.h"
+#include "ui/ExperienceDisplayer.h"
+
+using namespace engine;
+using namespace shell_kit;
+
+namespace {
+
+constexpr Color4B kWhite{255, 255, 255, 255};
+constexpr Color4B kRed{230, 20, 20, 255};
+constexpr Color4B kBlack{0, 0, 0, 255};
+constexpr Color4B kInk{40, 24, 16, 255};
+
+void place(Node* parent, Node* child, float fx, float fy, int z) {
+    const Size size = parent->getContentSize();
+    child->setPosition(fx * size.width, fy * size.height);
+    parent->addChild(child, z);
+}
+
+}  // namespace
+
+StoreScene* StoreScene::createStoreScene() {
+    return createWith<StoreScene>(
+        [](StoreScene* scene) { return scene->Scene::init() && scene->initStoreScene(); });
+}
+
+bool StoreScene::initStoreScene() {
+    screenSize = Stage::instance().getVisibleSize();
+    const float w = screenSize.width;
+    const float h = screenSize.height;
+    // Only opened with a weapon equipped; anything else shows the first offer.
+    currentIndex = std::clamp(Inventory::getCurrentWeapon(), 1, kWeapons);
+    setupItemList();
+
+    background = makeSprite("images/Store/background.png");
+    const Size bg = background->getContentSize();
+    background->setPosition(0.5f * w, 0.5f * h + (bg.height - h) * 0.25f);
+    addChild(background, 0);
+
+    leftArrow = makeButton("images/Store/leftButton.png");
+    leftArrow->setPosition(0.29f * bg.width - 0.6f * leftArrow->getContentSize().width,
+                           0.5f * bg.height);
+    background->addChild(leftArrow, 7);
+    onTap(leftArrow, [this] { showPreviousItem(); });
+
+    rightArrow = makeButton("images/Store/rightButton.png");
+    rightArrow->setPosition(0.72f * bg.width + 0.6f * rightArrow->getContentSize().width,
+                            0.5f * bg.height);
+    background->addChild(rightArrow, 7);
+    onTap(rightArrow, [this] { showNextItem(); });
+    leftArrow->setVisible(currentIndex > 1);
+    rightArrow->setVisible(currentIndex < kWeapons);
+
+    priceTag = makeSprite("images/Store/price.png");
+    place(background, priceTag, 0.4f, 0.35f, 0);
+
+    acceptButton = makeButton("images/Store/acceptButton.png");
+    place(background, acceptButton, 0.5f, 0.35f, 7);
+    onTap(acceptButton, [this] { equipShownItem(); });
+
+    buyButton = makeButton("images/Store/buyButton.png");
+    buyButton->setTitleFontName(kFont);
+    buyButton->setTitleFontSize(70.0f);
+    buyButton->setTitleText(TolvanI18n::tr("buy"));
+    place(background, buyButton, 0.62f, 0.35f, 7);
+    onTap(buyButton, [this] { buyShownItem(); });
+
+    playButton = makeButton("images/UI/Next.png");
+    const Size playSize = playButton->getContentSize();
+    playButton->setPosition(w - 0.6f * playSize.width * playButton->getScale(),
+                            0.6f * playSize.height * playButton->getScale());
+    addChild(playButton, 4);
+    onPressAndRelease(playButton, [this] { play(); });
+
+    coinsLabel = makeLabel(std::to_string(Inventory::getCurrentCoins()), 100.0f);
+    place(background, coinsLabel, 0.9f, 0.73f, 4);
+
+    priceLabel = makeLabel("0", 100.0f);
+    priceLabel->enableOutline(kInk, 4);  // readable on the pale tag
+    place(priceTag, priceLabel, 0.6f, 0.5f, 4);
+
+    descriptionLabel = Label::create("", kFont, 50.0f);
+    descriptionLabel->setTextColor(kBlack);
+    descriptionLabel->setAlignment(TextAlignment::Left);
+    descriptionLabel->setMaxLineWidth(0.38f * bg.width);
+    place(background, descriptionLabel, 0.5f, 0.17f, 4);
+
+    itemPicture = makeSprite("");
+    place(background, itemPicture, 0.5f, 0.5f, 4);
+
+    notEnoughCoinsMessage = makeLabel(TolvanI18n::tr("notEnoughCoins"), 70.0f);
+    notEnoughLevelMessage = makeLabel(TolvanI18n::tr("notEnoughLevel"), 70.0f);
+    for (Label* message : {notEnoughCoinsMessage, notEnoughLevelMessage}) {
+        message->setTextColor(kRed);
+        message->enableOutline(kInk, 3);
+        message->setOpacity(0);
+        place(background, message, 0.5f, 0.26f, 4);
+    }
+
+    experienceDisplay = ExperienceDisplayer::createExperienceDisplayer();
+    if (experienceDisplay) {
+        // On a screen lower than the store picture the display shrinks with it, so that it
+        // keeps clear of the level badge.
+        const float scale = std::min(1.0f, h / Stage::kDesignHeight);
+        experienceDisplay->setScale(scale);
+        const Size xp = experienceDisplay->getContentSize();
+        experienceDisplay->setPosition(0.6f * xp.width * scale, h - 0.6f * xp.height * scale);
+        addChild(experienceDisplay, 4);
+    }
+
+    levelIcon = makeSprite("images/Store/item_level.png");
+    place(background, levelIcon, 0.34f, 0.62f, 4);
+    levelLabel = makeLabel("0", 70.0f);
+    levelLabel->enableOutline(kInk, 3);
+    place(levelIcon, levelLabel, 0.5f, 0.5f, 0);
+
+    refreshDisplayedItem();
+    return true;
+}
+
+void StoreScene::setupItemList() {
+    readItems(AssetFiles::readText(kTablePath));
+    if (static_cast<int>(items.size()) != kWeapons) {
+        reportProblem(std::string(kTablePath) + " should hold " + std::to_string(kWeapons) +
+                      " offers in weapon order, one per line, and holds " +
+                      std::to_string(items.size()));
+    }
+}
+
+void StoreScene::readItems(const std::string& table) {
+    items.clear();
+    for (std::string_view line : text_cut::lines(table)) {
+        const text_cut::Cut id = text_cut::cutAtFirst(line, '\t');
+        if (!id.found) continue;
+        const text_cut::Cut name = text_cut::cutAtFirst(id.rest, '\t');
+        const text_cut::Cut price = text_cut::cutAtFirst(name.rest, '\t');
+        // atoi reads up to the first character that is not part of a number, so each piece
+        // is read from the start of its column.
+        const std::string idText(id.head);
+        const std::string priceText(name.rest);
+        const std::string levelText(price.rest);
+        StoreItem* item =
+            StoreItem::createStoreItem(std::atoi(idText.c_str()), std::string(name.head),
+                                       std::atoi(priceText.c_str()), std::atoi(levelText.c_str()));
+        items.pushBack(item);
+    }
+}
+
+StoreItem* StoreScene::getCurrentItem() const {
+    if (currentIndex < 1 || currentIndex > static_cast<int>(items.size())) return nullptr;
+    return items[currentIndex - 1];
+}
+
+void StoreScene::refreshDisplayedItem() {
+    StoreItem* item = getCurrentItem();
+    if (!item) {
+        for (Node* node : {static_cast<Node*>(acceptButton), static_cast<Node*>(buyButton),
+                           static_cast<Node*>(priceTag), static_cast<Node*>(levelIcon)}) {
+            node->setVisible(false);
+        }
+        descriptionLabel->setString("");
+        return;
+    }
+    itemPicture->setTexture(item->picture);
+    descriptionLabel->setString(item->description);
+
+    priceLabel->setString(std::to_string(item->price));
+    priceLabel->setTextColor(Inventory::getCurrentCoins() < item->price ? kRed : kWhite);
+
+    const bool equipped = currentIndex == Inventory::getCurrentWeapon();
+    acceptButton->setEnabled(!equipped);
+    const char* accept =
+        equipped ? "images/Store/acceptButtonGreen.png" : "images/Store/acceptButton.png";
+    acceptButton->loadPictures(accept, accept, accept);
+
+    const bool owned = Inventory::isWeaponUnlocked(currentIndex);
+    acceptButton->setVisible(owned);
+    buyButton->setVisible(!owned);
+    priceTag->setVisible(!owned);
+    levelIcon->setVisible(!owned);
+
+    levelLabel->setString(std::to_string(item->requiredLevel));
+    // Red on the red badge needs a light edge to be read.
+    const bool tooLow = UserProgress::getUserLevel() < item->requiredLevel;
+    levelLabel->setTextColor(tooLow ? kRed : kWhite);
+    levelLabel->enableOutline(tooLow ? kWhite : kInk, 3);
+}
+
+void StoreScene::showPreviousItem() {
+    if (currentIndex <= 1) return;
+    --currentIndex;
+    rightArrow->setVisible(true);
+    leftArrow->setVisible(currentIndex > 1);
+    SoundPlayer::instance().playEffect(kButtonSound);
+    refreshDisplayedItem();
+}
+
+void StoreScene::showNextItem() {
+    if (currentIndex >= kWeapons) return;
+    ++currentIndex;
+    rightArrow->setVisible(currentIndex < kWeapons);
+    leftArrow->setVisible(true);
+    SoundPlayer::instance().playEffect(kButtonSound);
+    refreshDisplayedItem();
+}
+
+void StoreScene::equipShownItem() {
+    if (Inventory::isWeaponUnlocked(currentIndex)) Inventory::equipWeapon(currentIndex);
+    refreshDisplayedItem();
+}
+
+void StoreScene::buyShownItem() {
+    StoreItem* item = getCurrentItem();
+    if (!item) return;
+    const int result = Inventory::buyWeapon(currentIndex, item->price, item->requiredLevel);
+    if (result == Inventory::PURCHASE_SUCCESSFUL) {
+        coinsLabel->setString(std::to_string(Inventory::getCurrentCoins()));
+    } else if (result == Inventory::NOT_ENOUGH_COINS) {
+        showMessage(notEnoughCoinsMessage);
+    } else if (result == Inventory::NOT_ENOUGH_LEVEL) {
+        showMessage(notEnoughLevelMessage);
+    }
+    refreshDisplayedItem();
+}
+
+void StoreScene::showMessage(Label* message) {
+    // Both messages share one place: the newer one replaces the other.
+    Label* other = message == notEnoughCoinsMessage ? notEnoughLevelMessage : notEnoughCoinsMessage;
+    other->stopAllActions();
+    other->setOpacity(0);
+    message->stopAllActions();
+    message->setOpacity(255);
+    message->runAction(Sequence::create(
+        {DelayTime::create(kMessageSeconds), FadeOut::create(kMessageFadeSeconds)}));
+}
+
+void StoreScene::play() {
+    if (leaving_) return;
+    if (GameScene* game = GameScene::createScene()) {
+        leaving_ = true;
+        Stage::instance().replaceScene(game);
+    }
+}

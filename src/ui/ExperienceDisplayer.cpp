@@ -1,0 +1,145 @@
+#include "ui/ExperienceDisplayer.h"
+
+#include <string>
+#include <vector>
+
+#include "data/TolvanI18n.h"
+#include "data/UserProgress.h"
+#include "engine/actions/Actions.h"
+#include "engine/render/Label.h"
+#include "ui/GUI.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* kFont = "fonts/PirataOne-Regular.ttf";
+constexpr float kFontSize = 50.0f;
+// The frame's size when its picture is missing, so that the layout still holds.
+constexpr Size kFallbackFrame{640.0f, 140.0f};
+// More user levels than this in one payout only come from a corrupt store; the animation
+// steps through this many and then jumps to the end values.
+constexpr int kMostLevelsAnimated = 100;
+constexpr float kLevelTextWidth = 0.2f;
+constexpr Color4B kInk{40, 24, 16, 255};
+
+float fill(int points, int needed) {
+    if (needed <= 0) return 0.0f;
+    return static_cast<float>(points) / static_cast<float>(needed);
+}
+
+// n times {call; wait delay}.
+void appendCounting(std::vector<FiniteTimeAction*>& steps, int times, float delay,
+                    const std::function<void()>& call) {
+    if (times <= 0) return;
+    steps.push_back(Repeat::create(
+        Sequence::create({CallFunc::create(call), DelayTime::create(delay)}), times));
+}
+
+}  // namespace
+
+ExperienceDisplayer* ExperienceDisplayer::createExperienceDisplayer() {
+    return createWith<ExperienceDisplayer>(
+        [](ExperienceDisplayer* display) { return display->initExperienceDisplayer(); });
+}
+
+bool ExperienceDisplayer::initExperienceDisplayer() {
+    if (!initWithFile(kFramePicture)) setContentSize(kFallbackFrame);
+    const Size frame = getContentSize();
+
+    xpBar = Sprite::create(kBarPicture);
+    if (!xpBar) xpBar = Sprite::create();
+    xpBar->setAnchorPoint({0.0f, 0.5f});
+    xpBar->setPosition(0.24f * frame.width, 0.35f * frame.height);
+    addChild(xpBar);
+
+    levelLabel = Label::create("LEVEL\n1", kFont, kFontSize);
+    levelLabel->setAlignment(TextAlignment::Center);
+    // A long level text ("Pirate level 12") wraps onto the badge instead of running off it.
+    levelLabel->setMaxLineWidth(kLevelTextWidth * frame.width);
+    levelLabel->enableOutline(kInk, 3);
+    levelLabel->setPosition(0.1f * frame.width, 0.5f * frame.height);
+    addChild(levelLabel);
+
+    xpLabel = Label::create("0/0", kFont, kFontSize);
+    xpLabel->setAlignment(TextAlignment::Center);
+    xpLabel->enableOutline(kInk, 3);
+    xpLabel->setPosition(0.59f * frame.width, 0.75f * frame.height);
+    addChild(xpLabel);
+
+    const int level = UserProgress::getUserLevel();
+    setValues(level, UserProgress::getUserLevelXP(), UserProgress::getTotalXPForNextLvl(level));
+    return true;
+}
+
+void ExperienceDisplayer::setXPValues(int points, int needed) {
+    xpLabel->setString(std::to_string(points) + "/" + std::to_string(needed));
+    shownXp = points;
+    shownNeed = needed;
+}
+
+void ExperienceDisplayer::increaseXpDisplayedByValue(int value) {
+    shownXp += value;
+    setXPValues(shownXp, shownNeed);
+}
+
+void ExperienceDisplayer::setLevelDisplayed(int level) {
+    levelLabel->setString(formatWithOneInteger(TolvanI18n::tr("levelUser"), level));
+    shownLevel = level;
+    shownNeed = UserProgress::getTotalXPForNextLvl(level);
+}
+
+void ExperienceDisplayer::increaseLevelDisplayed() {
+    setLevelDisplayed(shownLevel + 1);
+}
+
+void ExperienceDisplayer::setValues(int level, int points, int needed) {
+    xpBar->setScaleX(fill(points, needed));
+    setLevelDisplayed(level);
+    setXPValues(points, needed);
+}
+
+void ExperienceDisplayer::goToValues(int level, int gained, int need, bool leveledUp) {
+    std::vector<FiniteTimeAction*> steps;
+    if (!leveledUp) {
+        const int target = shownXp + gained;
+        xpBar->runAction(ScaleTo::create(1.0f, fill(target, need), 1.0f));
+        appendCounting(steps, 9, 0.1f, [this, gained] { increaseXpDisplayedByValue(gained / 10); });
+        steps.push_back(CallFunc::create([this, target, need] { setXPValues(target, need); }));
+        runAction(Sequence::create(steps));
+        return;
+    }
+
+    // The same walk by which the stored progress added the points: left ends as the points
+    // towards the next level, levels as the user levels gained.
+    int remaining = shownNeed - shownXp;
+    int levels = 0;
+    int left = gained;
+    while (left >= remaining && levels < kMostLevelsAnimated) {
+        ++levels;
+        left -= remaining;
+        remaining = UserProgress::getTotalXPForNextLvl(shownLevel + levels);
+    }
+
+    std::vector<FiniteTimeAction*> bar;
+    for (int i = 0; i < levels; ++i) {
+        bar.push_back(ScaleTo::create(1.0f, 1.0f, 1.0f));
+        bar.push_back(ScaleTo::create(0.2f, 0.0f, 1.0f));
+    }
+    bar.push_back(ScaleTo::create(1.0f, fill(left, need), 1.0f));
+    xpBar->runAction(Sequence::create(bar));
+
+    const int firstNeed = shownNeed;
+    const int step = remaining / 10;
+    for (int i = 0; i < levels; ++i) {
+        appendCounting(steps, 10, 0.1f, [this, step] { increaseXpDisplayedByValue(step); });
+        steps.push_back(CallFunc::create([this, firstNeed] { setXPValues(firstNeed, firstNeed); }));
+        steps.push_back(CallFunc::create([this, firstNeed] { setXPValues(0, firstNeed); }));
+        steps.push_back(CallFunc::create([this] { increaseLevelDisplayed(); }));
+        steps.push_back(DelayTime::create(0.2f));
+    }
+    steps.push_back(CallFunc::create([this, level] { setLevelDisplayed(level); }));
+    appendCounting(steps, 9, 0.1f, [this, left] { increaseXpDisplayedByValue(left / 10); });
+    steps.push_back(CallFunc::create([this, left, need] { setXPValues(left, need); }));
+    runAction(Sequence::create(steps));
+}
