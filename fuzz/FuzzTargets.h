@@ -24,6 +24,8 @@ int languageFile(const std::uint8_t* data, std::size_t size);
 int skeletonData(const std::uint8_t* data, std::size_t size);
 int textureAtlas(const std::uint8_t* data, std::size_t size);
 int storedSettings(const std::uint8_t* data, std::size_t size);
+int storeTable(const std::uint8_t* data, std::size_t size);
+int preloadList(const std::uint8_t* data, std::size_t size);
 
 const std::vector<Target>& allTargets();
 

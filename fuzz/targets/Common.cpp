@@ -21,6 +21,8 @@ const std::vector<Target>& allTargets() {
         {"skeleton", skeletonData},
         {"atlas", textureAtlas},
         {"settings", storedSettings},
+        {"store", storeTable},
+        {"preload", preloadList},
     };
     return targets;
 }

@@ -67,8 +67,11 @@ bool LoadingScene::init() {
 }
 
 std::vector<std::string> LoadingScene::readList(const std::string& path) {
+    return listFromText(AssetFiles::readText(path));
+}
+
+std::vector<std::string> LoadingScene::listFromText(const std::string& text) {
     std::vector<std::string> paths;
-    const std::string text = AssetFiles::readText(path);
     for (std::string_view line : text_cut::lines(text)) {
         paths.emplace_back(line);
     }

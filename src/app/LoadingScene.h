@@ -29,6 +29,8 @@ public:
 
     // The lines of a list, each used as it stands.
     static std::vector<std::string> readList(const std::string& path);
+    // The same for a list's text.
+    static std::vector<std::string> listFromText(const std::string& text);
 
     engine::Sprite* logo = nullptr;
     engine::Sprite* splash = nullptr;

@@ -114,6 +114,8 @@ TEST_F(FairyTest, SameSeedSameFlight) {
 TEST_F(FairyTest, AngelWithoutItsFilesStillRisesAndLeaves) {
     PirateAngel* angel = PirateAngel::createPirateAngel();
     ASSERT_TRUE(angel);
+    // Held so that it can still be asked for its parent once it has removed itself.
+    engine::RefPtr<PirateAngel> held(angel);
     scene->addChild(angel, 5);
     angel->setPosition(400.0f, 0.0f);
     angel->runAction(

@@ -38,6 +38,9 @@ std::vector<fs::path> shippedInputs(const std::string& target) {
     if (target == "language") return filesIn(source / "assets/texts", ".txt");
     if (target == "skeleton") return filesIn(built / "animations", "_ske.json");
     if (target == "atlas") return filesIn(built / "animations", "_tex.json");
+    if (target == "store") return {source / "assets/conf/StoreInfo.csv"};
+    if (target == "preload")
+        return {source / "assets/conf/Images.txt", source / "assets/conf/Sounds.txt"};
     return {};
 }
 
@@ -47,6 +50,16 @@ std::string readFile(const fs::path& path) {
     text << in.rdbuf();
     return text.str();
 }
+
+}  // namespace
+
+namespace fuzz_targets {
+void PrintTo(const Target& target, std::ostream* out) {
+    *out << target.name;
+}
+}  // namespace fuzz_targets
+
+namespace {
 
 class FuzzReplay : public testing::TestWithParam<fuzz_targets::Target> {};
 

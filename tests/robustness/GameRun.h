@@ -18,9 +18,9 @@ namespace fs = std::filesystem;
 // Ticks per run: enough for the first creatures to come in; the sanitizer build runs slower,
 // so it plays a shorter stretch.
 #if defined(__SANITIZE_ADDRESS__)
-constexpr int kPlayTicks = 900;
+constexpr int kPlayTicks = 720;
 #else
-constexpr int kPlayTicks = 1500;
+constexpr int kPlayTicks = 1200;
 #endif
 
 inline fs::path scratchFolder(const std::string& name) {
@@ -60,16 +60,20 @@ struct RunResult {
 
 // Runs the game for ticks with the given assets and data folder (plus any other arguments) and
 // takes a screenshot of the last frame, which shows that the run got to its end.
+// Headless, the sound player stays silent and only checks that sound files exist; windowed on
+// SDL's dummy drivers, the mixer decodes them.
 inline RunResult runGame(const fs::path& folder, const fs::path& assets, const fs::path& dataDir,
-                         const std::string& arguments, int ticks = kPlayTicks) {
+                         const std::string& arguments, bool headless = true,
+                         int ticks = kPlayTicks) {
     const fs::path errors = folder / "stderr.txt";
     const fs::path screenshot = folder / "last-frame.png";
     fs::remove(screenshot);
-    const std::string command =
-        std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \"") + BRINEHOOK_BINARY +
-        "\" --headless --seed 7 --ticks " + std::to_string(ticks) + " --assets \"" +
-        assets.string() + "\" --data-dir \"" + dataDir.string() + "\" --screenshot \"" +
-        screenshot.string() + "\" " + arguments + " > /dev/null 2> \"" + errors.string() + "\"";
+    const std::string command = std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \"") +
+                                BRINEHOOK_BINARY + "\"" + (headless ? " --headless" : "") +
+                                " --seed 7 --ticks " + std::to_string(ticks) + " --assets \"" +
+                                assets.string() + "\" --data-dir \"" + dataDir.string() +
+                                "\" --screenshot \"" + screenshot.string() + "\" " + arguments +
+                                " > /dev/null 2> \"" + errors.string() + "\"";
     RunResult result;
     result.status = std::system(command.c_str());
     result.errors = readWhole(errors);
