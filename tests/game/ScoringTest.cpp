@@ -2,6 +2,7 @@
 #include "engine/render/Label.h"
 #include "objects/enemies/Crocodile.h"
 #include "objects/items/BaseWeapon.h"
+#include "objects/items/Chest.h"
 #include "ui/GUI.h"
 
 using namespace engine;
@@ -74,10 +75,10 @@ TEST_F(Scoring, ASecondKillRequestChangesNothing) {
 TEST_F(Scoring, PassesAreScaledByTheLevelOnlyAndTheMaximumByLevelAndWeapon) {
     GameScene* scene = begin(3, WeaponSword);
     const int M = scene->captain->getWeaponScoreMultiplier();
-    Crocodile* passed = addCroc(scene);
+    RefPtr<Crocodile> passed(addCroc(scene));
     passed->toDelete = true;
-    Crocodile* killed = addCroc(scene);
-    scene->killEnemy(killed);
+    RefPtr<Crocodile> killed(addCroc(scene));
+    scene->killEnemy(killed.get());
     const int afterKill = scene->runScore;
     EXPECT_EQ(afterKill, 3 * M * 3);
     killed->toDelete = true;
@@ -102,8 +103,8 @@ TEST_F(Scoring, NoPointsOrNegativePointsChangeNothingAndShowNothing) {
 
 TEST_F(Scoring, ACoinItemAddsNoPoints) {
     GameScene* scene = begin(1, WeaponToiletPump);
-    Node* coin = taggedBody(TagCoinItem, scene);
-    touch(scene, scene->captain, coin);
+    RefPtr<Node> coin(taggedBody(TagCoinItem, scene));
+    touch(scene, scene->captain, coin.get());
     EXPECT_EQ(scene->runScore, 0);
     EXPECT_EQ(scene->runMaxScore, 0);
     EXPECT_EQ(countOf(effects(), "sounds/laugh1.mp3") + countOf(effects(), "sounds/laugh2.mp3") +
@@ -112,6 +113,25 @@ TEST_F(Scoring, ACoinItemAddsNoPoints) {
               1);
     ticks(1);
     EXPECT_EQ(coin->getParent(), nullptr);
+}
+
+TEST_F(Scoring, AChestOfFiveAddsFiveCoinsAtOnceAndNoPoints) {
+    GameScene* scene = begin(2, WeaponSword);
+    RefPtr<Chest> chest(Chest::createChest(5));
+    ASSERT_NE(chest.get(), nullptr);
+    chest->setPosition(700.0f, 300.0f);
+    scene->addChild(chest.get(), GameScene::kZPlay);
+    scene->spawnWait = -1.0f;
+    touch(scene, scene->captain, chest.get());
+    touch(scene, chest.get(), scene->captain);  // a second touch before it goes pays nothing
+    EXPECT_EQ(scene->runCoins, 5);
+    EXPECT_EQ(scene->runScore, 0);
+    EXPECT_EQ(scene->runMaxScore, 0);
+    EXPECT_TRUE(chest->toDelete);
+    EXPECT_FLOAT_EQ(scene->spawnWait, 0.0f);
+    ticks(1);
+    EXPECT_EQ(chest->getParent(), nullptr);
+    EXPECT_EQ(scene->runCoins, 5);
 }
 
 }  // namespace
