@@ -74,7 +74,7 @@ struct Application::Impl {
     void drawFrame() {
         if (!renderer) return;
         Stage& stage = Stage::instance();
-        renderer->beginFrame(stage.getFrameSize(), stage.getVisibleSize());
+        renderer->beginFrame(stage.getFrameSize(), stage.getLayoutSize());
         stage.drawScene(*renderer);
         if (showBodies) drawBodyOutlines(*renderer, stage.getRunningScene());
         renderer->endFrame();
@@ -282,7 +282,9 @@ void Application::loop() {
 }
 
 void Application::saveF12Screenshot() {
-    std::string folder = options_.dataDir.empty() ? Settings::dataDirectory() : options_.dataDir;
+    // The settings store resolves (and creates) the data folder, --data-dir included, so the
+    // first screenshot of a fresh install has somewhere to go.
+    std::string folder = Settings::dataDirectory();
     if (!folder.empty() && folder.back() != '/') folder += '/';
     char stamp[32];
     const std::time_t now = std::time(nullptr);
