@@ -21,6 +21,7 @@
 #include "game/GameOverlays.h"
 #include "game/GameTags.h"
 #include "game/LevelEndHandOver.h"
+#include "game/RunStats.h"
 #include "objects/BaseGameObject.h"
 
 using namespace engine;
@@ -213,6 +214,7 @@ void GameScene::restart() {
 void GameScene::checkGameOver() {
     if (!captain || captain->lifesLeft != 0) return;
     gameOver = true;
+    RunStats::gameOver();
     gameOverLose(this);
     Action* loseScreen = Sequence::create(
         {DelayTime::create(kLoseScreenDelay), CallFunc::create([this] { showLoseScreen(); })});
@@ -276,6 +278,7 @@ void GameScene::healPirate() {
 void GameScene::hurtPirate() {
     if (!captain) return;
     captain->loseLife();
+    RunStats::lifeLost();
     guiShowLifes(this, captain->lifesLeft);
     if (captain->lifesLeft <= 2) guiEnableAttackButton(this, false);
     SoundPlayer::instance().playEffect(formatPath("sounds/pain%d.mp3", Random::integer(1, 5)));
@@ -377,6 +380,7 @@ void GameScene::updateGameObjects() {
         if (Node* object = GameObjectFactory::createGameObject(info, captain)) {
             addChild(object, kZPlay);
             object->resume();
+            RunStats::objectSpawned();
         }
     } else {
         checkIslandEnd();
@@ -388,6 +392,7 @@ void GameScene::updateGameObjects() {
 void GameScene::checkIslandEnd() {
     if (isOverlayVisible(gameOverPanel) || gameObjectsCount() != 0 || isFairyBusy(this)) return;
     if (levelEndReported_) return;  // the level is over; the run stays where it is
+    RunStats::islandFinished();
     if (LevelManager::goToNextIsland()) {
         if (!fairyIslandEndMagic(this)) goToNextIsland();
     } else {
@@ -396,6 +401,7 @@ void GameScene::checkIslandEnd() {
 }
 
 void GameScene::finishLevel() {
+    RunStats::levelFinished();
     if (Scene* levelEnd = createLevelEndScene(runCoins, runScore, runMaxScore, startIsland)) {
         Stage::instance().replaceScene(levelEnd);
         levelEndReported_ = true;
