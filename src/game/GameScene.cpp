@@ -203,7 +203,14 @@ void GameScene::restart() {
     setOverlayVisible(pauseMenu, false);
     setOverlayVisible(gameOverPanel, false);
     resumeGame();
-    if (islandInfo) islandInfo->reset();
+    if (islandInfo) {
+        islandInfo->reset();
+        // A restart during the fairy's end-of-island flight cancels the move on, but the stored
+        // island was already advanced when this island ended: put it back on the island being
+        // replayed, or the next one would be skipped when this one ends again.
+        if (LevelManager::getCurrentIsland() != islandInfo->island)
+            LevelManager::setCurrentIsland(islandInfo->island);
+    }
     for (Node* child : std::vector<Node*>(getChildren())) {
         if (child->getName() != kGameObjectName) continue;
         child->unscheduleUpdate();

@@ -126,8 +126,8 @@ public:
     engine::RefVector<engine::Sprite> drops;
     engine::RefVector<engine::Sprite> ropeSegments;
 
-    // The rope's 15 segments and its colour.
     static constexpr int kRopeSegmentCount = 15;
+    // Drawing order of the scene's children.
     static constexpr int kZBackground = 0;
     static constexpr int kZBackWave = 3;
     static constexpr int kZBoat = 4;

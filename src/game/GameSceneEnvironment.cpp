@@ -18,327 +18,293 @@
 
 namespace {
 
-std::string formatPath(const char *format, int a) {
-  char path[128];
-  std::snprintf(path, sizeof path, format, a);
-  return path;
+std::string formatPath(const char* format, int a) {
+    char path[128];
+    std::snprintf(path, sizeof path, format, a);
+    return path;
 }
 
-std::string formatPath(const char *format, int a, int b) {
-  char path[128];
-  std::snprintf(path, sizeof path, format, a, b);
-  return path;
+std::string formatPath(const char* format, int a, int b) {
+    char path[128];
+    std::snprintf(path, sizeof path, format, a, b);
+    return path;
 }
 
 // Drops fly through everything: they touch nothing and report nothing.
-engine::PhysicsBody *createDropCircle(engine::Sprite *sprite) {
-  engine::Size size = sprite->getContentSize();
-  engine::PhysicsBody *body = engine::PhysicsBody::createCircle(
-      std::min(size.width, size.height) / 2.0f,
-      engine::PhysicsMaterial{1.0f, 1.0f, 1.0f});
-  if (!body)
-    return nullptr;
-  body->setContactTestBitmask(0);
-  body->setCollisionBitmask(0);
-  body->setMass(0.0f);
-  return body;
+engine::PhysicsBody* createDropCircle(engine::Sprite* sprite) {
+    engine::Size size = sprite->getContentSize();
+    engine::PhysicsBody* body = engine::PhysicsBody::createCircle(
+        std::min(size.width, size.height) / 2.0f, engine::PhysicsMaterial{1.0f, 1.0f, 1.0f});
+    if (!body) return nullptr;
+    body->setContactTestBitmask(0);
+    body->setCollisionBitmask(0);
+    body->setMass(0.0f);
+    return body;
 }
 
 // A forever-repeated pair of moves between two points, 1 s each.
-engine::Action *swayBetween(engine::Vec2 first, engine::Vec2 second) {
-  return engine::RepeatForever::create(
-      engine::Sequence::create({engine::MoveTo::create(1.0f, first),
-                                engine::MoveTo::create(1.0f, second)}));
+engine::Action* swayBetween(engine::Vec2 first, engine::Vec2 second) {
+    return engine::RepeatForever::create(engine::Sequence::create(
+        {engine::MoveTo::create(1.0f, first), engine::MoveTo::create(1.0f, second)}));
 }
 
-engine::Vec2 captainVelocity(Captain *captain) {
-  if (!captain)
-    return {};
-  auto *body = static_cast<engine::PhysicsBody *>(captain->getPhysicsBody());
-  return body ? body->getVelocity() : engine::Vec2{};
+engine::Vec2 captainVelocity(Captain* captain) {
+    if (!captain) return {};
+    auto* body = static_cast<engine::PhysicsBody*>(captain->getPhysicsBody());
+    return body ? body->getVelocity() : engine::Vec2{};
 }
 
-} // namespace
+}  // namespace
 
 void GameScene::setupEnvironment() {
-  const float W = visibleSize.width;
-  const float H = visibleSize.height;
-  const float ox = visibleOrigin.x;
-  const float oy = visibleOrigin.y;
-  const int level = getLevel();
+    const float W = visibleSize.width;
+    const float H = visibleSize.height;
+    const float ox = visibleOrigin.x;
+    const float oy = visibleOrigin.y;
+    const int level = getLevel();
 
-  if (engine::Sprite *background = engine::Sprite::create(
-          formatPath("images/Environment/background%d.png", level))) {
-    background->setPosition(ox + W / 2.0f, oy + H / 2.0f);
-    addChild(background, kZBackground);
-  }
-
-  boat = engine::Sprite::create("images/Environment/boat.png");
-  // The rope hangs from the boat, so a missing picture still leaves an
-  // (invisible) boat.
-  if (!boat)
-    boat = engine::Sprite::create();
-
-  InfiniteWave *frontWave = InfiniteWave::createInfiniteWave(1, level);
-  InfiniteWave *middleWave = InfiniteWave::createInfiniteWave(2, level);
-  InfiniteWave *backWave = InfiniteWave::createInfiniteWave(3, level);
-
-  float frontY = oy;
-  if (frontWave) {
-    engine::Size size = frontWave->getContentSize();
-    engine::Vec2 position{W / 2.0f + ox, oy + size.height / 6.0f};
-    frontWave->setPosition(position);
-    frontWave->runAction(swayBetween(
-        position + engine::Vec2{size.width / 100.0f, 0.0f}, position));
-    addChild(frontWave, kZFront, TagWave);
-    // The sea surface: touching it makes the captain splash.
-    if (engine::PhysicsBody *body = engine::PhysicsBody::createBox(
-            size, engine::PhysicsMaterial{1.0f, 1.0f, 1.0f})) {
-      body->setDynamic(false);
-      body->setMass(0.0f);
-      body->setContactTestBitmask(CategoryCaptain);
-      body->setCollisionBitmask(0);
-      frontWave->setPhysicsBody(body);
+    if (engine::Sprite* background =
+            engine::Sprite::create(formatPath("images/Environment/background%d.png", level))) {
+        background->setPosition(ox + W / 2.0f, oy + H / 2.0f);
+        addChild(background, kZBackground);
     }
-    frontY = position.y;
-  }
 
-  float middleY = frontY;
-  float middleHeight = 0.0f;
-  if (middleWave) {
-    engine::Size size = middleWave->getContentSize();
-    engine::Vec2 position{W / 2.0f + ox - 100.0f, frontY + size.height / 6.0f};
-    middleWave->setPosition(position);
-    middleWave->runAction(swayBetween(
-        position, position + engine::Vec2{0.0f, size.height / 10.0f}));
-    addChild(middleWave, kZPlay);
-    middleY = position.y;
-    middleHeight = size.height;
-  }
+    boat = engine::Sprite::create("images/Environment/boat.png");
+    // The rope hangs from the boat, so a missing picture still leaves an
+    // (invisible) boat.
+    if (!boat) boat = engine::Sprite::create();
 
-  float backY = middleY;
-  if (backWave) {
-    engine::Size size = backWave->getContentSize();
-    engine::Vec2 position{W / 2.0f + ox, middleY + middleHeight / 6.0f};
-    backWave->setPosition(position);
-    backWave->runAction(swayBetween(
-        position, position + engine::Vec2{size.width / 100.0f, 0.0f}));
-    addChild(backWave, kZBackWave);
-    backY = position.y;
-  }
+    InfiniteWave* frontWave = InfiniteWave::createInfiniteWave(1, level);
+    InfiniteWave* middleWave = InfiniteWave::createInfiniteWave(2, level);
+    InfiniteWave* backWave = InfiniteWave::createInfiniteWave(3, level);
 
-  engine::Size boatSize = boat->getContentSize();
-  engine::Vec2 boatPosition{ox + boatSize.width / 2.0f - 20.0f,
-                            backY + boatSize.height / 3.0f};
-  boat->setPosition(boatPosition);
-  boat->runAction(engine::RepeatForever::create(engine::Spawn::create(
-      {engine::Sequence::create(
-           {engine::MoveTo::create(1.0f, boatPosition),
-            engine::MoveTo::create(
-                1.0f,
-                boatPosition + engine::Vec2{0.0f, boatSize.height / 50.0f})}),
-       engine::Sequence::create({engine::RotateTo::create(2.0f, 4.0f),
-                                 engine::RotateTo::create(2.0f, 0.0f)})})));
-  addChild(boat, kZBoat);
+    float frontY = oy;
+    if (frontWave) {
+        engine::Size size = frontWave->getContentSize();
+        engine::Vec2 position{W / 2.0f + ox, oy + size.height / 6.0f};
+        frontWave->setPosition(position);
+        frontWave->runAction(
+            swayBetween(position + engine::Vec2{size.width / 100.0f, 0.0f}, position));
+        addChild(frontWave, kZFront, TagWave);
+        // The sea surface: touching it makes the captain splash.
+        if (engine::PhysicsBody* body =
+                engine::PhysicsBody::createBox(size, engine::PhysicsMaterial{1.0f, 1.0f, 1.0f})) {
+            body->setDynamic(false);
+            body->setMass(0.0f);
+            body->setContactTestBitmask(CategoryCaptain);
+            body->setCollisionBitmask(0);
+            frontWave->setPhysicsBody(body);
+        }
+        frontY = position.y;
+    }
 
-  if (engine::Sprite *flag =
-          engine::Sprite::create("images/Environment/flag.png")) {
-    engine::Size size = flag->getContentSize();
-    flag->setPosition(size.width / 2.0f,
-                      boatSize.height / 2.0f + size.height / 2.0f);
-    boat->addChild(flag, -1);
-  }
-  if (engine::Sprite *pirate =
-          engine::Sprite::create("images/Environment/pirate1.png")) {
-    float height = pirate->getContentSize().height;
-    pirate->setPosition(
-        boatPosition +
-        engine::Vec2{0.0f, boatSize.height / 3.0f + height / 2.0f});
-    boat->addChild(pirate, -1);
-  }
-  if (engine::Sprite *pirate =
-          engine::Sprite::create("images/Environment/pirate2.png")) {
-    float height = pirate->getContentSize().height;
-    pirate->setPosition(boatPosition +
-                        engine::Vec2{-boatSize.width / 3.0f,
-                                     boatSize.height / 4.0f + height / 2.0f});
-    boat->addChild(pirate, -1);
-  }
+    float middleY = frontY;
+    float middleHeight = 0.0f;
+    if (middleWave) {
+        engine::Size size = middleWave->getContentSize();
+        engine::Vec2 position{W / 2.0f + ox - 100.0f, frontY + size.height / 6.0f};
+        middleWave->setPosition(position);
+        middleWave->runAction(
+            swayBetween(position, position + engine::Vec2{0.0f, size.height / 10.0f}));
+        addChild(middleWave, kZPlay);
+        middleY = position.y;
+        middleHeight = size.height;
+    }
+
+    float backY = middleY;
+    if (backWave) {
+        engine::Size size = backWave->getContentSize();
+        engine::Vec2 position{W / 2.0f + ox, middleY + middleHeight / 6.0f};
+        backWave->setPosition(position);
+        backWave->runAction(
+            swayBetween(position, position + engine::Vec2{size.width / 100.0f, 0.0f}));
+        addChild(backWave, kZBackWave);
+        backY = position.y;
+    }
+
+    engine::Size boatSize = boat->getContentSize();
+    engine::Vec2 boatPosition{ox + boatSize.width / 2.0f - 20.0f, backY + boatSize.height / 3.0f};
+    boat->setPosition(boatPosition);
+    boat->runAction(engine::RepeatForever::create(engine::Spawn::create(
+        {engine::Sequence::create(
+             {engine::MoveTo::create(1.0f, boatPosition),
+              engine::MoveTo::create(1.0f,
+                                     boatPosition + engine::Vec2{0.0f, boatSize.height / 50.0f})}),
+         engine::Sequence::create(
+             {engine::RotateTo::create(2.0f, 4.0f), engine::RotateTo::create(2.0f, 0.0f)})})));
+    addChild(boat, kZBoat);
+
+    if (engine::Sprite* flag = engine::Sprite::create("images/Environment/flag.png")) {
+        engine::Size size = flag->getContentSize();
+        flag->setPosition(size.width / 2.0f, boatSize.height / 2.0f + size.height / 2.0f);
+        boat->addChild(flag, -1);
+    }
+    if (engine::Sprite* pirate = engine::Sprite::create("images/Environment/pirate1.png")) {
+        float height = pirate->getContentSize().height;
+        pirate->setPosition(boatPosition +
+                            engine::Vec2{0.0f, boatSize.height / 3.0f + height / 2.0f});
+        boat->addChild(pirate, -1);
+    }
+    if (engine::Sprite* pirate = engine::Sprite::create("images/Environment/pirate2.png")) {
+        float height = pirate->getContentSize().height;
+        pirate->setPosition(boatPosition + engine::Vec2{-boatSize.width / 3.0f,
+                                                        boatSize.height / 4.0f + height / 2.0f});
+        boat->addChild(pirate, -1);
+    }
 }
 
 void GameScene::addClouds(float dt) {
-  const int now = static_cast<int>(elapsed);
-  const int before = static_cast<int>(elapsed - dt);
-  if (now % 3 != 0 || before % 3 == 0)
-    return;
+    const int now = static_cast<int>(elapsed);
+    const int before = static_cast<int>(elapsed - dt);
+    if (now % 3 != 0 || before % 3 == 0) return;
 
-  const float W = visibleSize.width;
-  const float H = visibleSize.height;
-  engine::Sprite *cloud = engine::Sprite::create(formatPath(
-      "images/Environment/cloud%d.png", engine::Random::integer(1, 3)));
-  const float height = engine::Random::real(H / 3.0f, H);
-  if (!cloud)
-    return;
-  const float width = cloud->getContentSize().width;
-  const float y = visibleOrigin.y + height;
-  cloud->setPosition(visibleOrigin.x + W + width, y);
-  cloud->runAction(engine::Sequence::create(
-      {engine::MoveTo::create(25.0f, {visibleOrigin.x - width, y}),
-       engine::RemoveSelf::create()}));
-  addChild(cloud, kZBackground);
+    const float W = visibleSize.width;
+    const float H = visibleSize.height;
+    engine::Sprite* cloud = engine::Sprite::create(
+        formatPath("images/Environment/cloud%d.png", engine::Random::integer(1, 3)));
+    const float height = engine::Random::real(H / 3.0f, H);
+    if (!cloud) return;
+    const float width = cloud->getContentSize().width;
+    const float y = visibleOrigin.y + height;
+    cloud->setPosition(visibleOrigin.x + W + width, y);
+    cloud->runAction(
+        engine::Sequence::create({engine::MoveTo::create(25.0f, {visibleOrigin.x - width, y}),
+                                  engine::RemoveSelf::create()}));
+    addChild(cloud, kZBackground);
 }
 
 void GameScene::addRandomDecoration(float dt) {
-  if (gameOver)
-    return;
-  const int now = static_cast<int>(elapsed);
-  const int before = static_cast<int>(elapsed - dt);
-  if (now % 20 != 0 || before % 20 == 0)
-    return;
+    if (gameOver) return;
+    const int now = static_cast<int>(elapsed);
+    const int before = static_cast<int>(elapsed - dt);
+    if (now % 20 != 0 || before % 20 == 0) return;
 
-  engine::Sprite *decoration = engine::Sprite::create(
-      formatPath("images/Decorations/deco%d-%d.png", getLevel(),
-                 engine::Random::integer(2, 5)));
-  if (!decoration)
-    return;
-  decoration->setPosition(1.2f * visibleSize.width, 0.25f * visibleSize.height);
-  animateDecoration(decoration, true);
-  addChild(decoration, kZBackWave);
+    engine::Sprite* decoration = engine::Sprite::create(
+        formatPath("images/Decorations/deco%d-%d.png", getLevel(), engine::Random::integer(2, 5)));
+    if (!decoration) return;
+    decoration->setPosition(1.2f * visibleSize.width, 0.25f * visibleSize.height);
+    animateDecoration(decoration, true);
+    addChild(decoration, kZBackWave);
 }
 
-void GameScene::animateDecoration(engine::Sprite *sprite, bool bobbing) {
-  if (!sprite)
-    return;
-  if (bobbing) {
-    sprite->runAction(engine::RepeatForever::create(engine::Sequence::create(
-        {engine::MoveBy::create(1.0f, {0.0f, 20.0f}),
-         engine::MoveBy::create(1.0f, {0.0f, -40.0f}),
-         engine::MoveBy::create(1.0f, {0.0f, 20.0f})})));
-  }
-  sprite->runAction(engine::Sequence::create(
-      {engine::MoveBy::create(15.0f, {-1.5f * visibleSize.width, 0.0f}),
-       engine::RemoveSelf::create()}));
+void GameScene::animateDecoration(engine::Sprite* sprite, bool bobbing) {
+    if (!sprite) return;
+    if (bobbing) {
+        sprite->runAction(engine::RepeatForever::create(
+            engine::Sequence::create({engine::MoveBy::create(1.0f, {0.0f, 20.0f}),
+                                      engine::MoveBy::create(1.0f, {0.0f, -40.0f}),
+                                      engine::MoveBy::create(1.0f, {0.0f, 20.0f})})));
+    }
+    sprite->runAction(
+        engine::Sequence::create({engine::MoveBy::create(15.0f, {-1.5f * visibleSize.width, 0.0f}),
+                                  engine::RemoveSelf::create()}));
 }
 
 void GameScene::refreshDropEffects() {
-  std::vector<engine::Sprite *> fallen;
-  for (engine::Sprite *drop : drops) {
-    if (drop->getPositionY() < 0.0f)
-      fallen.push_back(drop);
-  }
-  for (engine::Sprite *drop : fallen) {
-    drop->removeFromParent();
-    drops.eraseObject(drop);
-  }
+    std::vector<engine::Sprite*> fallen;
+    for (engine::Sprite* drop : drops) {
+        if (drop->getPositionY() < 0.0f) fallen.push_back(drop);
+    }
+    for (engine::Sprite* drop : fallen) {
+        drop->removeFromParent();
+        drops.eraseObject(drop);
+    }
 }
 
 void GameScene::updateBleeding(float dt) {
-  if (bleedTicks <= 0)
-    return;
-  if (getTenth(elapsed) % 2 == getTenth(elapsed - dt) % 2)
-    return;
-  engine::Vec2 at = captain ? captain->getPosition() : engine::Vec2{};
-  if (bleedTicks == 15)
-    bloodBurst(at);
-  bleed(at);
-  bleedTicks -= 1;
+    if (bleedTicks <= 0) return;
+    if (getTenth(elapsed) % 2 == getTenth(elapsed - dt) % 2) return;
+    engine::Vec2 at = captain ? captain->getPosition() : engine::Vec2{};
+    if (bleedTicks == 15) bloodBurst(at);
+    bleed(at);
+    bleedTicks -= 1;
 }
 
-engine::Sprite *GameScene::createBloodDrop() {
-  engine::Sprite *drop = engine::Sprite::create(formatPath(
-      "images/Drops/bloodDrop%d.png", engine::Random::integer(1, 3)));
-  if (!drop)
-    return nullptr;
-  drop->setPhysicsBody(createDropCircle(drop));
-  return drop;
+engine::Sprite* GameScene::createBloodDrop() {
+    engine::Sprite* drop = engine::Sprite::create(
+        formatPath("images/Drops/bloodDrop%d.png", engine::Random::integer(1, 3)));
+    if (!drop) return nullptr;
+    drop->setPhysicsBody(createDropCircle(drop));
+    return drop;
 }
 
 void GameScene::bleed(engine::Vec2 position) {
-  if (!captain || captain->lifesLeft > 5)
-    return;
-  const engine::Vec2 captainSpeed = captainVelocity(captain);
-  const int count = engine::Random::integer(5, 7);
-  for (int i = 0; i < count; ++i) {
-    engine::Sprite *drop = createBloodDrop();
-    const float spread = engine::Random::real(-0.1f, 0.1f);
-    if (!drop)
-      continue;
-    const engine::Vec2 velocity{spread * captainSpeed.x, 0.2f * captainSpeed.y};
-    addChild(drop, kZPlay);
-    drop->setPosition(position);
-    drop->setRotation(velocity.x < 0.0f ? 120.0f : 60.0f);
-    if (auto *body =
-            static_cast<engine::PhysicsBody *>(drop->getPhysicsBody())) {
-      body->setVelocity(velocity);
+    if (!captain || captain->lifesLeft > 5) return;
+    const engine::Vec2 captainSpeed = captainVelocity(captain);
+    const int count = engine::Random::integer(5, 7);
+    for (int i = 0; i < count; ++i) {
+        engine::Sprite* drop = createBloodDrop();
+        const float spread = engine::Random::real(-0.1f, 0.1f);
+        if (!drop) continue;
+        const engine::Vec2 velocity{spread * captainSpeed.x, 0.2f * captainSpeed.y};
+        addChild(drop, kZPlay);
+        drop->setPosition(position);
+        drop->setRotation(velocity.x < 0.0f ? 120.0f : 60.0f);
+        if (auto* body = static_cast<engine::PhysicsBody*>(drop->getPhysicsBody())) {
+            body->setVelocity(velocity);
+        }
+        drops.pushBack(drop);
     }
-    drops.pushBack(drop);
-  }
 }
 
 void GameScene::bloodBurst(engine::Vec2 position) {
-  // The ring starts on the captain, wherever the hurt was reported.
-  const engine::Vec2 centre = captain ? captain->getPosition() : position;
-  const float H = visibleSize.height;
-  for (int i = 0; i < 36; ++i) {
-    engine::Sprite *drop = engine::Sprite::create(formatPath(
-        "images/Drops/bloodDrop%d.png", engine::Random::integer(1, 3)));
-    const float speed = engine::Random::real(0.1f * H, 0.5f * H);
-    if (!drop)
-      continue;
-    engine::PhysicsBody *body =
-        engine::PhysicsBody::createBox(drop->getContentSize());
-    if (body) {
-      body->setCollisionBitmask(0);
-      drop->setPhysicsBody(body);
+    // The ring starts on the captain, wherever the hurt was reported.
+    const engine::Vec2 centre = captain ? captain->getPosition() : position;
+    const float H = visibleSize.height;
+    for (int i = 0; i < 36; ++i) {
+        engine::Sprite* drop = engine::Sprite::create(
+            formatPath("images/Drops/bloodDrop%d.png", engine::Random::integer(1, 3)));
+        const float speed = engine::Random::real(0.1f * H, 0.5f * H);
+        if (!drop) continue;
+        engine::PhysicsBody* body = engine::PhysicsBody::createBox(drop->getContentSize());
+        if (body) {
+            body->setCollisionBitmask(0);
+            drop->setPhysicsBody(body);
+        }
+        const float angle = 10.0f * i * engine::kPi / 180.0f;
+        drop->setPosition(centre);
+        drop->setRotation(-10.0f * i);
+        addChild(drop, kZPlay);
+        if (body) body->setVelocity({std::cos(angle) * speed, std::sin(angle) * speed});
+        drops.pushBack(drop);
     }
-    const float angle = 10.0f * i * engine::kPi / 180.0f;
-    drop->setPosition(centre);
-    drop->setRotation(-10.0f * i);
-    addChild(drop, kZPlay);
-    if (body)
-      body->setVelocity({std::cos(angle) * speed, std::sin(angle) * speed});
-    drops.pushBack(drop);
-  }
 }
 
 void GameScene::waterSplash(engine::Vec2 position) {
-  const float H = visibleSize.height;
-  const int count = engine::Random::integer(3, 5);
-  for (int i = 0; i < count; ++i) {
-    engine::Sprite *drop = engine::Sprite::create(formatPath(
-        "images/Drops/waterDrop%d.png", engine::Random::integer(1, 3)));
-    const float sideways = engine::Random::real(-H / 5.0f, H / 5.0f);
-    if (!drop)
-      continue;
-    engine::PhysicsBody *body = createDropCircle(drop);
-    drop->setPhysicsBody(body);
-    addChild(drop, kZPlay);
-    drop->setPosition(position);
-    drop->setRotation(sideways < 0.0f ? 150.0f : -150.0f);
-    if (body)
-      body->setVelocity({sideways, H});
-    drops.pushBack(drop);
-  }
+    const float H = visibleSize.height;
+    const int count = engine::Random::integer(3, 5);
+    for (int i = 0; i < count; ++i) {
+        engine::Sprite* drop = engine::Sprite::create(
+            formatPath("images/Drops/waterDrop%d.png", engine::Random::integer(1, 3)));
+        const float sideways = engine::Random::real(-H / 5.0f, H / 5.0f);
+        if (!drop) continue;
+        engine::PhysicsBody* body = createDropCircle(drop);
+        drop->setPhysicsBody(body);
+        addChild(drop, kZPlay);
+        drop->setPosition(position);
+        drop->setRotation(sideways < 0.0f ? 150.0f : -150.0f);
+        if (body) body->setVelocity({sideways, H});
+        drops.pushBack(drop);
+    }
 }
 
 void GameScene::splashWater() {
-  if (splashPoint.x == 0.0f && splashPoint.y == 0.0f)
-    return;
-  waterSplash(splashPoint);
-  splashPoint = {0.0f, 0.0f};
+    if (splashPoint.x == 0.0f && splashPoint.y == 0.0f) return;
+    waterSplash(splashPoint);
+    splashPoint = {0.0f, 0.0f};
 }
 
 void GameScene::createExplosion(engine::Vec2 position) {
-  engine::Sprite *explosion =
-      engine::Sprite::create("images/Effects/explosion.png");
-  if (!explosion)
-    return;
-  explosion->setPosition(position);
-  explosion->setScale(0.1f);
-  explosion->runAction(engine::Sequence::create(
-      {engine::ScaleTo::create(0.2f, 1.0f), engine::FadeOut::create(0.2f),
-       engine::RemoveSelf::create()}));
-  addChild(explosion, kZFront);
+    engine::Sprite* explosion = engine::Sprite::create("images/Effects/explosion.png");
+    if (!explosion) return;
+    explosion->setPosition(position);
+    explosion->setScale(0.1f);
+    explosion->runAction(
+        engine::Sequence::create({engine::ScaleTo::create(0.2f, 1.0f),
+                                  engine::FadeOut::create(0.2f), engine::RemoveSelf::create()}));
+    addChild(explosion, kZFront);
 }
 
-int GameScene::getTenth(float t) { return static_cast<int>(t * 10.0f) % 10; }
+int GameScene::getTenth(float t) {
+    return static_cast<int>(t * 10.0f) % 10;
+}

@@ -173,6 +173,7 @@ void LevelEndScene::payCoins() {
     coinLabel->setString(std::to_string(Inventory::getCurrentCoins()));
 
     Label* gain = makeLabel("+" + std::to_string(runCoins), 50.0f);
+    gain->enableOutline({0, 0, 0, 255}, 3);
     gain->setPosition(coinPanel->getPosition());
     background->addChild(gain, 4);
     gain->runAction(Sequence::create(

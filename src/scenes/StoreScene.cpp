@@ -27,6 +27,7 @@ namespace {
 constexpr Color4B kWhite{255, 255, 255, 255};
 constexpr Color4B kRed{230, 20, 20, 255};
 constexpr Color4B kBlack{0, 0, 0, 255};
+constexpr Color4B kInk{40, 24, 16, 255};
 
 void place(Node* parent, Node* child, float fx, float fy, int z) {
     const Size size = parent->getContentSize();
@@ -93,6 +94,7 @@ bool StoreScene::initStoreScene() {
     place(background, coinsLabel, 0.9f, 0.73f, 4);
 
     priceLabel = makeLabel("0", 100.0f);
+    priceLabel->enableOutline(kInk, 4);  // readable on the pale tag
     place(priceTag, priceLabel, 0.6f, 0.5f, 4);
 
     descriptionLabel = Label::create("", kFont, 50.0f);
@@ -108,20 +110,26 @@ bool StoreScene::initStoreScene() {
     notEnoughLevelMessage = makeLabel(TolvanI18n::tr("notEnoughLevel"), 70.0f);
     for (Label* message : {notEnoughCoinsMessage, notEnoughLevelMessage}) {
         message->setTextColor(kRed);
+        message->enableOutline(kInk, 3);
         message->setOpacity(0);
         place(background, message, 0.5f, 0.26f, 4);
     }
 
     experienceDisplay = ExperienceDisplayer::createExperienceDisplayer();
     if (experienceDisplay) {
+        // On a screen lower than the store picture the display shrinks with it, so that it
+        // keeps clear of the level badge.
+        const float scale = std::min(1.0f, h / Stage::kDesignHeight);
+        experienceDisplay->setScale(scale);
         const Size xp = experienceDisplay->getContentSize();
-        experienceDisplay->setPosition(0.6f * xp.width, h - 0.6f * xp.height);
+        experienceDisplay->setPosition(0.6f * xp.width * scale, h - 0.6f * xp.height * scale);
         addChild(experienceDisplay, 4);
     }
 
     levelIcon = makeSprite("images/Store/item_level.png");
     place(background, levelIcon, 0.34f, 0.62f, 4);
     levelLabel = makeLabel("0", 70.0f);
+    levelLabel->enableOutline(kInk, 3);
     place(levelIcon, levelLabel, 0.5f, 0.5f, 0);
 
     refreshDisplayedItem();
@@ -190,7 +198,10 @@ void StoreScene::refreshDisplayedItem() {
     levelIcon->setVisible(!owned);
 
     levelLabel->setString(std::to_string(item->requiredLevel));
-    levelLabel->setTextColor(UserProgress::getUserLevel() < item->requiredLevel ? kRed : kWhite);
+    // Red on the red badge needs a light edge to be read.
+    const bool tooLow = UserProgress::getUserLevel() < item->requiredLevel;
+    levelLabel->setTextColor(tooLow ? kRed : kWhite);
+    levelLabel->enableOutline(tooLow ? kWhite : kInk, 3);
 }
 
 void StoreScene::showPreviousItem() {

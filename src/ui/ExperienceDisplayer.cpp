@@ -20,6 +20,8 @@ constexpr Size kFallbackFrame{640.0f, 140.0f};
 // More user levels than this in one payout only come from a corrupt store; the animation
 // steps through this many and then jumps to the end values.
 constexpr int kMostLevelsAnimated = 100;
+constexpr float kLevelTextWidth = 0.2f;
+constexpr Color4B kInk{40, 24, 16, 255};
 
 float fill(int points, int needed) {
     if (needed <= 0) return 0.0f;
@@ -53,11 +55,15 @@ bool ExperienceDisplayer::initExperienceDisplayer() {
 
     levelLabel = Label::create("LEVEL\n1", kFont, kFontSize);
     levelLabel->setAlignment(TextAlignment::Center);
+    // A long level text ("Pirate level 12") wraps onto the badge instead of running off it.
+    levelLabel->setMaxLineWidth(kLevelTextWidth * frame.width);
+    levelLabel->enableOutline(kInk, 3);
     levelLabel->setPosition(0.1f * frame.width, 0.5f * frame.height);
     addChild(levelLabel);
 
     xpLabel = Label::create("0/0", kFont, kFontSize);
     xpLabel->setAlignment(TextAlignment::Center);
+    xpLabel->enableOutline(kInk, 3);
     xpLabel->setPosition(0.59f * frame.width, 0.75f * frame.height);
     addChild(xpLabel);
 

@@ -30,9 +30,9 @@ const EaseCase kEaseCases[] = {
 
 TEST(SkeletonEasing, EveryKindAtKeyTimes) {
     for (const EaseCase& c : kEaseCases) {
-        std::optional<EaseKind> kind = Easing::kindFromName(c.name);
+        std::optional<EaseKind> kind = KeyEasing::kindFromName(c.name);
         ASSERT_TRUE(kind) << c.name;
-        Easing ease{*kind};
+        KeyEasing ease{*kind};
         EXPECT_NEAR(ease.apply(c.t), c.expected, 1e-5f) << c.name << " at " << c.t;
     }
 }
@@ -41,25 +41,25 @@ TEST(SkeletonEasing, EveryKindStartsAtZeroAndEndsAtOne) {
     for (const char* name :
          {"linear", "step", "quadIn", "quadOut", "quadInOut", "cubicIn", "cubicOut", "cubicInOut",
           "sineIn", "sineOut", "sineInOut", "backIn", "backOut", "curve"}) {
-        std::optional<EaseKind> kind = Easing::kindFromName(name);
+        std::optional<EaseKind> kind = KeyEasing::kindFromName(name);
         ASSERT_TRUE(kind) << name;
-        Easing ease{*kind, 0.3f, 0.9f, 0.6f, 0.2f};
+        KeyEasing ease{*kind, 0.3f, 0.9f, 0.6f, 0.2f};
         EXPECT_NEAR(ease.apply(0.0f), 0.0f, 1e-5f) << name;
         EXPECT_NEAR(ease.apply(1.0f), 1.0f, 1e-5f) << name;
-        EXPECT_STREQ(Easing::nameOf(*kind), name);
+        EXPECT_STREQ(KeyEasing::nameOf(*kind), name);
     }
-    EXPECT_FALSE(Easing::kindFromName("wobble"));
+    EXPECT_FALSE(KeyEasing::kindFromName("wobble"));
 }
 
 TEST(SkeletonEasing, CurveFollowsItsControlPoints) {
     // The straight curve is linear; the usual "ease" curve (0.25, 0.1, 0.25, 1) is about
     // 0.8024 half way.
-    Easing straight{EaseKind::Curve, 0.25f, 0.25f, 0.75f, 0.75f};
+    KeyEasing straight{EaseKind::Curve, 0.25f, 0.25f, 0.75f, 0.75f};
     for (float t : {0.1f, 0.5f, 0.9f}) EXPECT_NEAR(straight.apply(t), t, 1e-4f);
-    Easing ease{EaseKind::Curve, 0.25f, 0.1f, 0.25f, 1.0f};
+    KeyEasing ease{EaseKind::Curve, 0.25f, 0.1f, 0.25f, 1.0f};
     EXPECT_NEAR(ease.apply(0.5f), 0.8024f, 1e-3f);
     // Flat control points (x1 = x2 = 0) must not stall the solver.
-    Easing steep{EaseKind::Curve, 0.0f, 1.0f, 0.0f, 1.0f};
+    KeyEasing steep{EaseKind::Curve, 0.0f, 1.0f, 0.0f, 1.0f};
     EXPECT_GT(steep.apply(0.01f), 0.1f);
     EXPECT_LE(steep.apply(0.5f), 1.0f + 1e-5f);
 }

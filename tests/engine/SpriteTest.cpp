@@ -405,3 +405,30 @@ TEST_F(SpritePictureTest, PicturesComeBackAfterTheRendererLosesThem) {
     host_->drawFrame();
     EXPECT_EQ(host_->pixelAt(100, 100), 0xFFFF0000u) << std::hex << host_->pixelAt(100, 100);
 }
+
+TEST_F(SpritePictureTest, FilePicturesLetGoOfTheirPixelsOnceUploadedAndReadThemAgain) {
+    Scene* scene = runScene();
+    Sprite* sprite = Sprite::create("images/red.png");
+    ASSERT_NE(sprite, nullptr);
+    sprite->setAnchorPoint({0, 0});
+    sprite->setScale(25);
+    scene->addChild(sprite);
+    Texture* texture = sprite->getTexture();
+    EXPECT_TRUE(texture->holdsPixels());
+    host_->drawFrame();
+    EXPECT_FALSE(texture->holdsPixels());  // the renderer has them
+    EXPECT_EQ(host_->pixelAt(5, 100), 0xFFFF0000u);
+
+    host_->resize(384, 216);  // a new renderer: the picture is read from its file again
+    host_->drawFrame();
+    EXPECT_EQ(host_->pixelAt(10, 200), 0xFFFF0000u) << std::hex << host_->pixelAt(10, 200);
+
+    // The file went away meanwhile: reported, not drawn, no crash.
+    resetReportedProblems();
+    std::filesystem::remove(assets_.file("images/red.png"));
+    host_->resize(192, 108);
+    host_->drawFrame();
+    EXPECT_EQ(host_->pixelAt(5, 100) & 0x00FFFFFFu, 0u);
+    EXPECT_EQ(reportedProblemCount(), 1);
+    EXPECT_EQ(texture->getPixelWidth(), 8);  // the size is still known for layout
+}

@@ -128,9 +128,9 @@ TEST_F(ContactDispatch, AnEnemyProjectileHurtsEachTimeItBeginsToTouch) {
 
 TEST_F(ContactDispatch, AProjectileOnBothPartsOfOneEnemyKillsItOnceAndIsRemoved) {
     Crocodile* croc = addCroc();
-    Node* bullet = taggedBody(TagCaptainProjectile, scene);
-    touch(scene, bullet, weakPointOf(croc));
-    touch(scene, weaponOf(croc), bullet);
+    RefPtr<Node> bullet(taggedBody(TagCaptainProjectile, scene));
+    touch(scene, bullet.get(), weakPointOf(croc));
+    touch(scene, weaponOf(croc), bullet.get());
     EXPECT_TRUE(croc->killed);
     EXPECT_FALSE(croc->canAttack);
     EXPECT_EQ(croc->score, 0);
@@ -188,7 +188,8 @@ TEST_F(ContactDispatch, TheHeldWeaponChangesNothingAPickupSwitchesAndStoresIt) {
     EXPECT_EQ(captain->weaponCode, held);
     EXPECT_FALSE(Inventory::isWeaponUnlocked(WeaponSword));
 
-    Sword* pickup = Sword::createSword();
+    RefPtr<Sword> keep(Sword::createSword());
+    Sword* pickup = keep.get();
     ASSERT_NE(pickup, nullptr);
     pickup->setToCollect(true);
     scene->addChild(pickup, GameScene::kZPlay);
@@ -203,7 +204,8 @@ TEST_F(ContactDispatch, TheHeldWeaponChangesNothingAPickupSwitchesAndStoresIt) {
 }
 
 TEST_F(ContactDispatch, ARumBottleGivesEnergyOnceAndGoes) {
-    auto* bottle = TestObject::create(0);
+    RefPtr<TestObject> keep(TestObject::create(0));
+    TestObject* bottle = keep.get();
     bottle->setTag(TagRumBottle);
     scene->addChild(bottle, GameScene::kZPlay);
     PhysicsBody* body = PhysicsBody::createBox({20, 20});
@@ -220,7 +222,8 @@ TEST_F(ContactDispatch, ARumBottleGivesEnergyOnceAndGoes) {
 }
 
 TEST_F(ContactDispatch, AnEggThatTouchesTheCaptainBlowsHimAwayAndIsGoneAtOnce) {
-    EggCroc* egg = EggCroc::createEggCroc();
+    RefPtr<EggCroc> keep(EggCroc::createEggCroc());
+    EggCroc* egg = keep.get();
     ASSERT_NE(egg, nullptr);
     scene->addChild(egg, GameScene::kZPlay);
     const int lives = captain->lifesLeft;

@@ -141,5 +141,24 @@ TEST_F(CrocScenario, EveryKindDiesByAShotAndFallsOutOfSight) {
     }
 }
 
+TEST_F(CrocScenario, ACrocodileThatLeapsAndMissesPaysItsPassAtTheSweep) {
+    // Something above it far from the captain sets it off; it misses and sinks out of sight.
+    Node* lure = Node::create();
+    scene->addChild(lure);
+    RefPtr<Crocodile> keep(Crocodile::createCrocodile(lure, 5.0f));
+    Crocodile* croc = keep.get();
+    croc->setPositionX(0.9f * scene->visibleSize.width);
+    lure->setPosition(croc->getPositionX() - 20.0f, 0.8f * scene->visibleSize.height);
+    scene->addChild(croc, GameScene::kZPlay);
+    const int lives = captain->lifesLeft;
+    ticks(2);
+    ASSERT_TRUE(croc->triggered);
+    for (int i = 0; i < 1200 && croc->getParent(); ++i) ticks(1);
+    EXPECT_EQ(croc->getParent(), nullptr) << "swept";
+    EXPECT_EQ(captain->lifesLeft, lives);
+    EXPECT_EQ(scene->runScore, 1 * scene->getLevel());
+    EXPECT_EQ(scene->runMaxScore, 3 * scene->getLevel() * captain->getWeaponScoreMultiplier());
+}
+
 }  // namespace
 }  // namespace gametest

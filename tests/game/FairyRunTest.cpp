@@ -52,6 +52,7 @@ TEST_F(GameSceneTest, RestartDuringTheFairysIslandEndFlightStopsItBeforeTheNextI
     seconds(3.0f);
     // No next island: the record, the wait and the banners stay as the restart left them.
     EXPECT_EQ(scene->getIsland(), 2);
+    EXPECT_EQ(LevelManager::getCurrentIsland(), 2) << "the replayed island is the stored one";
     for (engine::Sprite* banner : scene->isleSprites) EXPECT_EQ(banner->getParent(), nullptr);
     EXPECT_LE(scene->getChildrenCount(), children + 2);  // at most a cloud or a drop
 }

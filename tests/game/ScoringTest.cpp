@@ -74,10 +74,10 @@ TEST_F(Scoring, ASecondKillRequestChangesNothing) {
 TEST_F(Scoring, PassesAreScaledByTheLevelOnlyAndTheMaximumByLevelAndWeapon) {
     GameScene* scene = begin(3, WeaponSword);
     const int M = scene->captain->getWeaponScoreMultiplier();
-    Crocodile* passed = addCroc(scene);
+    RefPtr<Crocodile> passed(addCroc(scene));
     passed->toDelete = true;
-    Crocodile* killed = addCroc(scene);
-    scene->killEnemy(killed);
+    RefPtr<Crocodile> killed(addCroc(scene));
+    scene->killEnemy(killed.get());
     const int afterKill = scene->runScore;
     EXPECT_EQ(afterKill, 3 * M * 3);
     killed->toDelete = true;
@@ -102,8 +102,8 @@ TEST_F(Scoring, NoPointsOrNegativePointsChangeNothingAndShowNothing) {
 
 TEST_F(Scoring, ACoinItemAddsNoPoints) {
     GameScene* scene = begin(1, WeaponToiletPump);
-    Node* coin = taggedBody(TagCoinItem, scene);
-    touch(scene, scene->captain, coin);
+    RefPtr<Node> coin(taggedBody(TagCoinItem, scene));
+    touch(scene, scene->captain, coin.get());
     EXPECT_EQ(scene->runScore, 0);
     EXPECT_EQ(scene->runMaxScore, 0);
     EXPECT_EQ(countOf(effects(), "sounds/laugh1.mp3") + countOf(effects(), "sounds/laugh2.mp3") +

@@ -1,12 +1,14 @@
 #include "engine/render/Texture.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <cstring>
 #include <utility>
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/files/AssetFiles.h"
 #include "engine/render/RenderDevice.h"
 
 namespace engine {
@@ -63,6 +65,43 @@ Texture* Texture::createWithRgba(int width, int height, const std::uint8_t* rgba
     return texture;
 }
 
+Texture* Texture::createFromFile(const std::string& assetPath, std::string& error) {
+    return createWith<Texture>([&](Texture* t) {
+        t->name_ = assetPath;
+        t->fromFile_ = true;
+        if (!t->loadPixels(error)) return false;
+        RenderDevice::instance().registerTexture(t);
+        t->registered_ = true;
+        return true;
+    });
+}
+
+bool Texture::loadPixels(std::string& error) {
+    SDL_RWops* stream = AssetFiles::openFile(name_);
+    if (!stream) {
+        error = "missing picture \"" + name_ + "\"";
+        return false;
+    }
+    SDL_Surface* loaded = IMG_Load_RW(stream, 1);
+    SDL_Surface* converted =
+        loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+    if (loaded) SDL_FreeSurface(loaded);
+    if (!converted || converted->w <= 0 || converted->h <= 0 ||
+        (surface_ == nullptr && width_ > 0 &&
+         (converted->w != width_ || converted->h != height_))) {
+        error = "broken picture \"" + name_ +
+                "\": " + (converted ? "its size changed" : IMG_GetError());
+        if (converted) SDL_FreeSurface(converted);
+        return false;
+    }
+    bleedIntoTransparentEdges(converted);
+    if (surface_) SDL_FreeSurface(surface_);
+    surface_ = converted;
+    width_ = surface_->w;
+    height_ = surface_->h;
+    return true;
+}
+
 bool Texture::initWithSurface(SDL_Surface* surface, const std::string& name) {
     if (!surface || surface->w <= 0 || surface->h <= 0) return false;
     surface_ = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
@@ -72,26 +111,40 @@ bool Texture::initWithSurface(SDL_Surface* surface, const std::string& name) {
     height_ = surface_->h;
     name_ = name;
     RenderDevice::instance().registerTexture(this);
+    registered_ = true;
     return true;
 }
 
 Texture::~Texture() {
-    if (surface_) {
-        releaseDeviceTexture();
-        RenderDevice::instance().unregisterTexture(this);
-        SDL_FreeSurface(surface_);
+    releaseDeviceTexture();
+    if (registered_) RenderDevice::instance().unregisterTexture(this);
+    if (surface_) SDL_FreeSurface(surface_);
+}
+
+SDL_Surface* Texture::getSurface() {
+    if (!surface_ && fromFile_) {
+        std::string error;
+        if (!loadPixels(error)) reportProblem(error);
     }
+    return surface_;
 }
 
 SDL_Texture* Texture::getDeviceTexture() {
     RenderDevice& device = RenderDevice::instance();
     if (device_ && deviceGeneration_ == device.generation()) return device_;
     releaseDeviceTexture();
-    if (!device.get() || !surface_) return nullptr;
-    device_ = SDL_CreateTextureFromSurface(device.get(), surface_);
+    if (!device.get()) return nullptr;
+    SDL_Surface* pixels = getSurface();
+    if (!pixels) return nullptr;
+    device_ = SDL_CreateTextureFromSurface(device.get(), pixels);
     if (device_) {
         SDL_SetTextureBlendMode(device_, SDL_BLENDMODE_BLEND);
         deviceGeneration_ = device.generation();
+        // The renderer has its own copy now; the file can give the pixels again.
+        if (fromFile_) {
+            SDL_FreeSurface(surface_);
+            surface_ = nullptr;
+        }
     } else {
         reportProblem("cannot upload the picture \"" + name_ + "\" (" + std::to_string(width_) +
                       "x" + std::to_string(height_) + "): " + SDL_GetError());

@@ -11,10 +11,15 @@ struct SDL_Texture;
 
 namespace engine {
 
-// A picture in memory. It keeps its pixels so that the renderer's copy can be made on first
-// use and made again when the renderer changes (a new window, a headless host in a test).
+// A picture. The renderer's copy is made on first use and made again when the renderer
+// changes (a new window, a headless host in a test, a device reset). A picture loaded from a
+// file lets go of its pixels once the renderer has them and reads the file again if they are
+// needed; a picture made in memory keeps them.
 class Texture : public Ref {
 public:
+    // The picture file at an asset path; null (and nothing reported) when it is missing or
+    // broken, with the reason in error.
+    static Texture* createFromFile(const std::string& assetPath, std::string& error);
     // Takes its own copy of the surface's pixels; null for a null or empty surface.
     static Texture* createWithSurface(SDL_Surface* surface, const std::string& name = "");
     // RGBA bytes, row by row from the top, 4 bytes a pixel.
@@ -27,8 +32,10 @@ public:
     // The asset path it was loaded from, or a description.
     const std::string& getName() const { return name_; }
 
-    // The pixels (ARGB8888); owned by the texture.
-    SDL_Surface* getSurface() const { return surface_; }
+    // The pixels (ARGB8888), owned by the texture; read again from the file if they were let
+    // go. Null only when that fails.
+    SDL_Surface* getSurface();
+    bool holdsPixels() const { return surface_ != nullptr; }
     // The renderer's copy, made on demand; null when no renderer is attached.
     SDL_Texture* getDeviceTexture();
     // Forgets the renderer's copy (the render device calls this before the renderer goes).
@@ -41,6 +48,8 @@ protected:
 
 private:
     bool initWithSurface(SDL_Surface* surface, const std::string& name);
+    // Reads the file into surface_; false with the reason in error.
+    bool loadPixels(std::string& error);
 
     SDL_Surface* surface_ = nullptr;
     SDL_Texture* device_ = nullptr;
@@ -48,6 +57,8 @@ private:
     int width_ = 0;
     int height_ = 0;
     std::string name_;
+    bool fromFile_ = false;
+    bool registered_ = false;
 };
 
 }  // namespace engine

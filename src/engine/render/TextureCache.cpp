@@ -1,10 +1,6 @@
 #include "engine/render/TextureCache.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include "engine/base/Log.h"
-#include "engine/files/AssetFiles.h"
 
 namespace engine {
 
@@ -18,14 +14,11 @@ Texture* TextureCache::addImage(const std::string& assetPath) {
         return found->second.get();
     if (failed_.count(assetPath)) return nullptr;
 
-    SDL_RWops* stream = AssetFiles::openFile(assetPath);
-    SDL_Surface* surface = stream ? IMG_Load_RW(stream, 1) : nullptr;
-    Texture* texture = surface ? Texture::createWithSurface(surface, assetPath) : nullptr;
-    if (surface) SDL_FreeSurface(surface);
+    std::string error;
+    Texture* texture = Texture::createFromFile(assetPath, error);
     if (!texture) {
         failed_.insert(assetPath);
-        reportProblem(stream ? "broken picture \"" + assetPath + "\": " + IMG_GetError()
-                             : "missing picture \"" + assetPath + "\"");
+        reportProblem(error);
         return nullptr;
     }
     textures_.emplace(assetPath, texture);

@@ -64,7 +64,7 @@ float curve(float t, float x1, float y1, float x2, float y2) {
 
 }  // namespace
 
-float Easing::apply(float t) const {
+float KeyEasing::apply(float t) const {
     t = std::clamp(t, 0.0f, 1.0f);
     switch (kind) {
         case EaseKind::Linear:
@@ -105,14 +105,14 @@ float Easing::apply(float t) const {
     return t;
 }
 
-std::optional<EaseKind> Easing::kindFromName(const std::string& name) {
+std::optional<EaseKind> KeyEasing::kindFromName(const std::string& name) {
     for (const NamedKind& entry : kNames) {
         if (name == entry.name) return entry.kind;
     }
     return std::nullopt;
 }
 
-const char* Easing::nameOf(EaseKind kind) {
+const char* KeyEasing::nameOf(EaseKind kind) {
     for (const NamedKind& entry : kNames) {
         if (entry.kind == kind) return entry.name;
     }

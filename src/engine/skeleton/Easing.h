@@ -24,7 +24,7 @@ enum class EaseKind {
     Curve,  // a cubic Bezier from (0,0) to (1,1) with two control points, as x1 y1 x2 y2
 };
 
-struct Easing {
+struct KeyEasing {
     EaseKind kind = EaseKind::Linear;
     float x1 = 0.0f, y1 = 0.0f, x2 = 1.0f, y2 = 1.0f;  // control points of a Curve
 

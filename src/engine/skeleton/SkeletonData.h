@@ -46,14 +46,14 @@ struct SlotData {
 struct ScalarKey {
     float time = 0.0f;
     float value = 0.0f;
-    Easing ease;
+    KeyEasing ease;
 };
 
 struct PairKey {
     float time = 0.0f;
     float x = 0.0f;
     float y = 0.0f;
-    Easing ease;
+    KeyEasing ease;
 };
 
 struct PictureKey {

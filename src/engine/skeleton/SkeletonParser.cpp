@@ -35,7 +35,7 @@ private:
     bool readAnimation(const json& object, const std::string& where, const ArmatureData& armature,
                        AnimationData& out);
     bool readTransform(const json& object, const std::string& where, BoneTransform& out);
-    bool readEasing(const json& key, const std::string& where, Easing& out);
+    bool readEasing(const json& key, const std::string& where, KeyEasing& out);
     bool readKeyTime(const json& key, const std::string& where, float duration, float& last,
                      float& out);
 
@@ -205,10 +205,10 @@ bool SkeletonReader::readSlot(const json& object, const std::string& where,
     return true;
 }
 
-bool SkeletonReader::readEasing(const json& key, const std::string& where, Easing& out) {
+bool SkeletonReader::readEasing(const json& key, const std::string& where, KeyEasing& out) {
     std::string name = "linear";
     if (!in_.text(key, "ease", where, name, false)) return false;
-    std::optional<EaseKind> kind = Easing::kindFromName(name);
+    std::optional<EaseKind> kind = KeyEasing::kindFromName(name);
     if (!kind) return in_.fail(at(where, "ease"), "no easing named \"" + name + "\"");
     out.kind = *kind;
     if (out.kind != EaseKind::Curve) return true;

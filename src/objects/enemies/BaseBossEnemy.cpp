@@ -1,11 +1,25 @@
 #include "objects/enemies/BaseBossEnemy.h"
 
+#include "engine/actions/DelayTime.h"
+#include "engine/actions/InstantActions.h"
+#include "engine/actions/MoveActions.h"
+#include "engine/actions/Sequence.h"
+#include "engine/audio/SoundPlayer.h"
+#include "engine/core/Stage.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/skeleton/ArmatureDisplay.h"
 #include "game/GameScene.h"
 #include "game/GameTags.h"
 
 using namespace engine;
+
+namespace {
+// How long a pass of an animation lasts when the armature cannot play it.
+constexpr float kStandInPass = 0.5f;
+constexpr float kWaitBetweenAttacks = 1.0f;
+constexpr float kDeadBeforeSinking = 4.5f;
+constexpr float kSinking = 2.0f;
+}  // namespace
 
 bool BaseBossEnemy::initBoss() {
     initBaseGameObject();
@@ -35,13 +49,109 @@ void BaseBossEnemy::kill() {
 }
 
 void BaseBossEnemy::playHurtAnimation() {
-    if (armatureDisplay && armatureDisplay->getAnimation()) {
-        armatureDisplay->getAnimation()->play("hurt", 1);
-    }
+    playBossAnimation("hurt", 1);
 }
 
 void BaseBossEnemy::playIdleAnimation() {
-    if (armatureDisplay && armatureDisplay->getAnimation()) {
-        armatureDisplay->getAnimation()->play("idle", -1);
+    playBossAnimation("idle", -1);
+}
+
+void BaseBossEnemy::addBossArmature(const std::string& stem, const std::string& armatureName) {
+    const std::string base = "animations/" + stem;
+    ArmatureDisplay* display = nullptr;
+    if (factory.loadSkeletonData(base + "_ske.json") &&
+        factory.loadTextureAtlasData(base + "_tex.json")) {
+        display = factory.buildArmatureDisplay(armatureName);
     }
+    if (display) {
+        armatureDisplay = display;
+        armature = display->getArmature();
+        addChild(display);
+    } else if (spriteGuide) {
+        spriteGuide->setVisible(true);
+    }
+    playIdleAnimation();
+}
+
+void BaseBossEnemy::playBossAnimation(const std::string& name, int times) {
+    AnimationPlayer* player = armatureDisplay ? armatureDisplay->getAnimation() : nullptr;
+    if (player && player->hasAnimation(name) && player->play(name, times)) {
+        standInAnimation_ = 0.0f;
+        return;
+    }
+    if (player) player->stop();
+    standInAnimation_ = times > 0 ? kStandInPass * static_cast<float>(times) : 0.0f;
+}
+
+bool BaseBossEnemy::isAnimationPlaying() const {
+    AnimationPlayer* player = armatureDisplay ? armatureDisplay->getAnimation() : nullptr;
+    return (player && player->isPlaying()) || standInAnimation_ > 0.0f;
+}
+
+void BaseBossEnemy::enterFromSea() {
+    setPosition(startPosition.x, startPosition.y - visibleSize.height / 2);
+    runAction(MoveTo::create(0.5f, startPosition));
+}
+
+bool BaseBossEnemy::addToScene(Node* thrown) {
+    Scene* scene = Stage::instance().getRunningScene();
+    if (!scene || !thrown) return false;
+    scene->addChild(thrown, 5);
+    return true;
+}
+
+void BaseBossEnemy::updateBoss(float dt) {
+    timer = timer > dt ? timer - dt : 0.0f;
+    standInAnimation_ = standInAnimation_ > dt ? standInAnimation_ - dt : 0.0f;
+    switch (state) {
+        case BossEntering:
+            if (getNumberOfRunningActions() == 0) {
+                state = BossAttacking;
+                startAttack(true);
+            }
+            break;
+        case BossAttacking:
+            if (!isAnimationPlaying()) {
+                playIdleAnimation();
+                state = BossWaiting;
+                timer = kWaitBetweenAttacks;
+            }
+            break;
+        case BossWaiting:
+        case BossTaunting:
+            if ((state == BossWaiting && timer == 0.0f) ||
+                (state == BossTaunting && !isAnimationPlaying())) {
+                playBossAnimation("throw", 1);
+                state = BossAttacking;
+                startAttack(false);
+            }
+            break;
+        case BossHurt:
+            if (isAnimationPlaying()) break;
+            if (life >= 1.0f) {
+                state = BossTaunting;
+                playTaunt();
+            } else {
+                state = BossDying;
+                playDeath();
+                unscheduleUpdate();
+                runAction(
+                    Sequence::create({DelayTime::create(kDeadBeforeSinking),
+                                      MoveBy::create(kSinking, {0.0f, -visibleSize.height / 2}),
+                                      CallFunc::create([this] { setToDelete(true); })}));
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+bool BaseBossEnemy::acceptHit(int damage, const std::string& sound) {
+    if (state != BossAttacking && state != BossWaiting) return false;
+    life = static_cast<float>(damage) > life ? 0.0f : life - static_cast<float>(damage);
+    playHurtAnimation();
+    state = BossHurt;
+    if (!sound.empty()) SoundPlayer::instance().playEffect(sound);
+    if (gameScene) gameScene->updateBossLife(getLifePercent());
+    return true;
 }

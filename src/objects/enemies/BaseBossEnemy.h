@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "engine/skeleton/ArmatureFactory.h"
 #include "objects/enemies/BaseEnemy.h"
@@ -47,4 +48,31 @@ public:
     engine::Armature* armature = nullptr;
     engine::ArmatureDisplay* armatureDisplay = nullptr;
     engine::ArmatureFactory factory;
+
+protected:
+    // The state machine every boss shares, driven by the ends of its animations.
+    void updateBoss(float dt);
+    // A hit taken only while attacking or waiting: life down (never below 0), hurt animation,
+    // the kind's hit sound (empty for none), the boss-life display. False when ignored.
+    bool acceptHit(int damage, const std::string& sound);
+    // One attack of the kind: its animation and its scheduled throws. afterEntry is true for
+    // the attack that follows the rise out of the sea.
+    virtual void startAttack(bool afterEntry) {}
+    // The taunt of a boss that survived a hit, and its death, each with its sound.
+    virtual void playTaunt() {}
+    virtual void playDeath() {}
+
+    // Loads "animations/<stem>_ske.json" and "_tex.json" and shows the armature idling; without
+    // them the guide picture is shown and animations last a stand-in time.
+    void addBossArmature(const std::string& stem, const std::string& armatureName);
+    void playBossAnimation(const std::string& name, int times);
+    bool isAnimationPlaying() const;
+    // Half a screen below startPosition, rising to it in 0.5 s.
+    void enterFromSea();
+    // Adds something thrown to the running scene at depth 5; null without a running scene.
+    bool addToScene(engine::Node* thrown);
+
+private:
+    // Seconds left of an animation the armature could not play.
+    float standInAnimation_ = 0.0f;
 };

@@ -1,0 +1,39 @@
+#include "objects/enemies/Bat.h"
+
+#include <new>
+
+#include "engine/audio/SoundPlayer.h"
+
+using namespace engine;
+
+Bat* Bat::createBat() {
+    auto* bat = new (std::nothrow) Bat();
+    if (!bat) return nullptr;
+    if (!bat->initBat()) {
+        bat->release();
+        return nullptr;
+    }
+    bat->autorelease();
+    bat->scheduleUpdate();
+    return bat;
+}
+
+bool Bat::initBat() {
+    addSpriteGuide("images/EnemySpriteGuides/Bat.png");
+    speed = 5.0f;
+    initBaseSwarmUnitEnemy();
+    addArmature("Bat", "Bat", "fly");
+    return true;
+}
+
+void Bat::update(float) {
+    if (!inSwarm) {
+        setPositionX(getPositionX() - speed);
+        if (!canAttack) setPositionY(getPositionY() + speed);
+    }
+    checkIfRemoveSelf();
+}
+
+void Bat::playDeathSound() {
+    SoundPlayer::instance().playEffect("sounds/squeak.mp3");
+}

@@ -1,0 +1,67 @@
+#include "objects/enemies/BatFlock.h"
+
+#include <new>
+
+#include "engine/actions/MoveActions.h"
+#include "engine/actions/Repeat.h"
+#include "engine/actions/Sequence.h"
+#include "engine/physics/PhysicsBody.h"
+#include "objects/enemies/Bat.h"
+
+using namespace engine;
+
+BatFlock* BatFlock::createBatFlock() {
+    auto* flock = new (std::nothrow) BatFlock();
+    if (!flock) return nullptr;
+    if (!flock->initBatFlock()) {
+        flock->release();
+        return nullptr;
+    }
+    flock->autorelease();
+    flock->scheduleUpdate();
+    return flock;
+}
+
+bool BatFlock::initBatFlock() {
+    initBaseEnemy();
+    score = 2;
+    killScore = 2;
+    canAttack = true;
+    Size area = getContentSize();
+    startPosition = {visibleArea().width + area.width / 2, 0.66f * visibleArea().height};
+    setPosition(startPosition);
+    if (PhysicsBody* body = PhysicsBody::createBox(area)) {
+        body->setDynamic(false);
+        body->setContactTestBitmask(0);
+        body->setCollisionBitmask(0);
+        setPhysicsBody(body);
+    }
+    float sign = -1.0f;
+    for (int i = 0; i < kBatCount; ++i) {
+        Bat* bat = Bat::createBat();
+        if (!bat) return false;
+        bats.pushBack(bat);
+        float batWidth = bat->getContentSize().width;
+        bat->setPosition(-area.width / 2 + batWidth / 2 + i * batWidth, sign * area.height / 2);
+        bat->inSwarm = true;
+        // Neighbours swing against each other over the flock's full height every 2 s.
+        bat->runAction(RepeatForever::create(
+            Sequence::create({MoveBy::create(1.0f, {0.0f, -sign * area.height}),
+                              MoveBy::create(1.0f, {0.0f, sign * area.height})})));
+        addChild(bat);
+        sign = -sign;
+    }
+    flySpeed = 5.0f;
+    return true;
+}
+
+void BatFlock::update(float) {
+    setPositionX(getPositionX() - flySpeed);
+    if (!canAttack) setPositionY(getPositionY() + flySpeed);
+    checkIfRemoveSelf();
+}
+
+void BatFlock::setCanAttack(bool value) {
+    canAttack = value;
+    for (Bat* bat : bats) bat->canAttack = value;
+}

@@ -1,0 +1,24 @@
+#include "objects/enemies/BonePiranha.h"
+
+#include <new>
+
+using namespace engine;
+
+BonePiranha* BonePiranha::createBonePiranha() {
+    auto* unit = new (std::nothrow) BonePiranha();
+    if (!unit) return nullptr;
+    if (!unit->initBonePiranha()) {
+        unit->release();
+        return nullptr;
+    }
+    unit->autorelease();
+    unit->scheduleUpdate();
+    return unit;
+}
+
+bool BonePiranha::initBonePiranha() {
+    addSpriteGuide("images/EnemySpriteGuides/PiranhaBones.png");
+    initBaseSwarmUnitEnemy();
+    addArmature("PiranhaBones", "PiranhaBones", "bite");
+    return true;
+}

@@ -1,0 +1,43 @@
+#include "objects/enemies/LeapingFish.h"
+
+#include "engine/actions/RotateActions.h"
+#include "engine/physics/PhysicsBody.h"
+#include "game/GameTags.h"
+
+using namespace engine;
+
+LeapingFish::LeapingFish(Node* target, float speed) {
+    this->target = target;
+    this->speed = speed;
+    canAttack = true;
+}
+
+void LeapingFish::setupFish() {
+    attackKind = AttackBite;
+    addBodyPart(TagEnemyWeapon, {0.38f, 0.3f}, {-0.3f, -0.17f});
+    addBodyPart(TagEnemyWeakPoint, {0.49f, 0.41f}, {0.13f, 0.0f});
+}
+
+void LeapingFish::update(float) {
+    PhysicsBody* body = getBody();
+    if (body) {
+        if (!body->isDynamic() && !canAttack) body->setDynamic(true);
+        if (canAttack) {
+            const float restY = -getContentSize().height / 2;
+            if (body->isDynamic()) {
+                if (getPositionY() <= restY && body->getVelocity().y < 0.0f) {
+                    body->setDynamic(false);
+                    setPositionY(restY);
+                }
+            } else {
+                onLeap();
+                setRotation(45.0f);
+                body->setDynamic(true);
+                body->setVelocity({0.0f, calculateJumpVelocity()});
+                runAction(RotateBy::create(2.0f, -90.0f));
+            }
+        }
+    }
+    setPositionX(getPositionX() - speed);
+    checkIfRemoveSelf();
+}

@@ -1,0 +1,36 @@
+#include "objects/enemies/MonsterFish.h"
+
+#include <new>
+
+#include "engine/audio/SoundPlayer.h"
+
+using namespace engine;
+
+MonsterFish* MonsterFish::createMonsterFish(Node* target, float speed) {
+    auto* fish = new (std::nothrow) MonsterFish(target, speed);
+    if (!fish) return nullptr;
+    if (!fish->initMonsterFish()) {
+        fish->release();
+        return nullptr;
+    }
+    fish->autorelease();
+    fish->scheduleUpdate();
+    return fish;
+}
+
+bool MonsterFish::initMonsterFish() {
+    score = 2;
+    killScore = 4;
+    initBaseEnemy();
+    addSpriteGuide("images/EnemySpriteGuides/MonsterFish.png");
+    setupFish();
+    addArmature("MonsterFish", "MonsterFish", "bite");
+    startPosition = {1.5f * visibleArea().width, getContentSize().height / 10.0f};
+    setPosition(startPosition);
+    setRotation(45.0f);
+    return true;
+}
+
+void MonsterFish::onLeap() {
+    SoundPlayer::instance().playEffect("sounds/bite1.mp3");
+}

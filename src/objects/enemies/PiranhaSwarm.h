@@ -1,0 +1,12 @@
+#pragma once
+
+#include "objects/enemies/BaseSwarmEnemy.h"
+
+// Four piranhas side by side that leap out of the sea one at a time.
+class PiranhaSwarm : public BaseSwarmEnemy {
+public:
+    static PiranhaSwarm* createPiranhaSwarm();
+    bool initPiranhaSwarm();
+
+    static constexpr int kUnitCount = 4;
+};

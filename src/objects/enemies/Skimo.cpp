@@ -1,0 +1,84 @@
+#include "objects/enemies/Skimo.h"
+
+#include <new>
+
+#include "engine/actions/DelayTime.h"
+#include "engine/actions/InstantActions.h"
+#include "engine/actions/MoveActions.h"
+#include "engine/actions/Sequence.h"
+#include "engine/audio/SoundPlayer.h"
+#include "engine/base/Random.h"
+#include "engine/physics/PhysicsBody.h"
+#include "engine/skeleton/ArmatureDisplay.h"
+#include "game/GameTags.h"
+
+using namespace engine;
+
+namespace {
+constexpr float kPauseBetweenThrows = 1.0f;
+constexpr float kJavelinLeaves = 0.6f;
+// Without its armature the throw still takes about as long as the animation would.
+constexpr float kStandInThrowLength = 1.0f;
+}  // namespace
+
+Skimo* Skimo::createSkimo() {
+    auto* skimo = new (std::nothrow) Skimo();
+    if (!skimo) return nullptr;
+    if (!skimo->initSkimo()) {
+        skimo->release();
+        return nullptr;
+    }
+    skimo->autorelease();
+    skimo->scheduleUpdate();
+    return skimo;
+}
+
+bool Skimo::initSkimo() {
+    initBaseEnemy();
+    score = 3;
+    killScore = 3;
+    visibleSize = visibleArea();
+    addSpriteGuide("images/EnemySpriteGuides/Skimo.png");
+    addArmature("Skimo", "Skimo", "idle");
+    addBodyPart(TagEnemyWeakPoint, {1.0f, 0.5f}, {-1.0f / 3.0f, 0.25f});
+    const float h = getContentSize().height;
+    startPosition = {0.9f * visibleSize.width, 0.6f * h};
+    setPosition(1.4f * visibleSize.width, 0.6f * h);
+    runAction(MoveTo::create(0.5f, startPosition));
+    return true;
+}
+
+void Skimo::update(float dt) {
+    throwTimer = throwTimer > dt ? throwTimer - dt : 0.0f;
+    if (!canAttack) {
+        if (PhysicsBody* body = getBody(); body && !body->isDynamic()) body->setDynamic(true);
+    } else if (throwing == 0 && throwTimer == 0.0f) {
+        playAnimation("throw", 1);
+        throwing = 1;
+        if (!armatureDisplay) throwTimer = kStandInThrowLength;
+        runAction(Sequence::create(
+            {DelayTime::create(kJavelinLeaves), CallFunc::create([this] { throwJavelin(); })}));
+    } else if (throwing == 1) {
+        AnimationPlayer* player = armatureDisplay ? armatureDisplay->getAnimation() : nullptr;
+        const bool ended = player ? !player->isPlaying() : throwTimer == 0.0f;
+        if (ended) {
+            playAnimation("idle", -1);
+            throwing = 0;
+            throwTimer = kPauseBetweenThrows;
+        }
+    }
+    checkIfRemoveSelf();
+}
+
+void Skimo::throwJavelin() {
+    Vec2 p = getPosition();
+    Size size = getContentSize();
+    float u = Random::real(0.0f, 1.0f);
+    throwProjectile("images/EnemyElements/javelin.png",
+                    {p.x - size.width / 2, p.y + 0.65f * size.height},
+                    {-visibleSize.width * (0.5f + 0.8f * u), 0.0f});
+}
+
+void Skimo::playDeathSound() {
+    SoundPlayer::instance().playEffect("sounds/humanPain.mp3");
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "objects/enemies/BaseRangedEnemy.h"
+
+// Slides in on the ice at the right, stays there and throws javelins at the captain in a fixed
+// rhythm until he is killed.
+class Skimo : public BaseRangedEnemy {
+public:
+    static Skimo* createSkimo();
+    bool initSkimo();
+    void update(float dt) override;
+    void throwJavelin();
+    void playDeathSound() override;
+};

@@ -1,0 +1,81 @@
+#include "objects/enemies/StrongCrocBoss.h"
+
+#include <new>
+
+#include "engine/actions/DelayTime.h"
+#include "engine/actions/InstantActions.h"
+#include "engine/actions/Sequence.h"
+#include "engine/audio/SoundPlayer.h"
+#include "engine/base/Random.h"
+#include "engine/core/Stage.h"
+#include "engine/physics/PhysicsBody.h"
+#include "objects/enemies/BabyCroc.h"
+
+using namespace engine;
+
+StrongCrocBoss::StrongCrocBoss() {
+    visibleSize = Stage::instance().getVisibleSize();
+    startPosition = {0.9f * visibleSize.width, 0.2f * visibleSize.height};
+}
+
+StrongCrocBoss* StrongCrocBoss::createStrongCrocBoss() {
+    auto* boss = new (std::nothrow) StrongCrocBoss();
+    if (!boss) return nullptr;
+    if (!boss->initStrongCrocBoss()) {
+        boss->release();
+        return nullptr;
+    }
+    boss->autorelease();
+    boss->scheduleUpdate();
+    return boss;
+}
+
+bool StrongCrocBoss::initStrongCrocBoss() {
+    score = 5;
+    killScore = 10;
+    initBoss();
+    visibleSize = Stage::instance().getVisibleSize();
+    maxLife = 10.0f;
+    life = maxLife;
+    state = BossEntering;
+    startPosition = {0.9f * visibleSize.width, 0.2f * visibleSize.height};
+    addSpriteGuide("images/EnemySpriteGuides/CrocBoss.png");
+    addBossArmature("CrocBoss", "CrocBoss");
+    setupBossBody({-1.0f / 3.0f, 0.25f});
+    enterFromSea();
+    return true;
+}
+
+void StrongCrocBoss::hurt(int damage) {
+    acceptHit(damage, "sounds/monster_pain.mp3");
+}
+
+void StrongCrocBoss::startAttack(bool) {
+    playBossAnimation("throw", 1);
+    runAction(Sequence::create(
+        {DelayTime::create(0.1f), CallFunc::create([this] { throwProjectile(); })}));
+}
+
+void StrongCrocBoss::throwProjectile() {
+    BabyCroc* baby = BabyCroc::createBabyCroc();
+    if (!baby) return;
+    Vec2 p = getPosition();
+    Size size = getContentSize();
+    baby->inSwarm = false;
+    baby->setPosition(p.x - size.width / 2, p.y + 0.85f * size.height);
+    if (!addToScene(baby)) return;
+    if (PhysicsBody* body = baby->getBody()) {
+        body->setDynamic(true);
+        body->setVelocity({-visibleSize.width * (0.5f + 0.8f * Random::real(0.0f, 1.0f)), 0.0f});
+    }
+}
+
+void StrongCrocBoss::playTaunt() {
+    playBossAnimation("cry", 6);
+    SoundPlayer::instance().playEffect("sounds/monster_cry.mp3");
+}
+
+void StrongCrocBoss::playDeath() {
+    playBossAnimation("die", 1);
+    SoundPlayer::instance().playEffect("sounds/death.mp3");
+}

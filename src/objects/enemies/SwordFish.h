@@ -1,0 +1,12 @@
+#pragma once
+
+#include "objects/enemies/LeapingFish.h"
+
+// Keeps leaping out of the sea, sword first; its picture is its guide.
+class SwordFish : public LeapingFish {
+public:
+    static SwordFish* createSwordFish(engine::Node* target, float speed);
+    bool initSwordFish();
+
+    SwordFish(engine::Node* target, float speed) : LeapingFish(target, speed) {}
+};

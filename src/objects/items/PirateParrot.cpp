@@ -1,0 +1,90 @@
+#include "objects/items/PirateParrot.h"
+
+#include "engine/actions/InstantActions.h"
+#include "engine/actions/MoveActions.h"
+#include "engine/actions/Sequence.h"
+#include "engine/audio/SoundPlayer.h"
+#include "engine/core/Stage.h"
+#include "engine/skeleton/AnimationPlayer.h"
+#include "engine/skeleton/ArmatureDisplay.h"
+#include "engine/skeleton/ArmatureFactory.h"
+#include "game/GameTags.h"
+
+using namespace engine;
+
+namespace {
+
+const std::vector<Vec2>& loopPoints() {
+    static const std::vector<Vec2> points = [] {
+        Size visible = Stage::instance().getVisibleSize();
+        return std::vector<Vec2>{{0.8f * visible.width, 0.75f * visible.height},
+                                 {0.8f * visible.width, 0.5f * visible.height},
+                                 {0.6f * visible.width, 0.5f * visible.height},
+                                 {0.6f * visible.width, 0.75f * visible.height}};
+    }();
+    return points;
+}
+
+}  // namespace
+
+PirateParrot::PirateParrot() : factory(std::make_unique<ArmatureFactory>()) {}
+
+PirateParrot::~PirateParrot() = default;
+
+PirateParrot* PirateParrot::createPirateParrot() {
+    PirateParrot* parrot = createWith<PirateParrot>(
+        [](PirateParrot* created) { return created->init() && created->initPirateParrot(); });
+    if (parrot) parrot->scheduleUpdate();
+    return parrot;
+}
+
+bool PirateParrot::initPirateParrot() {
+    if (!factory) return false;
+    setTag(TagParrot);
+    initBaseGameObject();
+    visibleSize = Stage::instance().getVisibleSize();
+    if (factory->loadSkeletonData("animations/PirateParrot_ske.json") &&
+        factory->loadTextureAtlasData("animations/PirateParrot_tex.json")) {
+        armatureDisplay = factory->buildArmatureDisplay("PirateParrot");
+    }
+    // Without its animation files the parrot still flies its route, unseen, with its load.
+    if (armatureDisplay) {
+        armature = armatureDisplay->getArmature();
+        addChild(armatureDisplay);
+        armatureDisplay->getAnimation()->play("fly_carry", 0);
+    }
+    return true;
+}
+
+std::vector<Vec2> PirateParrot::getPath() {
+    return loopPoints();
+}
+
+bool PirateParrot::isCarrying() const {
+    for (Node* child : getChildren()) {
+        if (child->getName() == kGameObjectName || child->getTag() == TagCaptainWeapon) return true;
+    }
+    return false;
+}
+
+void PirateParrot::update(float) {
+    const bool idle = getNumberOfRunningActions() == 0;
+    if (idle && !isCarrying()) {
+        runAction(Sequence::create({MoveBy::create(0.8f, {0.0f, visibleSize.height / 2}),
+                                    CallFunc::create([this] { markToDelete(); })}));
+        SoundPlayer::instance().playEffect("sounds/parrot.mp3");
+        return;
+    }
+    if (!idle) return;
+    if (getPositionX() > visibleSize.width) {
+        // The crossing parrot: in from beyond the right edge, out on the left, load or not.
+        runAction(Sequence::create({MoveBy::create(4.0f, {-1.5f * visibleSize.width, 0.0f}),
+                                    CallFunc::create([this] { markToDelete(); })}));
+        return;
+    }
+    if (!path.empty()) {
+        const std::vector<Vec2>& points = loopPoints();
+        pathIndex = pathIndex >= static_cast<int>(points.size()) - 1 ? 0 : pathIndex + 1;
+        runAction(MoveTo::create(1.5f, points[pathIndex]));
+    }
+}

@@ -1,0 +1,153 @@
+// The level end: the bravery rating, the dial, the payouts and their timing, and Next.
+#include "ShellFixture.h"
+#include "data/Inventory.h"
+#include "data/LevelManager.h"
+#include "data/UserProgress.h"
+#include "engine/render/Label.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Button.h"
+#include "scenes/LevelEndScene.h"
+#include "scenes/LevelSelectionScene.h"
+#include "scenes/Roulette.h"
+#include "ui/ExperienceDisplayer.h"
+
+using namespace shelltest;
+
+namespace {
+
+struct BraveryCase {
+    const char* name;
+    int score;
+    int maxScore;
+    int island;
+    int rating;
+};
+
+class Bravery : public ::testing::TestWithParam<BraveryCase> {};
+
+TEST_P(Bravery, RatesTheShareOfTheLevelScored) {
+    const BraveryCase& c = GetParam();
+    EXPECT_EQ(LevelEndScene::rating(c.score, c.maxScore, c.island), c.rating);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Bravery,
+    ::testing::Values(BraveryCase{"Perfect", 90, 90, 1, 1},
+                      BraveryCase{"ExactlyTwoThirds", 60, 90, 1, 2},
+                      BraveryCase{"JustAboveTwoThirds", 61, 90, 1, 1},
+                      BraveryCase{"ExactlyOneThird", 30, 90, 1, 3},
+                      BraveryCase{"JustAboveOneThird", 31, 90, 1, 2},
+                      // From island 2 a run plays four fifths: 5/6 of the points is 2/3.
+                      BraveryCase{"TwoThirdsFromIslandTwo", 50, 60, 2, 2},
+                      BraveryCase{"PerfectFromIslandFive", 40, 40, 5, 3},
+                      BraveryCase{"Zero", 0, 50, 1, 3}, BraveryCase{"NothingToScore", 0, 0, 1, 3}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(BraveryAngle, GoesFromLeftToRight) {
+    EXPECT_FLOAT_EQ(LevelEndScene::handAngle(90, 90, 1), 180.0f);
+    EXPECT_FLOAT_EQ(LevelEndScene::handAngle(0, 90, 1), 0.0f);
+    EXPECT_FLOAT_EQ(LevelEndScene::handAngle(45, 90, 1), 90.0f);
+    EXPECT_FLOAT_EQ(LevelEndScene::handAngle(0, 0, 1), 0.0f);
+}
+
+class LevelEndTest : public ShellTest {
+protected:
+    LevelEndScene* finish(int coins, int score, int maxScore, int island) {
+        // The map lies below, as after a run started from it.
+        engine::Stage::instance().runWithScene(LevelSelectionScene::createLevelSelectionScene());
+        engine::Stage::instance().applySceneChanges();
+        LevelEndScene* end = LevelEndScene::createLevelEndScene(coins, score, maxScore, island);
+        engine::Stage::instance().pushScene(end);
+        engine::Stage::instance().applySceneChanges();
+        return end;
+    }
+    static std::string pictureOf(engine::Sprite* sprite) {
+        return sprite->getTexture() ? sprite->getTexture()->getName() : "";
+    }
+};
+
+TEST_F(LevelEndTest, APerfectRunStopsTheHandAtTheRightAndShowsTheHappiestPictures) {
+    LevelEndScene* end = finish(10, 120, 120, 1);
+    Roulette* dial = end->dial;
+    ASSERT_NE(dial, nullptr);
+    seconds(1.0f);
+    EXPECT_EQ(end->endStep, 0);
+    seconds(1.7f);  // 2 s to stop, 0.5 s to turn
+    EXPECT_EQ(end->endStep, 2);
+    EXPECT_FLOAT_EQ(dial->hand->getRotation(), 180.0f);
+    EXPECT_EQ(pictureOf(end->womanPicture), "images/UI/LevelEndScreen/woman1.png");
+    EXPECT_EQ(pictureOf(end->captainPicture), "images/UI/LevelEndScreen/captain1.png");
+    seconds(0.5f);
+    EXPECT_EQ(dial->hand->getRotation(), 180.0f);  // the swing is over
+}
+
+TEST_F(LevelEndTest, AScoreOfZeroPointsTheHandLeftAndRatesThree) {
+    LevelEndScene* end = finish(0, 0, 80, 1);
+    Roulette* dial = end->dial;
+    seconds(2.7f);
+    EXPECT_FLOAT_EQ(dial->hand->getRotation(), 0.0f);
+    EXPECT_EQ(pictureOf(end->womanPicture), "images/UI/LevelEndScreen/woman3.png");
+    EXPECT_EQ(pictureOf(end->captainPicture), "images/UI/LevelEndScreen/captain3.png");
+}
+
+TEST_F(LevelEndTest, PaysTheCoinsThenTheExperienceAndOnlyThenOffersNext) {
+    Inventory::addCoins(7);
+    LevelEndScene* end = finish(15, 5, 10, 1);
+    seconds(6.1f);
+    EXPECT_EQ(Inventory::getCurrentCoins(), 7);
+    EXPECT_EQ(end->coinLabel->getString(), "7");
+    seconds(0.2f);
+    EXPECT_EQ(Inventory::getCurrentCoins(), 22);
+    EXPECT_EQ(end->coinLabel->getString(), "22");
+    EXPECT_EQ(UserProgress::getUserLevelXP(), 0);
+    EXPECT_FALSE(end->nextButton->isVisible());
+
+    seconds(6.1f);  // 12.4 s after the start: not yet
+    EXPECT_FALSE(end->nextButton->isVisible());
+    seconds(0.1f);
+    EXPECT_EQ(UserProgress::getUserLevelXP(), 5);
+    EXPECT_TRUE(end->nextButton->isVisible());
+    EXPECT_EQ(end->endStep, 4);
+    seconds(1.5f);
+    EXPECT_EQ(end->xpDisplay->xpLabel->getString(), "5/10");
+}
+
+TEST_F(LevelEndTest, NoCoinsKeepTheStoredCoinsAndSayPlusZero) {
+    Inventory::addCoins(3);
+    LevelEndScene* end = finish(0, 1, 1, 1);
+    seconds(6.3f);
+    EXPECT_EQ(Inventory::getCurrentCoins(), 3);
+    bool plusZero = false;
+    for (engine::Node* child : end->background->getChildren()) {
+        if (auto* label = dynamic_cast<engine::Label*>(child))
+            plusZero |= label->getString() == "+0";
+    }
+    EXPECT_TRUE(plusZero);
+}
+
+struct NextCase {
+    int level;
+    int expectedLevel;
+};
+
+class LevelEndNext : public LevelEndTest, public ::testing::WithParamInterface<NextCase> {};
+
+TEST_P(LevelEndNext, GoesBackToTheMapWithTheNextLevel) {
+    LevelManager::setCurrentLevel(GetParam().level);
+    LevelManager::setCurrentIsland(5);
+    LevelEndScene* end = finish(1, 1, 1, 1);
+    seconds(12.5f);
+    ASSERT_TRUE(end->nextButton->isVisible());
+    tap(end->nextButton);
+    ticks(1);
+    auto* map = runningAs<LevelSelectionScene>();
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(sceneCount(), 1u);
+    EXPECT_EQ(LevelManager::getCurrentLevel(), GetParam().expectedLevel);
+    EXPECT_EQ(LevelManager::getCurrentIsland(), GetParam().level == 3 ? 5 : 1);
+    EXPECT_EQ(map->displayedLevel, GetParam().expectedLevel);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LevelEndNext, ::testing::Values(NextCase{1, 2}, NextCase{3, 3}));
+
+}  // namespace
