@@ -24,11 +24,8 @@
 #include "objects/enemies/BaseSwarmEnemy.h"
 #include "objects/enemies/BaseSwarmUnitEnemy.h"
 #include "objects/items/BaseWeapon.h"
-#include "ui/GUI.h"
-#if __has_include("objects/items/CoinItem.h")
 #include "objects/items/CoinItem.h"
-#define BRINEHOOK_HAS_COIN_ITEM 1
-#endif
+#include "ui/GUI.h"
 
 using namespace engine;
 
@@ -102,9 +99,7 @@ void collectCoins(GameScene& scene, Node* item) {
     std::snprintf(laugh, sizeof laugh, "sounds/laugh%d.mp3", Random::integer(1, 5));
     playEffect(laugh);
     int value = 0;
-#ifdef BRINEHOOK_HAS_COIN_ITEM
     if (auto* coin = dynamic_cast<CoinItem*>(item)) value = coin->coinValue;
-#endif
     scene.runCoins += value;
     RunStats::coinsCollected(value);
     // The HUD counts the coins up from where the item was, in its own coordinates.
