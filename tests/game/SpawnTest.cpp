@@ -69,6 +69,9 @@ TEST_F(GameSceneTest, TheSweepRunsEveryFifthOfASecondAndSettlesWhatPassed) {
     TestObject* spent = TestObject::create(0);
     TestObject* staying = TestObject::create(7);
     TestObject* uncounted = TestObject::create(9, false);
+    // Held here so that the removed ones can still be asked for their parent.
+    const engine::RefPtr<TestObject> keptPassed(passed);
+    const engine::RefPtr<TestObject> keptSpent(spent);
     for (TestObject* object : {passed, spent, staying, uncounted}) {
         scene->addChild(object, GameScene::kZPlay);
     }
