@@ -103,7 +103,7 @@ struct Application::Impl {
     void drawFrame() {
         if (!renderer) return;
         Stage& stage = Stage::instance();
-        renderer->beginFrame(stage.getFrameSize(), stage.getVisibleSize());
+        renderer->beginFrame(stage.getFrameSize(), stage.getLayoutSize());
         stage.drawScene(*renderer);
         if (showBodies) drawBodyOutlines(*renderer, stage.getRunningScene());
         renderer->endFrame();
