@@ -378,7 +378,9 @@ void Application::loop() {
 }
 
 void Application::saveF12Screenshot() {
-    std::string folder = options_.dataDir.empty() ? Settings::dataDirectory() : options_.dataDir;
+    // The settings store resolves (and creates) the data folder, --data-dir included, so the
+    // first screenshot of a fresh install has somewhere to go.
+    std::string folder = Settings::dataDirectory();
     if (!folder.empty() && folder.back() != '/') folder += '/';
     char stamp[32];
     const std::time_t now = std::time(nullptr);
