@@ -17,6 +17,7 @@
 #include "game/GameOverlays.h"
 #include "game/GameScene.h"
 #include "game/GameTags.h"
+#include "game/RunStats.h"
 #include "objects/BaseGameObject.h"
 #include "objects/enemies/BaseBossEnemy.h"
 #include "objects/enemies/BaseEnemy.h"
@@ -100,6 +101,7 @@ void collectCoins(GameScene& scene, Node* item) {
     int value = 0;
     if (auto* coin = dynamic_cast<CoinItem*>(item)) value = coin->coinValue;
     scene.runCoins += value;
+    RunStats::coinsCollected(value);
     // The HUD counts the coins up from where the item was, in its own coordinates.
     Vec2 where = item->getPosition();
     if (item->getParent()) where += item->getParent()->getPosition();
@@ -179,6 +181,7 @@ void GameScene::killEnemy(BaseEnemy* enemy) {
     if (!enemy || enemy->killed) return;
     if (spawnWait < 0.0f) spawnWait = 0.0f;
     enemy->kill();
+    RunStats::enemyKilled();
     int points = enemy->noPoints ? 0 : enemy->score;
     points *= captain ? captain->getWeaponScoreMultiplier() : 1;
     addPoints(points, enemy->getPosition());
@@ -192,5 +195,6 @@ void GameScene::addPoints(int points, Vec2 position) {
     if (points <= 0) return;
     const int awarded = points * getLevel();
     runScore += awarded;
+    RunStats::pointsAwarded(awarded);
     guiDisplayPoints(this, awarded, position, 0.5f);
 }
