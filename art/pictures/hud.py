@@ -41,11 +41,13 @@ def next_button():
 
 
 def score_background():
-    cv = Canvas(470, 140)
-    cv.toon(rrect(6, 8, 458, 124, 30), UI["wood"], depth=12)
-    parchment(cv, 24, 24, 422, 92, 20)
-    for x in (18, 452):
-        nail(cv, x, 70, 7)
+    # Narrow enough that the score frame, placed at the top right, leaves the minimap's last
+    # island in view.
+    cv = Canvas(400, 130)
+    cv.toon(rrect(6, 8, 388, 114, 28), UI["wood"], depth=12)
+    parchment(cv, 22, 22, 356, 86, 18)
+    for x in (17, 383):
+        nail(cv, x, 65, 7)
     return cv.svg()
 
 
@@ -289,8 +291,9 @@ def pictures():
         ("images/UI/scoreBackground.png", score_background),
         ("images/UI/coin_bag.png", coin_bag),
         ("images/UI/WeaponButton/buttonBg.png", weapon_button),
-        ("images/UI/WeaponButton/barBG.png", bar_frame(240, 40)),
-        ("images/UI/WeaponButton/bar.png", bar_fill(226, 28, "#ffc93c")),
+        # The ammo frame's centre sits just above the screen's bottom edge: a slim bar shows whole.
+        ("images/UI/WeaponButton/barBG.png", bar_frame(240, 22)),
+        ("images/UI/WeaponButton/bar.png", bar_fill(226, 12, "#ffc93c")),
         ("images/UI/LifeBar/lifeBarBackground.png", bar_frame(420, 64)),
         ("images/UI/LifeBar/lifeIcon.png", life_icon),
         ("images/UI/LifeBar/lifeBar.png", bar_fill(400, 44, "#e8323c")),

@@ -1,6 +1,7 @@
 #include "app/AppDelegate.h"
 
 #include "app/LoadingScene.h"
+#include "app/autoplay/Autoplayer.h"
 #include "engine/base/Log.h"
 #include "engine/core/Stage.h"
 #include "engine/platform/Application.h"
@@ -43,6 +44,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     } else {
         stage.runWithScene(LoadingScene::create());
     }
+    autoplay::Autoplayer::installIfAsked();
     Advertising::initialize();
     Advertising::cache("home");
     Advertising::cache("gameover");

@@ -21,6 +21,7 @@
 #include "game/GameOverlays.h"
 #include "game/GameTags.h"
 #include "game/LevelEndHandOver.h"
+#include "game/RunStats.h"
 #include "objects/BaseGameObject.h"
 
 using namespace engine;
@@ -220,6 +221,7 @@ void GameScene::restart() {
 void GameScene::checkGameOver() {
     if (!captain || captain->lifesLeft != 0) return;
     gameOver = true;
+    RunStats::gameOver();
     gameOverLose(this);
     Action* loseScreen = Sequence::create(
         {DelayTime::create(kLoseScreenDelay), CallFunc::create([this] { showLoseScreen(); })});
@@ -283,6 +285,7 @@ void GameScene::healPirate() {
 void GameScene::hurtPirate() {
     if (!captain) return;
     captain->loseLife();
+    RunStats::lifeLost();
     guiShowLifes(this, captain->lifesLeft);
     if (captain->lifesLeft <= 2) guiEnableAttackButton(this, false);
     SoundPlayer::instance().playEffect(formatPath("sounds/pain%d.mp3", Random::integer(1, 5)));
@@ -384,6 +387,7 @@ void GameScene::updateGameObjects() {
         if (Node* object = GameObjectFactory::createGameObject(info, captain)) {
             addChild(object, kZPlay);
             object->resume();
+            RunStats::objectSpawned();
         }
     } else {
         checkIslandEnd();
@@ -395,6 +399,7 @@ void GameScene::updateGameObjects() {
 void GameScene::checkIslandEnd() {
     if (isOverlayVisible(gameOverPanel) || gameObjectsCount() != 0 || isFairyBusy(this)) return;
     if (levelEndReported_) return;  // the level is over; the run stays where it is
+    RunStats::islandFinished();
     if (LevelManager::goToNextIsland()) {
         if (!fairyIslandEndMagic(this)) goToNextIsland();
     } else {
@@ -403,6 +408,7 @@ void GameScene::checkIslandEnd() {
 }
 
 void GameScene::finishLevel() {
+    RunStats::levelFinished();
     if (Scene* levelEnd = createLevelEndScene(runCoins, runScore, runMaxScore, startIsland)) {
         Stage::instance().replaceScene(levelEnd);
         levelEndReported_ = true;

@@ -17,17 +17,15 @@
 #include "game/GameOverlays.h"
 #include "game/GameScene.h"
 #include "game/GameTags.h"
+#include "game/RunStats.h"
 #include "objects/BaseGameObject.h"
 #include "objects/enemies/BaseBossEnemy.h"
 #include "objects/enemies/BaseEnemy.h"
 #include "objects/enemies/BaseSwarmEnemy.h"
 #include "objects/enemies/BaseSwarmUnitEnemy.h"
 #include "objects/items/BaseWeapon.h"
-#include "ui/GUI.h"
-#if __has_include("objects/items/CoinItem.h")
 #include "objects/items/CoinItem.h"
-#define BRINEHOOK_HAS_COIN_ITEM 1
-#endif
+#include "ui/GUI.h"
 
 using namespace engine;
 
@@ -101,10 +99,9 @@ void collectCoins(GameScene& scene, Node* item) {
     std::snprintf(laugh, sizeof laugh, "sounds/laugh%d.mp3", Random::integer(1, 5));
     playEffect(laugh);
     int value = 0;
-#ifdef BRINEHOOK_HAS_COIN_ITEM
     if (auto* coin = dynamic_cast<CoinItem*>(item)) value = coin->coinValue;
-#endif
     scene.runCoins += value;
+    RunStats::coinsCollected(value);
     // The HUD counts the coins up from where the item was, in its own coordinates.
     Vec2 where = item->getPosition();
     if (item->getParent()) where += item->getParent()->getPosition();
@@ -184,6 +181,7 @@ void GameScene::killEnemy(BaseEnemy* enemy) {
     if (!enemy || enemy->killed) return;
     if (spawnWait < 0.0f) spawnWait = 0.0f;
     enemy->kill();
+    RunStats::enemyKilled();
     int points = enemy->noPoints ? 0 : enemy->score;
     points *= captain ? captain->getWeaponScoreMultiplier() : 1;
     addPoints(points, enemy->getPosition());
@@ -197,5 +195,6 @@ void GameScene::addPoints(int points, Vec2 position) {
     if (points <= 0) return;
     const int awarded = points * getLevel();
     runScore += awarded;
+    RunStats::pointsAwarded(awarded);
     guiDisplayPoints(this, awarded, position, 0.5f);
 }

@@ -16,6 +16,7 @@
 #include "engine/platform/EventRouter.h"
 #include "engine/platform/FrameClock.h"
 #include "engine/platform/HeadlessHost.h"
+#include "engine/render/DrawNode.h"
 #include "engine/storage/Advertising.h"
 
 using namespace engine;
@@ -262,7 +263,8 @@ TEST(PlatformPointer, MouseAndFingersBecomeOneTouchInDesignUnits) {
     input.setSink([&](TouchPhase phase, Vec2 p) { seen.push_back({phase, p}); });
     const Size window{960, 540};  // half the design size: 1 point = 2 units
     const Size visible{1920, 1080};
-    auto feed = [&](const SDL_Event& e) { input.handleEvent(e, window, visible); };
+    const ViewFit fit = ViewFit::compute(window, visible);
+    auto feed = [&](const SDL_Event& e) { input.handleEvent(e, window, window, fit); };
 
     feed(mouseMotion(10, 10));                                           // no button: nothing
     feed(mouseButton(SDL_MOUSEBUTTONDOWN, 480, 540, SDL_BUTTON_RIGHT));  // right button: nothing
@@ -331,6 +333,46 @@ TEST(PlatformPointer, HostTouchesReachListenersInDesignUnits) {
 }
 
 // --- keys
+
+// A window resized while a scene runs: the scene keeps the layout it was made for, shown whole
+// between bars, and a touch lands where the player sees the point.
+TEST(PlatformView, ASceneLaidOutBeforeAResizeIsShownWholeAndTouchedWhereItIsDrawn) {
+    HeadlessHost host(1920, 1080);
+    Scene* scene = Scene::create();
+    Stage::instance().runWithScene(scene);
+    Stage::instance().applySceneChanges();
+    DrawNode* page = DrawNode::create();
+    page->drawSolidRect({0, 0}, {1920, 1080}, {1, 1, 1, 1});
+    scene->addChild(page);
+    std::vector<Vec2> touched;
+    TouchListener* listener = TouchListener::create();
+    listener->onTouchBegan = [&](const Touch& t) {
+        touched.push_back(t.getLocation());
+        return true;
+    };
+    TouchDispatcher::instance().addListener(listener, page);
+
+    host.resize(2000, 1000);  // wider than the scene's 16:9
+    EXPECT_EQ(Stage::instance().getVisibleSize(), Size(1920, 960));
+    EXPECT_EQ(Stage::instance().getLayoutSize(), Size(1920, 1080));
+    const ViewFit fit = Stage::instance().getViewFit();
+    EXPECT_NEAR(fit.scale, 1000.0f / 1080.0f, 1e-4f);
+    EXPECT_NEAR(fit.offset.x, (2000.0f - 1920.0f * fit.scale) / 2.0f, 1e-2f);
+    EXPECT_EQ(fit.offset.y, 0.0f);
+
+    host.drawFrame();
+    const unsigned bar = host.pixelAt(40, 500), inside = host.pixelAt(1000, 500);
+    EXPECT_NE(bar, inside) << "the sides beyond the scene are bars";
+    EXPECT_EQ(inside, host.pixelAt(200, 10)) << "the scene reaches from top to bottom";
+
+    // The pixel at the middle of the frame is the middle of the scene.
+    EXPECT_EQ(fit.pixelToDesign({1000, 500}), Vec2(960, 540));
+    host.touch(TouchPhase::Began, {480, 270});
+    ASSERT_EQ(touched.size(), 1u);
+    EXPECT_NEAR(touched[0].x, 480.0f, 1.5f);
+    EXPECT_NEAR(touched[0].y, 270.0f, 1.5f);
+    Stage::instance().reset();
+}
 
 TEST(PlatformKeys, DesktopKeysToggleFullscreenAndScreenshotOthersGoToTheDispatcher) {
     HeadlessHost host(320, 180);

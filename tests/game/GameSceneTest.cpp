@@ -263,6 +263,25 @@ TEST_F(GameSceneTest, IslandFiveEndsTheLevelOnceAndTheRunStaysThere) {
     EXPECT_EQ(engine::Stage::instance().getSceneCount(), 1u);
 }
 
+TEST_F(GameSceneTest, ARunFromIslandTwoToTheLevelEndPassesTheIslandItStartedOn) {
+    GameScene* scene = start(3, 2);
+    serve({});
+    scene->runCoins = 7;
+    scene->runScore = 30;
+    LevelEndScene* levelEnd = nullptr;
+    for (int tick = 0; tick < 120 * 60 && !levelEnd; ++tick) {
+        // Every island the run moves on to is emptied at once, so that it ends straight away.
+        if (scene->islandInfo != island_.get() && scene->getIsland() > 2) serve({});
+        ticks(1);
+        levelEnd = dynamic_cast<LevelEndScene*>(engine::Stage::instance().getRunningScene());
+    }
+    ASSERT_NE(levelEnd, nullptr);
+    EXPECT_EQ(levelEnd->startIsland, 2);
+    EXPECT_EQ(levelEnd->runCoins, 7);
+    EXPECT_EQ(levelEnd->runScore, 30.0f);
+    EXPECT_EQ(scene->getIsland(), 5);
+}
+
 TEST_F(GameSceneTest, ABossStageCallsForHealingFiveSecondsAfterTheCaptainIsDownToTwo) {
     GameScene* scene = start(1, 5);
     serve({100.0f});

@@ -2,6 +2,7 @@
 #include "engine/render/Label.h"
 #include "objects/enemies/Crocodile.h"
 #include "objects/items/BaseWeapon.h"
+#include "objects/items/Chest.h"
 #include "ui/GUI.h"
 
 using namespace engine;
@@ -112,6 +113,25 @@ TEST_F(Scoring, ACoinItemAddsNoPoints) {
               1);
     ticks(1);
     EXPECT_EQ(coin->getParent(), nullptr);
+}
+
+TEST_F(Scoring, AChestOfFiveAddsFiveCoinsAtOnceAndNoPoints) {
+    GameScene* scene = begin(2, WeaponSword);
+    RefPtr<Chest> chest(Chest::createChest(5));
+    ASSERT_NE(chest.get(), nullptr);
+    chest->setPosition(700.0f, 300.0f);
+    scene->addChild(chest.get(), GameScene::kZPlay);
+    scene->spawnWait = -1.0f;
+    touch(scene, scene->captain, chest.get());
+    touch(scene, chest.get(), scene->captain);  // a second touch before it goes pays nothing
+    EXPECT_EQ(scene->runCoins, 5);
+    EXPECT_EQ(scene->runScore, 0);
+    EXPECT_EQ(scene->runMaxScore, 0);
+    EXPECT_TRUE(chest->toDelete);
+    EXPECT_FLOAT_EQ(scene->spawnWait, 0.0f);
+    ticks(1);
+    EXPECT_EQ(chest->getParent(), nullptr);
+    EXPECT_EQ(scene->runCoins, 5);
 }
 
 }  // namespace

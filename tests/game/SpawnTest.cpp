@@ -69,10 +69,10 @@ TEST_F(GameSceneTest, TheSweepRunsEveryFifthOfASecondAndSettlesWhatPassed) {
     TestObject* spent = TestObject::create(0);
     TestObject* staying = TestObject::create(7);
     TestObject* uncounted = TestObject::create(9, false);
-    // Held here so that the checks below may look at objects the sweep has let go of.
-    std::vector<engine::RefPtr<TestObject>> held;
+    // Held here so that the removed ones can still be asked for their parent.
+    const engine::RefPtr<TestObject> keptPassed(passed);
+    const engine::RefPtr<TestObject> keptSpent(spent);
     for (TestObject* object : {passed, spent, staying, uncounted}) {
-        held.emplace_back(object);
         scene->addChild(object, GameScene::kZPlay);
     }
     passed->setPosition(800.0f, 300.0f);

@@ -1,6 +1,10 @@
 // The weapon store: its table, what each offer shows, buying, equipping and the two messages.
 #include "ShellFixture.h"
 #include "data/Inventory.h"
+#include "data/IslandInfo.h"
+#include "data/LevelsInfo.h"
+#include "data/ObjectInfo.h"
+#include "data/SequenceInfo.h"
 #include "data/UserProgress.h"
 #include "engine/files/AssetFiles.h"
 #include "engine/render/Label.h"
@@ -46,10 +50,34 @@ TEST_F(StoreSceneTest, TheShippedTableHoldsFiveOffersInWeaponOrder) {
             EXPECT_GE(item->requiredLevel, store->items[i - 2]->requiredLevel);
         }
     }
-    // Each level's chests pay at most 6 x 5 coins: the first weapon to buy, the sword (the
-    // pump is found in the first island), takes more than one level's coins and at most two.
-    EXPECT_GT(store->items[1]->price, 30);
-    EXPECT_LE(store->items[1]->price, 60);
+}
+
+// The coins a level's chests can pay, from the shipped level tables.
+int chestCoins(int level) {
+    int coins = 0;
+    for (int island = 1; island <= 5; ++island) {
+        IslandInfo* info =
+            LevelsInfo::getLevelInfo(std::to_string(level) + "-" + std::to_string(island));
+        if (!info) continue;
+        for (SequenceInfo* sequence : info->sequences) {
+            for (ObjectInfo* object : sequence->objects) {
+                if (object->type == "chest") coins += 5;
+            }
+        }
+    }
+    return coins;
+}
+
+TEST_F(StoreSceneTest, TheFirstWeaponToBuyTakesAboutTwoLevelsOfCoins) {
+    StoreScene* store = openStore(1);
+    const int first = chestCoins(1);
+    const int second = chestCoins(2);
+    ASSERT_GT(first, 0);
+    // The pump is found on the first island; the sword is the first weapon to buy.
+    EXPECT_GT(store->items[1]->price, first);
+    EXPECT_LE(store->items[1]->price, first + second);
+    // User level 3 takes 23 points, well within what the first level scores.
+    EXPECT_LE(store->items[1]->requiredLevel, 3);
 }
 
 TEST_F(StoreSceneTest, LinesWithoutATabAreSkippedAndColumnsAreReadFromTheirStart) {

@@ -23,6 +23,14 @@ void Stage::setFrameSize(Size pixels) {
     visibleSize_ = {designSize_.width, designSize_.width * pixels.height / pixels.width};
 }
 
+Size Stage::getLayoutSize() const {
+    if (Scene* scene = getRunningScene()) {
+        Size laidOut = scene->getContentSize();
+        if (laidOut.width > 0 && laidOut.height > 0) return laidOut;
+    }
+    return visibleSize_;
+}
+
 float Stage::getContentScale() const { return frameSize_.width / designSize_.width; }
 
 void Stage::runWithScene(Scene* scene) { pending_.push_back({Change::Run, scene}); }

@@ -7,6 +7,7 @@
 
 #include "engine/base/Geometry.h"
 #include "engine/base/RefPtr.h"
+#include "engine/core/ViewFit.h"
 
 namespace engine {
 
@@ -36,6 +37,11 @@ public:
     void setFrameSize(Size pixels);
     Size getFrameSize() const { return frameSize_; }
     Size getVisibleSize() const { return visibleSize_; }
+    // The size the running scene was laid out for: its visible size when it was made. It differs
+    // from the visible size only after the frame changed shape while the scene was running.
+    Size getLayoutSize() const;
+    // How the running scene's layout maps onto the frame's pixels.
+    ViewFit getViewFit() const { return ViewFit::compute(frameSize_, getLayoutSize()); }
     Vec2 getVisibleOrigin() const { return {0.0f, 0.0f}; }
     // Pixels per design unit.
     float getContentScale() const;

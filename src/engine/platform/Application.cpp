@@ -4,8 +4,11 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <memory>
 
 #include "engine/audio/SoundPlayer.h"
@@ -22,6 +25,7 @@
 #include "engine/platform/EventRouter.h"
 #include "engine/platform/FrameClock.h"
 #include "engine/platform/OffscreenTarget.h"
+#include "engine/platform/RunCosts.h"
 #include "engine/render/FontCache.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/SdlRenderer.h"
@@ -51,6 +55,31 @@ struct Application::Impl {
     EventRouter router;
     bool screenshotRequested = false;
     bool showBodies = false;
+    LoopHooks hooks;
+    RunCosts costs;
+    Uint64 launchCounter = 0;
+
+    double secondsSince(Uint64 start) const {
+        return static_cast<double>(SDL_GetPerformanceCounter() - start) /
+               static_cast<double>(SDL_GetPerformanceFrequency());
+    }
+
+    // One logic tick, with the driver's turn before it and its cost measured.
+    void tick(Stage& stage) {
+        if (hooks.beforeTick) hooks.beforeTick();
+        const Uint64 start = SDL_GetPerformanceCounter();
+        stage.tick();
+        costs.ticks.add(secondsSince(start) * 1e6);
+    }
+    bool driverWantsStop() const { return hooks.shouldStop && hooks.shouldStop(); }
+
+    void measuredDraw() {
+        const Uint64 start = SDL_GetPerformanceCounter();
+        drawFrame();
+        if (renderer) SDL_RenderFlush(sdlRenderer());
+        costs.frames.add(secondsSince(start) * 1e6);
+        if (costs.firstFrameSeconds < 0.0) costs.firstFrameSeconds = secondsSince(launchCounter);
+    }
 
     SDL_Renderer* sdlRenderer() const {
         return windowRenderer ? windowRenderer : offscreen.renderer();
@@ -74,7 +103,7 @@ struct Application::Impl {
     void drawFrame() {
         if (!renderer) return;
         Stage& stage = Stage::instance();
-        renderer->beginFrame(stage.getFrameSize(), stage.getVisibleSize());
+        renderer->beginFrame(stage.getFrameSize(), stage.getLayoutSize());
         stage.drawScene(*renderer);
         if (showBodies) drawBodyOutlines(*renderer, stage.getRunningScene());
         renderer->endFrame();
@@ -165,7 +194,55 @@ bool Application::saveScreenshot(const std::string& path) {
     return saveRendererPng(impl_->sdlRenderer(), path);
 }
 
+void Application::setLoopHooks(LoopHooks hooks) {
+    impl_->hooks = std::move(hooks);
+}
+
+const RunCosts& Application::getRunCosts() const {
+    return impl_->costs;
+}
+
+double Application::secondsSinceLaunch() const {
+    return impl_->secondsSince(impl_->launchCounter);
+}
+
+void Application::injectTouch(TouchPhase phase, Vec2 designPoint) {
+    if (phase == TouchPhase::Cancelled) {
+        impl_->router.pointer().cancel();
+        return;
+    }
+    // Design units back to mouse coordinates, so that the touch takes the mouse's way in.
+    int ww = 0, wh = 0;
+    if (impl_->window) {
+        SDL_GetWindowSize(impl_->window, &ww, &wh);
+    } else {
+        ww = impl_->offscreen.width();
+        wh = impl_->offscreen.height();
+    }
+    const Size visible = Stage::instance().getVisibleSize();
+    if (ww <= 0 || wh <= 0 || visible.width <= 0 || visible.height <= 0) return;
+    const int x = static_cast<int>(std::lround(designPoint.x / visible.width * ww));
+    const int y =
+        static_cast<int>(std::lround((visible.height - designPoint.y) / visible.height * wh));
+    SDL_Event event{};
+    if (phase == TouchPhase::Moved) {
+        event.type = SDL_MOUSEMOTION;
+        event.motion.x = x;
+        event.motion.y = y;
+        event.motion.state = SDL_BUTTON_LMASK;
+    } else {
+        event.type = phase == TouchPhase::Began ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.x = x;
+        event.button.y = y;
+        event.button.state = phase == TouchPhase::Began ? SDL_PRESSED : SDL_RELEASED;
+        event.button.clicks = 1;
+    }
+    impl_->router.handle(event);
+}
+
 int Application::run(int argc, char** argv) {
+    impl_->launchCounter = SDL_GetPerformanceCounter();
     std::string error;
     if (!parseCommandLine(argc, argv, options_, error)) {
         std::fprintf(stderr, "brinehook: %s\n%s", error.c_str(), kUsage);
@@ -177,6 +254,17 @@ int Application::run(int argc, char** argv) {
     }
 
     impl_->showBodies = options_.showBodies;
+    // A headless built-in player must not touch the player's own progress, and two runs with
+    // the same seed must start from the same (empty) settings: a throwaway folder, unless asked.
+    std::string throwawayData;
+    if (options_.autoplay && options_.headless && options_.dataDir.empty()) {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "brinehook-XXXXXX").string();
+        if (mkdtemp(pattern.data())) {
+            throwawayData = pattern;
+            options_.dataDir = pattern;
+        }
+    }
     if (!options_.assetDir.empty()) AssetFiles::setRoot(options_.assetDir);
     if (!options_.dataDir.empty()) Settings::setDataDirectory(options_.dataDir);
     if (!options_.language.empty()) Device::setLanguageOverride(options_.language);
@@ -217,11 +305,16 @@ int Application::run(int argc, char** argv) {
     } else {
         stage.applySceneChanges();
         loop();
+        if (impl_->hooks.loopEnded) impl_->hooks.loopEnded();
         if (!options_.screenshotPath.empty() && !saveScreenshot(options_.screenshotPath)) {
             exitCode = 1;
         }
     }
     shutdown();
+    if (!throwawayData.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove_all(throwawayData, ignored);
+    }
     return exitCode;
 }
 
@@ -229,7 +322,9 @@ void Application::loop() {
     Stage& stage = Stage::instance();
     EventRouter& router = impl_->router;
     long long ticksRun = 0;
-    auto limitReached = [&] { return options_.ticks >= 0 && ticksRun >= options_.ticks; };
+    auto limitReached = [&] {
+        return (options_.ticks >= 0 && ticksRun >= options_.ticks) || impl_->driverWantsStop();
+    };
 
     if (options_.headless) {
         // No real time offscreen: tick as fast as the machine goes, drawing now and then.
@@ -239,8 +334,9 @@ void Application::loop() {
                 SDL_Delay(10);
                 continue;
             }
-            stage.tick();
-            if (++ticksRun % kHeadlessTicksPerFrame == 0) impl_->drawFrame();
+            impl_->tick(stage);
+            // The first frame too, so that the time to it can be told.
+            if (++ticksRun % kHeadlessTicksPerFrame == 0 || ticksRun == 1) impl_->measuredDraw();
         }
         return;
     }
@@ -264,10 +360,10 @@ void Application::loop() {
         last = now;
         router.pumpAll();
         for (; due > 0 && stage.isAnimating() && !stage.hasEnded() && !limitReached(); --due) {
-            stage.tick();
+            impl_->tick(stage);
             ++ticksRun;
         }
-        impl_->drawFrame();
+        impl_->measuredDraw();
         if (impl_->screenshotRequested) {
             impl_->screenshotRequested = false;
             saveF12Screenshot();
@@ -282,7 +378,9 @@ void Application::loop() {
 }
 
 void Application::saveF12Screenshot() {
-    std::string folder = options_.dataDir.empty() ? Settings::dataDirectory() : options_.dataDir;
+    // The settings store resolves (and creates) the data folder, --data-dir included, so the
+    // first screenshot of a fresh install has somewhere to go.
+    std::string folder = Settings::dataDirectory();
     if (!folder.empty() && folder.back() != '/') folder += '/';
     char stamp[32];
     const std::time_t now = std::time(nullptr);

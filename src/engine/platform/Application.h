@@ -1,6 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <string>
+
+#include "engine/base/Geometry.h"
+#include "engine/input/Touch.h"
 
 namespace engine {
 
@@ -17,8 +21,21 @@ struct LaunchOptions {
     std::string language;
     bool hasSeed = false;
     unsigned long long seed = 0;
-    std::string play;         // "L-I": start straight in the game on level L, island I
-    bool showBodies = false;  // outline every physics body on top of the frame
+    std::string play;            // "L-I": start straight in the game on level L, island I
+    bool showBodies = false;     // outline every physics body on top of the frame
+    bool autoplay = false;       // the built-in player plays
+    bool untilLevelEnd = false;  // stop once a level end is paid out and the map is back
+    bool untilGameOver = false;  // stop at the first game over
+    bool reportStartup = false;  // print how long the start took
+};
+
+struct RunCosts;
+
+// A driver hung into the frame loop (the built-in player, a measuring run).
+struct LoopHooks {
+    std::function<void()> beforeTick;  // may inject touches
+    std::function<bool()> shouldStop;  // asked after every tick
+    std::function<void()> loopEnded;   // the last word, before shut-down
 };
 
 // The desktop application: reads the command line, opens the window (or an offscreen surface
@@ -40,7 +57,11 @@ public:
         "  --lang xx          use the language with this two-letter code\n"
         "  --seed N           seed the random numbers, for a reproducible run\n"
         "  --play L-I         start straight in the game on level L, island I (e.g. 1-1)\n"
-        "  --show-bodies      draw the outline of every physics body on top of the frame\n";
+        "  --show-bodies      draw the outline of every physics body on top of the frame\n"
+        "  --autoplay         let the built-in player play (with --headless: print a summary)\n"
+        "  --until-level-end  with --autoplay: stop once a level end is paid out\n"
+        "  --until-game-over  with --autoplay: stop at the first game over\n"
+        "  --report-startup   print the time to the first frame and to the loading's end\n";
 
     // Parses argv; on a bad command line returns false and says why in error.
     static bool parseCommandLine(int argc, const char* const* argv, LaunchOptions& options,
@@ -65,6 +86,14 @@ public:
     void setWindowIcon(const std::string& assetPath);
     // Writes a PNG of the frame now on screen; false and a report on failure.
     bool saveScreenshot(const std::string& path);
+
+    void setLoopHooks(LoopHooks hooks);
+    // A touch at a point in design units, taking the mouse's way in.
+    void injectTouch(TouchPhase phase, Vec2 designPoint);
+    // What the loop has measured so far.
+    const RunCosts& getRunCosts() const;
+    // Real time since run() began.
+    double secondsSinceLaunch() const;
 
 private:
     void loop();

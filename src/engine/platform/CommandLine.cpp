@@ -38,6 +38,14 @@ bool Application::parseCommandLine(int argc, const char* const* argv, LaunchOpti
             options.headless = true;
         } else if (arg == "--show-bodies") {
             options.showBodies = true;
+        } else if (arg == "--autoplay") {
+            options.autoplay = true;
+        } else if (arg == "--until-level-end") {
+            options.untilLevelEnd = true;
+        } else if (arg == "--until-game-over") {
+            options.untilGameOver = true;
+        } else if (arg == "--report-startup") {
+            options.reportStartup = true;
         } else if (arg == "--ticks") {
             if (!value(text)) return false;
             unsigned long long ticks = 0;

@@ -63,7 +63,7 @@ void EventRouter::enterForeground() {
 
 void EventRouter::handle(const SDL_Event& event) {
     Stage& stage = Stage::instance();
-    if (pointer_.handleEvent(event, windowSize_, stage.getVisibleSize())) return;
+    if (pointer_.handleEvent(event, windowSize_, stage.getFrameSize(), stage.getViewFit())) return;
     switch (event.type) {
         case SDL_QUIT:
             stage.end();

@@ -97,7 +97,7 @@ int HeadlessHost::tick(int n) {
 void HeadlessHost::drawFrame() {
     if (!impl_->ready) return;
     Stage& stage = Stage::instance();
-    impl_->renderer->beginFrame(stage.getFrameSize(), stage.getVisibleSize());
+    impl_->renderer->beginFrame(stage.getFrameSize(), stage.getLayoutSize());
     stage.drawScene(*impl_->renderer);
     if (impl_->showBodies) drawBodyOutlines(*impl_->renderer, stage.getRunningScene());
     impl_->renderer->endFrame();
@@ -118,10 +118,9 @@ void HeadlessHost::touch(TouchPhase phase, Vec2 designPoint) {
         return;
     }
     // Back to window pixels, so the touch takes the mouse's way in.
-    const Size visible = Stage::instance().getVisibleSize();
-    const float scale = static_cast<float>(impl_->target.width()) / visible.width;
-    const int x = static_cast<int>(std::lround(designPoint.x * scale));
-    const int y = static_cast<int>(std::lround((visible.height - designPoint.y) * scale));
+    const Vec2 pixel = Stage::instance().getViewFit().designToPixel(designPoint);
+    const int x = static_cast<int>(std::lround(pixel.x));
+    const int y = static_cast<int>(std::lround(pixel.y));
     SDL_Event event{};
     switch (phase) {
         case TouchPhase::Began:

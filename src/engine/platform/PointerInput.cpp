@@ -14,15 +14,16 @@ void PointerInput::deliver(TouchPhase phase, Vec2 point) {
     if (sink_) sink_(phase, point);
 }
 
-bool PointerInput::handleEvent(const SDL_Event& event, Size windowSize, Size visibleSize) {
-    auto fromWindow = [&](int x, int y) {
-        float w = windowSize.width > 0 ? windowSize.width : 1.0f;
-        float h = windowSize.height > 0 ? windowSize.height : 1.0f;
-        return Vec2{static_cast<float>(x) / w * visibleSize.width,
-                    visibleSize.height - static_cast<float>(y) / h * visibleSize.height};
-    };
+bool PointerInput::handleEvent(const SDL_Event& event, Size windowSize, Size framePixels,
+                               const ViewFit& fit) {
+    // Window points and finger fractions both become drawable pixels first.
     auto fromFinger = [&](float x, float y) {
-        return Vec2{x * visibleSize.width, (1.0f - y) * visibleSize.height};
+        return fit.pixelToDesign({x * framePixels.width, y * framePixels.height});
+    };
+    auto fromWindow = [&](int x, int y) {
+        float w = windowSize.width > 0 ? windowSize.width : framePixels.width;
+        float h = windowSize.height > 0 ? windowSize.height : framePixels.height;
+        return fromFinger(static_cast<float>(x) / w, static_cast<float>(y) / h);
     };
 
     switch (event.type) {

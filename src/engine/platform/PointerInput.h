@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "engine/base/Geometry.h"
+#include "engine/core/ViewFit.h"
 #include "engine/input/Touch.h"
 
 namespace engine {
@@ -20,9 +21,10 @@ public:
     PointerInput();
     void setSink(Sink sink) { sink_ = std::move(sink); }
 
-    // windowSize is in the units of mouse coordinates (window points); visibleSize in design
-    // units. Returns whether the event was a pointer event.
-    bool handleEvent(const SDL_Event& event, Size windowSize, Size visibleSize);
+    // windowSize is in the units of mouse coordinates (window points), framePixels the drawable
+    // size, and fit maps those pixels to design units. Returns whether the event was a pointer
+    // event.
+    bool handleEvent(const SDL_Event& event, Size windowSize, Size framePixels, const ViewFit& fit);
     // Ends the touch in progress as cancelled (focus lost, sent to the background).
     void cancel();
     bool isTouching() const { return owner_ != Owner::None; }

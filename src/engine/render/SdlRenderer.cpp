@@ -6,9 +6,8 @@
 
 namespace engine {
 
-void SdlRenderer::beginFrame(Size pixelSize, Size visibleSize, Color4B clearColor) {
-    scale_ = visibleSize.width > 0 ? pixelSize.width / visibleSize.width : 1.0f;
-    visibleHeight_ = visibleSize.height;
+void SdlRenderer::beginFrame(Size pixelSize, Size layoutSize, Color4B clearColor) {
+    fit_ = ViewFit::compute(pixelSize, layoutSize);
     target_ = pixelSize;
     batchTexture_ = nullptr;
     vertices_.clear();
@@ -85,7 +84,8 @@ void SdlRenderer::drawTriangles(Texture* texture, const Vertex* vertices, int ve
     const int base = static_cast<int>(vertices_.size());
     for (int i = 0; i < vertexCount; ++i) {
         const Vertex& v = vertices[i];
-        vertices_.push_back({{v.position.x * scale_, (visibleHeight_ - v.position.y) * scale_},
+        const Vec2 pixel = fit_.designToPixel(v.position);
+        vertices_.push_back({{pixel.x, pixel.y},
                              {v.color.r, v.color.g, v.color.b, v.color.a},
                              {v.uv.x, v.uv.y}});
     }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Renderer.h"
+#include "engine/core/ViewFit.h"
 
 namespace engine {
 
@@ -15,8 +16,9 @@ public:
     explicit SdlRenderer(SDL_Renderer* renderer);
     ~SdlRenderer() override = default;
 
-    // Sets up the design-to-pixel mapping for this frame and clears the target.
-    void beginFrame(Size pixelSize, Size visibleSize, Color4B clearColor = {0, 0, 0, 255});
+    // Sets up the design-to-pixel mapping for this frame (the layout fitted into the target, see
+    // ViewFit) and clears the target.
+    void beginFrame(Size pixelSize, Size layoutSize, Color4B clearColor = {0, 0, 0, 255});
     void drawTriangles(Texture* texture, const Vertex* vertices, int vertexCount,
                        const int* indices, int indexCount) override;
     // Sends what is still batched.
@@ -30,8 +32,7 @@ public:
 private:
     SDL_Renderer* renderer_;
     bool software_ = false;
-    float scale_ = 1.0f;
-    float visibleHeight_ = 1080.0f;
+    ViewFit fit_;
     Size target_{1920.0f, 1080.0f};
     Texture* batchTexture_ = nullptr;
     std::vector<SDL_Vertex> vertices_;

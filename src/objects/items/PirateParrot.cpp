@@ -82,7 +82,8 @@ void PirateParrot::update(float) {
                                     CallFunc::create([this] { markToDelete(); })}));
         return;
     }
-    if (!path.empty()) {
+    // A parrot marked to go (the crossing one that has flown out) never starts the loop.
+    if (!path.empty() && !toDelete) {
         const std::vector<Vec2>& points = loopPoints();
         pathIndex = pathIndex >= static_cast<int>(points.size()) - 1 ? 0 : pathIndex + 1;
         runAction(MoveTo::create(1.5f, points[pathIndex]));

@@ -1,0 +1,157 @@
+#include "app/autoplay/Autoplayer.h"
+
+#include <cstdio>
+
+#include "app/LoadingScene.h"
+#include "app/autoplay/ButtonFinder.h"
+#include "engine/core/Stage.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/RunCosts.h"
+#include "engine/ui/Button.h"
+#include "game/GameScene.h"
+#include "game/RunStats.h"
+#include "scenes/IntroScene.h"
+#include "scenes/LevelEndScene.h"
+#include "scenes/LevelSelectionScene.h"
+
+namespace autoplay {
+
+namespace {
+
+// A menu tap, then a pause long enough for the scene to answer (a fade, a boat sailing).
+constexpr long long kMenuTapGap = 45;
+// The first moments of a scene belong to its entrance.
+constexpr long long kSceneSettleTicks = 60;
+// The memory once the first seconds of play have loaded their pictures and sounds.
+constexpr long long kWarmTicks = 1200;
+
+Autoplayer& theAutoplayer() {
+    static Autoplayer player;
+    return player;
+}
+
+}  // namespace
+
+void Autoplayer::installIfAsked() {
+    engine::Application* app = engine::Application::instance();
+    if (!app) return;
+    const engine::LaunchOptions& options = app->getOptions();
+    if (!options.autoplay && !options.reportStartup) return;
+    Autoplayer& player = theAutoplayer();
+    player = Autoplayer{};
+    player.enabled_ = options.autoplay;
+    player.untilLevelEnd_ = options.untilLevelEnd;
+    player.untilGameOver_ = options.untilGameOver;
+    player.reportStartup_ = options.reportStartup;
+    RunStats::reset();
+    app->setLoopHooks({[] { theAutoplayer().beforeTick(); },
+                       [] { return theAutoplayer().shouldStop(); },
+                       [] {
+                           const Autoplayer& p = theAutoplayer();
+                           if (p.reportStartup_) p.printStartup();
+                           if (p.enabled_) p.printSummary();
+                       }});
+}
+
+void Autoplayer::beforeTick() {
+    ++ticks_;
+    if (ticks_ == 1) rssStartKb_ = engine::RunCosts::residentKb();
+    if (ticks_ == kWarmTicks) rssWarmKb_ = engine::RunCosts::residentKb();
+    engine::Scene* scene = engine::Stage::instance().getRunningScene();
+    if (scene != lastScene_) {
+        lastScene_ = scene;
+        sceneTicks_ = 0;
+    } else {
+        ++sceneTicks_;
+    }
+    if (reportStartup_) watchStartup(scene);
+    if (!enabled_ || !scene) return;
+
+    if (dynamic_cast<LevelEndScene*>(scene)) levelEndSeen_ = true;
+    if (levelEndSeen_ && dynamic_cast<LevelSelectionScene*>(scene)) {
+        // Paid out and back on the map.
+        levelEndSeen_ = false;
+        ++levelEnds_;
+    }
+    if (hand_.liftIfDown()) return;
+    act(scene);
+}
+
+bool Autoplayer::shouldStop() const {
+    if (reportStartup_ && !enabled_) return loadingDoneTicks_ >= 0;
+    if (!enabled_) return false;
+    if (untilGameOver_ && RunStats::get().gameOvers > 0) return true;
+    if (untilLevelEnd_ && levelEnds_ > 0) return true;
+    return false;
+}
+
+void Autoplayer::act(engine::Scene* scene) {
+    if (auto* game = dynamic_cast<GameScene*>(scene)) {
+        playGame(game);
+        return;
+    }
+    if (sceneTicks_ < kSceneSettleTicks || ticks_ < nextMenuTap_) return;
+    walkMenus(scene);
+}
+
+void Autoplayer::pressButton(engine::Button* button) {
+    if (!isPressable(button)) return;
+    hand_.tap(screenCentreOf(button));
+    nextMenuTap_ = ticks_ + kMenuTapGap;
+}
+
+void Autoplayer::pressAnyButton(engine::Scene* scene) {
+    engine::Button* best = nullptr;
+    float bestX = -1e9f;
+    for (engine::Button* button : findPressableButtons(scene)) {
+        const float x = screenCentreOf(button).x;
+        if (x > bestX) {
+            bestX = x;
+            best = button;
+        }
+    }
+    if (best) pressButton(best);
+}
+
+void Autoplayer::watchStartup(engine::Scene* scene) {
+    if (loadingDoneTicks_ >= 0) return;
+    auto* loading = dynamic_cast<LoadingScene*>(scene);
+    if (loading && loading->nextButton && loading->nextButton->isVisible()) {
+        loadingDoneTicks_ = ticks_;
+        if (auto* app = engine::Application::instance()) {
+            loadingDoneSeconds_ = app->secondsSinceLaunch();
+        }
+    }
+}
+
+void Autoplayer::printStartup() const {
+    engine::Application* app = engine::Application::instance();
+    const double firstFrame = app ? app->getRunCosts().firstFrameSeconds : -1.0;
+    std::printf(
+        "{\"first_frame_ms\": %.1f, \"loading_done_ms\": %.1f, \"loading_done_ticks\": %lld}\n",
+        firstFrame < 0 ? -1.0 : firstFrame * 1000.0,
+        loadingDoneSeconds_ < 0 ? -1.0 : loadingDoneSeconds_ * 1000.0, loadingDoneTicks_);
+    std::fflush(stdout);
+}
+
+void Autoplayer::printSummary() const {
+    const RunStats& stats = RunStats::get();
+    engine::Application* app = engine::Application::instance();
+    if (!app) return;
+    const engine::RunCosts& costs = app->getRunCosts();
+    std::printf(
+        "{\"ticks\": %lld, \"islands_finished\": %lld, \"level_ends\": %lld, \"lives_lost\": %lld, "
+        "\"game_overs\": %lld, \"kills\": %lld, \"spawned\": %lld, \"score\": %lld, \"coins\": "
+        "%lld, "
+        "\"tick_us_median\": %lld, \"tick_us_p99\": %lld, \"tick_us_max\": %lld, "
+        "\"frame_us_median\": %lld, \"frame_us_p99\": %lld, \"peak_rss_kb\": %ld, "
+        "\"rss_start_kb\": %ld, \"rss_warm_kb\": %ld, \"rss_end_kb\": %ld}\n",
+        ticks_, stats.islandsFinished, levelEnds_, stats.livesLost, stats.gameOvers, stats.kills,
+        stats.spawned, stats.score, stats.coins, costs.ticks.percentile(0.5),
+        costs.ticks.percentile(0.99), costs.ticks.maximum(), costs.frames.percentile(0.5),
+        costs.frames.percentile(0.99), engine::RunCosts::peakResidentKb(), rssStartKb_, rssWarmKb_,
+        engine::RunCosts::residentKb());
+    std::fflush(stdout);
+}
+
+}  // namespace autoplay

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "app/autoplay/Hand.h"
+
+namespace engine {
+class Button;
+class Scene;
+}  // namespace engine
+
+class GameScene;
+
+namespace autoplay {
+
+// The built-in player. It sees what a player sees (the running scene, the buttons shown, where
+// the captain and the creatures are) and acts only by touching the screen: throws towards a
+// point, taps on the HUD's attack and pause buttons, taps on the menu buttons. It walks the
+// whole game from the loading scene, or plays from wherever --play put it.
+//
+// install() hangs it into the application's loop when the command line asks for --autoplay
+// (and the start-up report for --report-startup). Headless, it stops as the flags say and prints
+// a one-line JSON summary of the run.
+class Autoplayer {
+public:
+    static void installIfAsked();
+
+    void beforeTick();
+    bool shouldStop() const;
+    void printSummary() const;
+
+private:
+    void act(engine::Scene* scene);
+    void playGame(GameScene* game);
+    void walkMenus(engine::Scene* scene);
+    void pressButton(engine::Button* button);
+    // The rightmost pressable button, for a screen the player knows nothing about.
+    void pressAnyButton(engine::Scene* scene);
+
+    Hand hand_;
+    long long ticks_ = 0;
+    long long levelEnds_ = 0;
+    long long sceneTicks_ = 0;  // ticks since the running scene changed
+    const engine::Scene* lastScene_ = nullptr;
+    long long nextMenuTap_ = 0;
+    long long nextThrow_ = 0;
+    long long nextAttack_ = 0;
+    int storeTaps_ = 0;
+    bool levelEndSeen_ = false;
+    bool untilLevelEnd_ = false;
+    bool untilGameOver_ = false;
+    bool enabled_ = false;
+    // The rss at the start (after the first tick) and once the first seconds have loaded.
+    long rssStartKb_ = 0;
+    long rssWarmKb_ = 0;
+    // Start-up report.
+    bool reportStartup_ = false;
+    double loadingDoneSeconds_ = -1.0;
+    long long loadingDoneTicks_ = -1;
+    void watchStartup(engine::Scene* scene);
+    void printStartup() const;
+};
+
+}  // namespace autoplay

@@ -1,0 +1,51 @@
+#include "engine/platform/RunCosts.h"
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace engine {
+
+DurationHistogram::DurationHistogram() : buckets_(kBuckets, 0) {}
+
+void DurationHistogram::add(double microseconds) {
+    const long long us = std::max(0LL, std::llround(microseconds));
+    const long long bucket = std::min<long long>(us, kBuckets - 1);
+    ++buckets_[static_cast<std::size_t>(bucket)];
+    ++count_;
+    max_ = std::max(max_, us);
+}
+
+long long DurationHistogram::percentile(double share) const {
+    if (count_ == 0) return 0;
+    const long long wanted =
+        std::max(1LL, static_cast<long long>(std::ceil(share * static_cast<double>(count_))));
+    long long seen = 0;
+    for (int i = 0; i < kBuckets; ++i) {
+        seen += buckets_[static_cast<std::size_t>(i)];
+        if (seen >= wanted) return i;
+    }
+    return max_;
+}
+
+long RunCosts::residentKb() {
+    long pages = 0;
+    long resident = 0;
+    FILE* statm = std::fopen("/proc/self/statm", "r");
+    if (!statm) return 0;
+    const int read = std::fscanf(statm, "%ld %ld", &pages, &resident);
+    std::fclose(statm);
+    if (read != 2) return 0;
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+long RunCosts::peakResidentKb() {
+    rusage usage{};
+    if (getrusage(RUSAGE_SELF, &usage) != 0) return 0;
+    return usage.ru_maxrss;
+}
+
+}  // namespace engine

@@ -1,0 +1,10 @@
+#include "game/RunStats.h"
+
+RunStats& RunStats::get() {
+    static RunStats stats;
+    return stats;
+}
+
+void RunStats::reset() {
+    get() = RunStats{};
+}

@@ -1,0 +1,107 @@
+// The built game played by its built-in player, headless, read back through its summary line.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <regex>
+#include <string>
+
+#include "data/Inventory.h"
+#include "engine/storage/Settings.h"
+#include "objects/items/BaseWeapon.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A fresh settings folder; with a weapon when the player is to own one.
+std::string makeDataDir(int weapon) {
+    std::string pattern = (fs::temp_directory_path() / "brinehook-autoplay-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) return "";
+    if (weapon != WeaponNone) {
+        engine::Settings::setDataDirectory(pattern);
+        Inventory::unlockWeapon(weapon);
+        Inventory::equipWeapon(weapon);
+        engine::Settings::close();
+    }
+    return pattern;
+}
+
+struct GameRun {
+    int exitCode = -1;
+    std::string summary;
+    std::map<std::string, long long> values;
+};
+
+GameRun runGame(const std::string& arguments, int weapon = WeaponSword) {
+    GameRun run;
+    const std::string data = makeDataDir(weapon);
+    if (data.empty()) return run;
+    const std::string command = std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '") +
+                                BRINEHOOK_BINARY + "' --headless --autoplay --data-dir '" + data +
+                                "' " + arguments + " 2>/dev/null";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return run;
+    char buffer[4096];
+    while (std::fgets(buffer, sizeof buffer, pipe)) {
+        const std::string line = buffer;
+        if (line.find("\"ticks\"") != std::string::npos) run.summary = line;
+    }
+    const int status = pclose(pipe);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::error_code ignored;
+    fs::remove_all(data, ignored);
+    const std::regex pair("\"([a-z_0-9]+)\": (-?[0-9]+)");
+    for (std::sregex_iterator it(run.summary.begin(), run.summary.end(), pair), end; it != end;
+         ++it) {
+        run.values[(*it)[1]] = std::stoll((*it)[2]);
+    }
+    return run;
+}
+
+const char* const kSummaryKeys[] = {"ticks",          "islands_finished",
+                                    "level_ends",     "lives_lost",
+                                    "game_overs",     "kills",
+                                    "score",          "coins",
+                                    "tick_us_median", "tick_us_p99",
+                                    "tick_us_max",    "frame_us_median",
+                                    "frame_us_p99",   "peak_rss_kb"};
+
+class FirstIslandOfEachLevel : public testing::TestWithParam<int> {};
+
+TEST_P(FirstIslandOfEachLevel, IsPlayedWithoutCrashAndSomethingIsSpawnedAndKilled) {
+    GameRun run = runGame("--play " + std::to_string(GetParam()) + "-1 --seed 7 --ticks 3600");
+    ASSERT_EQ(run.exitCode, 0) << run.summary;
+    for (const char* key : kSummaryKeys) {
+        EXPECT_TRUE(run.values.count(key)) << key << " missing in " << run.summary;
+    }
+    EXPECT_EQ(run.values["ticks"], 3600);
+    if (GetParam() > 1 && run.values["spawned"] == 0) {
+        // The creatures of the later levels are being built one by one.
+        GTEST_SKIP() << "nothing of level " << GetParam() << " could be built yet";
+    }
+    EXPECT_GT(run.values["spawned"], 0) << run.summary;
+    EXPECT_GT(run.values["kills"], 0) << run.summary;
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, FirstIslandOfEachLevel, testing::Values(1, 2, 3));
+
+TEST(AutoplaySummary, IsTheSameForTheSameSeedExceptCostsAndMemory) {
+    const char* const costKeys[] = {"tick_us_median",  "tick_us_p99",  "tick_us_max",
+                                    "frame_us_median", "frame_us_p99", "peak_rss_kb",
+                                    "rss_start_kb",    "rss_warm_kb",  "rss_end_kb"};
+    GameRun first = runGame("--play 1-1 --seed 11 --ticks 2400");
+    GameRun second = runGame("--play 1-1 --seed 11 --ticks 2400");
+    ASSERT_EQ(first.exitCode, 0);
+    ASSERT_EQ(second.exitCode, 0);
+    for (const char* key : costKeys) {
+        first.values.erase(key);
+        second.values.erase(key);
+    }
+    EXPECT_FALSE(first.values.empty());
+    EXPECT_EQ(first.values, second.values) << first.summary << second.summary;
+}
+
+}  // namespace

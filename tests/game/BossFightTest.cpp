@@ -1,0 +1,355 @@
+// The three bosses in a running game scene: their state machine, the hits they accept, the
+// boss-life display and the points of their death.
+#include "ContactTestSupport.h"
+#include "engine/skeleton/ArmatureDisplay.h"
+#include "game/GameObjectFactory.h"
+#include "objects/enemies/BabyCroc.h"
+#include "objects/enemies/CarnivorePlant.h"
+#include "objects/enemies/Snowball.h"
+#include "objects/enemies/Snowman.h"
+#include "objects/enemies/StrongCrocBoss.h"
+#include "objects/items/BaseWeapon.h"
+#include "ui/GUI.h"
+
+using namespace engine;
+
+namespace gametest {
+namespace {
+
+class BossFight : public GameSceneTest {
+protected:
+    void begin(int level, int weapon = WeaponToiletPump) {
+        scene = start(level, 5, weapon);
+        ASSERT_NE(scene, nullptr);
+        // Records that put nothing on screen and wait long, so that a dead boss ends nothing.
+        serve({1000.0f, 1000.0f, 1000.0f, 1000.0f, 1000.0f});
+        // What the bosses throw flies through the captain: these fights never end his run.
+        captainBody()->setContactTestBitmask(0);
+        ticks(1);
+        SoundPlayer::instance().clearPlayed();
+    }
+
+    template <typename Boss>
+    Boss* add(Boss* boss) {
+        EXPECT_NE(boss, nullptr);
+        if (!boss) return nullptr;
+        scene->addChild(boss, GameScene::kZPlay);
+        boss->resume();
+        return boss;
+    }
+
+    // Ticks until the boss can be hit (attacking or waiting), at most a minute of play.
+    static bool untilHittable(BossFight& fight, BaseBossEnemy* boss) {
+        for (int i = 0; i < 120 * 60; ++i) {
+            if (boss->state == BossAttacking || boss->state == BossWaiting) return true;
+            fight.ticks(1);
+        }
+        return false;
+    }
+
+    // Ticks until the boss is in state, at most a minute of play.
+    bool until(BaseBossEnemy* boss, int wanted) {
+        for (int i = 0; i < 120 * 60; ++i) {
+            if (boss->state == wanted) return true;
+            ticks(1);
+        }
+        return false;
+    }
+
+    int count(const std::string& effect) const { return countOf(effects(), effect); }
+
+    template <typename T>
+    int childrenOfKind() const {
+        int found = 0;
+        for (Node* child : scene->getChildren()) found += dynamic_cast<T*>(child) ? 1 : 0;
+        return found;
+    }
+
+    static std::string lastAnimation(BaseBossEnemy* boss) {
+        return boss->armatureDisplay ? boss->armatureDisplay->getAnimation()->getLastAnimationName()
+                                     : "";
+    }
+
+    GameScene* scene = nullptr;
+};
+
+TEST_F(BossFight, EachBossRisesToItsPlaceAndStartsAsTheTableSays) {
+    begin(1);
+    struct Case {
+        BaseBossEnemy* boss;
+        float life;
+        int killScore;
+        float startX;
+    };
+    const float W = scene->visibleSize.width;
+    const float H = scene->visibleSize.height;
+    Case cases[] = {
+        {add(StrongCrocBoss::createStrongCrocBoss()), 10, 10, 0.9f * W},
+        {add(Snowman::createSnowman()), 15, 15, 0.9f * W},
+        {add(CarnivorePlant::createCarnivorePlant(scene->captain)), 20, 15, 1.1f * W},
+    };
+    for (const Case& c : cases) {
+        ASSERT_NE(c.boss, nullptr);
+        EXPECT_EQ(c.boss->getTag(), TagBoss);
+        EXPECT_EQ(c.boss->getName(), kGameObjectName);
+        EXPECT_FLOAT_EQ(c.boss->life, c.life);
+        EXPECT_FLOAT_EQ(c.boss->maxLife, c.life);
+        EXPECT_EQ(c.boss->score, 5);
+        EXPECT_EQ(c.boss->killScore, c.killScore);
+        EXPECT_FALSE(c.boss->canAttack);
+        EXPECT_EQ(c.boss->state, BossEntering);
+        EXPECT_NEAR(c.boss->getPositionY(), 0.2f * H - H / 2, 1.0f) << "starts under the sea";
+        EXPECT_NE(c.boss->armatureDisplay, nullptr) << "the boss armatures are built";
+        auto* body = dynamic_cast<PhysicsBody*>(c.boss->getPhysicsBody());
+        ASSERT_NE(body, nullptr);
+        EXPECT_EQ(body->getCategoryBitmask(), CategoryEnemyWeakPoint);
+        EXPECT_EQ(body->getContactTestBitmask(), CategoryCaptainWeapon | CategoryCaptainProjectile);
+        EXPECT_EQ(body->getCollisionBitmask(), 0u);
+    }
+    seconds(0.5f);
+    ticks(2);
+    for (const Case& c : cases) {
+        EXPECT_NEAR(c.boss->getPositionX(), c.startX, 1.0f);
+        EXPECT_NEAR(c.boss->getPositionY(), 0.2f * H, 1.0f);
+        EXPECT_EQ(c.boss->state, BossAttacking);
+    }
+}
+
+TEST_F(BossFight, TheCrocBossThrowsItsFirstBabyJustAfterTheRiseAndNoneWhileHurt) {
+    begin(1);
+    StrongCrocBoss* boss = add(StrongCrocBoss::createStrongCrocBoss());
+    ASSERT_NE(boss, nullptr);
+    scene->gameOver = true;  // no sweep: every baby thrown stays countable
+    seconds(0.5f);
+    ticks(1);
+    ASSERT_EQ(boss->state, BossAttacking);
+    EXPECT_EQ(childrenOfKind<BabyCroc>(), 0);
+    seconds(0.1f);
+    ticks(1);
+    ASSERT_EQ(childrenOfKind<BabyCroc>(), 1) << "one baby 0.1 s after the attack starts";
+    BabyCroc* baby = nullptr;
+    for (Node* child : scene->getChildren()) {
+        if (auto* found = dynamic_cast<BabyCroc*>(child)) baby = found;
+    }
+    EXPECT_FALSE(baby->inSwarm);
+    EXPECT_TRUE(baby->canAttack);
+    EXPECT_LT(baby->getBody()->getVelocity().x, -0.5f * scene->visibleSize.width + 1);
+
+    // Hit at once: the hurt and the six cries pass with no new throw.
+    boss->hurt(1);
+    ASSERT_EQ(boss->state, BossHurt);
+    ASSERT_TRUE(until(boss, BossTaunting));
+    const int thrownBeforeTaunt = childrenOfKind<BabyCroc>();
+    ASSERT_TRUE(until(boss, BossAttacking));
+    EXPECT_EQ(childrenOfKind<BabyCroc>(), thrownBeforeTaunt);
+    EXPECT_EQ(count("sounds/monster_cry.mp3"), 1);
+    seconds(0.1f);
+    ticks(1);
+    EXPECT_EQ(childrenOfKind<BabyCroc>(), thrownBeforeTaunt + 1);
+}
+
+TEST_F(BossFight, HitsWhileEnteringHurtTauntingOrDyingChangeNothing) {
+    begin(1);
+    StrongCrocBoss* boss = add(StrongCrocBoss::createStrongCrocBoss());
+    ASSERT_NE(boss, nullptr);
+    GUI* gui = scene->gui;
+    ASSERT_NE(gui, nullptr);
+    auto ignored = [&](const char* when) {
+        const float life = boss->life;
+        const int state = boss->state;
+        const float bar = gui->bossLifeBar->getScaleY();
+        SoundPlayer::instance().clearPlayed();
+        boss->hurt(3);
+        EXPECT_FLOAT_EQ(boss->life, life) << when;
+        EXPECT_EQ(boss->state, state) << when;
+        EXPECT_TRUE(effects().empty()) << when;
+        EXPECT_FLOAT_EQ(gui->bossLifeBar->getScaleY(), bar) << when;
+    };
+    ignored("entering");
+    ASSERT_TRUE(untilHittable(*this, boss));
+    boss->hurt(1);
+    ASSERT_EQ(boss->state, BossHurt);
+    ignored("hurt");
+    ASSERT_TRUE(until(boss, BossTaunting));
+    ignored("taunting");
+    ASSERT_TRUE(untilHittable(*this, boss));
+    boss->hurt(100);
+    ASSERT_TRUE(until(boss, BossDying));
+    ignored("dying");
+}
+
+TEST_F(BossFight, TheFirstHitOfOneOnTheCrocBossReportsNineTenths) {
+    begin(1);
+    StrongCrocBoss* boss = add(StrongCrocBoss::createStrongCrocBoss());
+    ASSERT_TRUE(untilHittable(*this, boss));
+    boss->hurt(1);
+    EXPECT_FLOAT_EQ(boss->life, 9.0f);
+    EXPECT_FLOAT_EQ(boss->getLifePercent(), 0.9f);
+    EXPECT_FLOAT_EQ(scene->gui->bossLifeBar->getScaleY(), 0.9f);
+    EXPECT_EQ(count("sounds/monster_pain.mp3"), 1);
+}
+
+TEST_F(BossFight, TheSnowmanThrowsAFlurryAtFiveAndOneWithDamageTwoButNeverWithThree) {
+    struct Case {
+        int damage;
+        std::vector<float> lives;
+        std::vector<float> flurries;
+    };
+    const Case cases[] = {
+        {2, {13, 11, 9, 7, 5, 3, 1, 0}, {5, 1}},
+        {3, {12, 9, 6, 3, 0}, {}},
+    };
+    begin(2);
+    for (const Case& c : cases) {
+        SoundPlayer::instance().clearPlayed();
+        RefPtr<Snowman> held(add(Snowman::createSnowman()));
+        Snowman* boss = held.get();
+        ASSERT_NE(boss, nullptr);
+        std::vector<float> lives;
+        std::vector<float> flurries;
+        while (boss->life > 0.0f) {
+            ASSERT_TRUE(untilHittable(*this, boss))
+                << "state " << boss->state << " running " << boss->isRunning() << " paused "
+                << scene->isPaused() << " life " << boss->life;
+            boss->hurt(c.damage);
+            lives.push_back(boss->life);
+            if (boss->life == 0.0f) break;
+            ASSERT_TRUE(until(boss, BossAttacking));
+            if (lastAnimation(boss) == "flurry") flurries.push_back(boss->life);
+        }
+        EXPECT_EQ(lives, c.lives) << "damage " << c.damage;
+        EXPECT_EQ(flurries, c.flurries) << "damage " << c.damage;
+        EXPECT_EQ(count("sounds/evilLaugh.mp3"), static_cast<int>(c.lives.size()) - 1);
+        ASSERT_TRUE(until(boss, BossDying));
+        EXPECT_EQ(count("sounds/evilLaughDying.mp3"), 1);
+        boss->removeFromParent();
+    }
+}
+
+TEST_F(BossFight, AFlurryThrowsFourSnowballsAQuarterSecondApart) {
+    begin(2);
+    Snowman* boss = add(Snowman::createSnowman());
+    scene->gameOver = true;  // no sweep: every snowball thrown stays countable
+    ASSERT_TRUE(untilHittable(*this, boss));
+    boss->hurt(10);  // 15 to 5: the next attack is a flurry
+    ASSERT_TRUE(until(boss, BossTaunting));
+    seconds(0.3f);  // the throw scheduled before the hit has gone by now
+    const int before = childrenOfKind<Snowball>();
+    ASSERT_TRUE(until(boss, BossAttacking));
+    EXPECT_EQ(lastAnimation(boss), "flurry");
+    EXPECT_EQ(childrenOfKind<Snowball>(), before + 1) << "the first at once";
+    seconds(0.75f);
+    ticks(1);
+    EXPECT_EQ(childrenOfKind<Snowball>(), before + 4);
+    seconds(0.5f);
+    EXPECT_EQ(childrenOfKind<Snowball>(), before + 4);
+}
+
+TEST_F(BossFight, DamageAboveTheLifeLeftKillsOnceAndTheBossSinksSlowly) {
+    struct Case {
+        const char* type;
+        int killScore;
+        const char* deathSound;
+    };
+    begin(2, WeaponSword);
+    const Case cases[] = {
+        {"CrocBoss", 10, "sounds/death.mp3"},
+        {"snowman", 15, "sounds/evilLaughDying.mp3"},
+        {"carnivorePlant", 15, "sounds/death.mp3"},
+    };
+    for (const Case& c : cases) {
+        scene->runScore = 0;
+        SoundPlayer::instance().clearPlayed();
+        RefPtr<ObjectInfo> info(ObjectInfo::createObjectInfo(c.type, "start;0", "10"));
+        RefPtr<BaseBossEnemy> held(dynamic_cast<BaseBossEnemy*>(
+            GameObjectFactory::createGameObject(info.get(), scene->captain)));
+        BaseBossEnemy* boss = held.get();
+        ASSERT_NE(boss, nullptr) << c.type;
+        EXPECT_TRUE(boss->isPaused()) << "the scene resumes it when it adds it";
+        add(boss);
+        ASSERT_TRUE(untilHittable(*this, boss))
+            << c.type << " state " << boss->state << " running " << boss->isRunning() << " paused "
+            << boss->isPaused() << " actions " << boss->getNumberOfRunningActions();
+        Node* bullet = taggedBody(TagCaptainProjectile, scene);
+        boss->life = 1.0f;
+        const int multiplier = scene->captain->getWeaponScoreMultiplier();
+        ASSERT_GT(scene->captain->getWeaponDamage(), 1) << "a hit above the life left";
+        touch(scene, bullet, boss);
+        EXPECT_FLOAT_EQ(boss->life, 0.0f) << c.type;
+        EXPECT_TRUE(boss->killed);
+        EXPECT_EQ(scene->runScore, c.killScore * multiplier * scene->getLevel()) << c.type;
+        EXPECT_FLOAT_EQ(scene->gui->bossLifeBar->getScaleY(), 0.0f);
+        EXPECT_EQ(boss->state, BossHurt) << "dies when the hurt animation ends";
+
+        ASSERT_TRUE(until(boss, BossDying)) << c.type;
+        EXPECT_EQ(count(c.deathSound), 1) << c.type;
+        EXPECT_FALSE(boss->isUpdateScheduled());
+        const float y = boss->getPositionY();
+        seconds(4.4f);
+        EXPECT_FLOAT_EQ(boss->getPositionY(), y) << "still for 4.5 s";
+        EXPECT_FALSE(boss->toDelete);
+        seconds(2.2f);
+        EXPECT_NEAR(boss->getPositionY(), y - scene->visibleSize.height / 2, 1.0f);
+        EXPECT_TRUE(boss->toDelete || boss->getParent() == nullptr);
+        seconds(0.3f);
+        EXPECT_EQ(scene->runScore, c.killScore * multiplier * scene->getLevel())
+            << c.type << ": the boss's score of 5 is never awarded";
+        boss->removeFromParent();
+    }
+}
+
+TEST_F(BossFight, ThePlantSpitsTwoCreaturesPerAttackAsFullEnemies) {
+    begin(3);
+    CarnivorePlant* plant = add(CarnivorePlant::createCarnivorePlant(scene->captain));
+    ASSERT_NE(plant, nullptr);
+    const int before = scene->gameObjectsCount();
+    seconds(0.5f);
+    ticks(1);
+    ASSERT_EQ(plant->state, BossAttacking);
+    seconds(0.1f);
+    ticks(1);
+    EXPECT_EQ(scene->gameObjectsCount(), before + 1) << "first spit 0.1 s after the rise";
+    seconds(0.1f);
+    ticks(1);
+    EXPECT_EQ(scene->gameObjectsCount(), before + 2);
+    for (Node* child : scene->getChildren()) {
+        if (auto* enemy = dynamic_cast<BaseEnemy*>(child); enemy && enemy != plant) {
+            EXPECT_TRUE(enemy->canAttack);
+            EXPECT_NE(enemy->getChildByTag(TagEnemyWeapon), nullptr);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace gametest
+
+namespace gametest {
+namespace {
+
+// Left alone on his rope, the captain is worn down by what each boss throws.
+TEST_F(BossFight, EveryBossWearsDownACaptainWhoDoesNothing) {
+    struct Case {
+        int level;
+        const char* type;
+    };
+    const Case cases[] = {{1, "CrocBoss"}, {2, "snowman"}, {3, "carnivorePlant"}};
+    for (const Case& c : cases) {
+        scene = start(c.level, 5, WeaponToiletPump);
+        ASSERT_NE(scene, nullptr);
+        serve({1000.0f});
+        ticks(1);
+        RefPtr<ObjectInfo> info(ObjectInfo::createObjectInfo(c.type, "start;0", "10"));
+        Node* boss = GameObjectFactory::createGameObject(info.get(), scene->captain);
+        ASSERT_NE(boss, nullptr);
+        add(boss);
+        const int lives = scene->captain->lifesLeft;
+        seconds(60.0f);
+        EXPECT_LT(scene->captain->lifesLeft, lives) << c.type;
+        scene_ = nullptr;
+        host_.reset();
+        host_ = std::make_unique<HeadlessHost>(1920, 1080);
+    }
+}
+
+}  // namespace
+}  // namespace gametest
