@@ -37,6 +37,8 @@ protected:
 TEST_F(CollectablePickup, AChestGivesFiveCoinsOnceAndNoPoints) {
     auto* chest = dynamic_cast<Chest*>(spawn("chest", "move;0"));
     ASSERT_NE(chest, nullptr);
+    // Held so that it can still be asked for its parent once it is removed.
+    RefPtr<Chest> held(chest);
     const int coins = scene->runCoins;
     touch(scene, scene->captain, chest);
     touch(scene, scene->captain, chest);
