@@ -322,3 +322,34 @@ TEST_F(BossFight, ThePlantSpitsTwoCreaturesPerAttackAsFullEnemies) {
 
 }  // namespace
 }  // namespace gametest
+
+namespace gametest {
+namespace {
+
+// Left alone on his rope, the captain is worn down by what each boss throws.
+TEST_F(BossFight, EveryBossWearsDownACaptainWhoDoesNothing) {
+    struct Case {
+        int level;
+        const char* type;
+    };
+    const Case cases[] = {{1, "CrocBoss"}, {2, "snowman"}, {3, "carnivorePlant"}};
+    for (const Case& c : cases) {
+        scene = start(c.level, 5, WeaponToiletPump);
+        ASSERT_NE(scene, nullptr);
+        serve({1000.0f});
+        ticks(1);
+        RefPtr<ObjectInfo> info(ObjectInfo::createObjectInfo(c.type, "start;0", "10"));
+        Node* boss = GameObjectFactory::createGameObject(info.get(), scene->captain);
+        ASSERT_NE(boss, nullptr);
+        add(boss);
+        const int lives = scene->captain->lifesLeft;
+        seconds(60.0f);
+        EXPECT_LT(scene->captain->lifesLeft, lives) << c.type;
+        scene_ = nullptr;
+        host_.reset();
+        host_ = std::make_unique<HeadlessHost>(1920, 1080);
+    }
+}
+
+}  // namespace
+}  // namespace gametest

@@ -67,6 +67,27 @@ TEST_F(BossScreenshots, CarnivorePlantFight) {
     shoot("boss-plant");
 }
 
+// Just after the first throw of each boss, with what it threw in the air.
+TEST_F(BossScreenshots, FirstThrows) {
+    struct Case {
+        int level;
+        const char* type;
+        float seconds;
+        const char* name;
+    };
+    const Case cases[] = {{1, "CrocBoss", 1.25f, "boss-croc-throw"},
+                          {2, "snowman", 1.45f, "boss-snowman-throw"},
+                          {3, "carnivorePlant", 1.0f, "boss-plant-throw"}};
+    for (const Case& c : cases) {
+        play(c.level, {{c.type, "start;0"}});
+        seconds(c.seconds);
+        shoot(c.name);
+        scene_ = nullptr;
+        host_.reset();
+        host_ = std::make_unique<HeadlessHost>(1920, 1080);
+    }
+}
+
 TEST_F(BossScreenshots, ParrotBringsAChest) {
     play(1, {{"chest", "up-left;0"}});
     seconds(1.5f);

@@ -88,8 +88,13 @@ protected:
         LevelManager::setCurrentIsland(island);
         LevelsInfo::getInstance()->reset();
         scene_ = GameScene::createScene();
-        engine::Stage::instance().runWithScene(scene_.get());
-        engine::Stage::instance().applySceneChanges();
+        engine::Stage& stage = engine::Stage::instance();
+        if (stage.getRunningScene()) {
+            stage.replaceScene(scene_.get());
+        } else {
+            stage.runWithScene(scene_.get());
+        }
+        stage.applySceneChanges();
         return scene_.get();
     }
 

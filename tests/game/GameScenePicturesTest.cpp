@@ -21,7 +21,7 @@ protected:
 TEST_F(GameScenePictures, PlayFieldOfEveryLevel) {
     for (int level = 1; level <= 3; ++level) {
         GameScene* scene = start(level, 1, level + 1);
-        serve({});
+        ASSERT_EQ(engine::Stage::instance().getRunningScene(), scene);
         scene->captain->loseLife();
         seconds(2.0f);
         shoot("play-level" + std::to_string(level));

@@ -41,6 +41,10 @@ void BaseBossEnemy::setupBossBody(Vec2 centreFraction) {
     body->setDynamic(false);
     setupContactMaskWeakPoint(body);
     setPhysicsBody(body);
+    // The figure is drawn where it can be hit: its picture and armature sit on the box.
+    Vec2 centre{size.width * centreFraction.x, size.height * centreFraction.y};
+    if (spriteGuide) spriteGuide->setPosition(centre);
+    if (armatureDisplay) armatureDisplay->setPosition(centre);
 }
 
 void BaseBossEnemy::kill() {

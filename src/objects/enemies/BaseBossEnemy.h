@@ -28,7 +28,7 @@ public:
     bool initBoss();
     float getLifePercent() const;
 
-    // The weak-point box of the whole boss on its own node.
+    // The weak-point box of the whole boss on its own node; the figure is drawn on it.
     void setupBossBody(engine::Vec2 centreFraction);
 
     void playDeathSound() override {}
