@@ -39,9 +39,6 @@ Application* gInstance = nullptr;
 // Offscreen frames are the design size.
 constexpr int kHeadlessWidth = 1920;
 constexpr int kHeadlessHeight = 1080;
-// Headless runs draw now and then (the software renderer is slow and nobody watches), so that
-// drawing is still exercised; the screenshot at the end draws the last state anyway.
-constexpr int kHeadlessTicksPerFrame = 30;
 // A frame that comes later than this many ticks drops the rest of its time (the game slows).
 constexpr int kMaxCatchUpTicks = 8;
 }  // namespace
@@ -336,7 +333,9 @@ void Application::loop() {
             }
             impl_->tick(stage);
             // The first frame too, so that the time to it can be told.
-            if (++ticksRun % kHeadlessTicksPerFrame == 0 || ticksRun == 1) impl_->measuredDraw();
+            if (++ticksRun % options_.headlessFrameEvery == 0 || ticksRun == 1) {
+                impl_->measuredDraw();
+            }
         }
         return;
     }

@@ -27,6 +27,9 @@ struct LaunchOptions {
     bool untilLevelEnd = false;  // stop once a level end is paid out and the map is back
     bool untilGameOver = false;  // stop at the first game over
     bool reportStartup = false;  // print how long the start took
+    // Headless runs draw now and then (the software renderer is slow and nobody watches), so
+    // that drawing is still exercised; a soak run draws less often still.
+    int headlessFrameEvery = 30;
 };
 
 struct RunCosts;
@@ -61,7 +64,8 @@ public:
         "  --autoplay         let the built-in player play (with --headless: print a summary)\n"
         "  --until-level-end  with --autoplay: stop once a level end is paid out\n"
         "  --until-game-over  with --autoplay: stop at the first game over\n"
-        "  --report-startup   print the time to the first frame and to the loading's end\n";
+        "  --report-startup   print the time to the first frame and to the loading's end\n"
+        "  --frame-every N    with --headless: draw one frame every N ticks (default 30)\n";
 
     // Parses argv; on a bad command line returns false and says why in error.
     static bool parseCommandLine(int argc, const char* const* argv, LaunchOptions& options,

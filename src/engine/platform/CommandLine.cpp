@@ -54,6 +54,15 @@ bool Application::parseCommandLine(int argc, const char* const* argv, LaunchOpti
                 return false;
             }
             options.ticks = static_cast<long long>(ticks);
+        } else if (arg == "--frame-every") {
+            if (!value(text)) return false;
+            unsigned long long every = 0;
+            if (!parseWhole(text, every) || every < 1 || every > 1000000ULL) {
+                error =
+                    std::string("--frame-every wants a whole number from 1, not \"") + text + "\"";
+                return false;
+            }
+            options.headlessFrameEvery = static_cast<int>(every);
         } else if (arg == "--screenshot") {
             if (!value(text)) return false;
             options.screenshotPath = text;
