@@ -304,11 +304,16 @@ def crew(number):
     return draw
 
 
+ROPE_HEIGHT = 16
+
+
 def rope():
-    """Only its size matters: 15 segments 1.5 heights apart (about 180 units) under the yard."""
+    """Only its size matters: 15 segments 1.5 heights apart (about 360 units) under the yard,
+    long enough for a throw to bring the captain down to a bottle low on the water; the lift
+    below his rest height keeps him hovering over the sea between throws."""
     def draw():
-        cv = Canvas(8, 8)
-        cv.fill(rrect(0, 0, 8, 8, 3), UI["rope"])
+        cv = Canvas(8, ROPE_HEIGHT)
+        cv.fill(rrect(0, 0, 8, ROPE_HEIGHT, 3), UI["rope"])
         return cv.svg()
     return draw
 

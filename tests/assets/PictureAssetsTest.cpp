@@ -350,9 +350,11 @@ TEST(PictureSizes, BarsFitInsideTheirFrames) {
 }
 
 // The captain hangs from the yardarm 75 units in from the boat's upper right corner, on
-// 15 rope segments 1.5 rope heights apart; at rest he must hang above the sea and above
-// the height below which the game pushes him up (half his chest height plus 253).
-TEST(PictureSizes, RestingCaptainHangsAboveTheWater) {
+// 15 rope segments 1.5 rope heights apart. At full stretch the rope must let him down to a rum
+// bottle floating at "left" (0.13 H, on the lowest screen the game supports, 2.5:1), and not
+// below the bottom of the screen; the lift under half his chest height plus 253 keeps him
+// hovering over the sea between throws.
+TEST(PictureSizes, TheRopeLetsTheCaptainDownToTheLowestPickups) {
     double waveY = 0;
     for (int wave = 1; wave <= 3; ++wave)
         waveY +=
@@ -366,11 +368,13 @@ TEST(PictureSizes, RestingCaptainHangsAboveTheWater) {
     double mastY = boatY + boat.height * 0.5 - 75;
     double ropeEndY = mastY - 14 * 1.5 * rope.height;
     double captainY = ropeEndY - rope.height / 2.0 - 2.0 * chest.height / 3.0;
-    EXPECT_GT(captainY, chest.height / 2.0 + 253)
-        << "the resting captain would be pushed up every frame";
+    auto bottle = sizeOf("images/GameElements/bottle.png");
+    const double lowestScreen = 1920 / 2.5;
+    EXPECT_LT(captainY - chest.height / 2.0, 0.13 * lowestScreen + bottle.height / 2.0)
+        << "a throw could not bring the captain down to a bottle on the water";
+    EXPECT_GT(captainY - chest.height / 2.0, 0.0) << "the rope would let him below the screen";
     double frontWaveTop = wave1.height / 6.0 + wave1.height / 2.0;
-    EXPECT_GT(captainY - chest.height / 2.0, frontWaveTop)
-        << "his chest would dip into the front wave at rest";
+    EXPECT_LT(captainY, frontWaveTop) << "he could never splash into the front wave";
     EXPECT_LT(mastY, 1080 * 0.75) << "the mast top should leave the sky free for flying creatures";
     EXPECT_GT(boat.width - 75, 300) << "the rope should hang well right of the stern";
 }

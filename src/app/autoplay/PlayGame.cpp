@@ -111,10 +111,17 @@ void Autoplayer::playGame(GameScene* game) {
         }
     }
     if (!aim.found) return;
-    // Keep the finger off the HUD's corners, whose buttons would take the touch.
+    // On the screen, and off the HUD's two buttons, which would take the touch.
     engine::Vec2 point = aim.at;
-    point.x = std::fmin(std::fmax(point.x, 0.05f * visible.width), 0.8f * visible.width);
-    point.y = std::fmin(std::fmax(point.y, 0.2f * visible.height), 0.8f * visible.height);
+    point.x = std::fmin(std::fmax(point.x, 2.0f), visible.width - 2.0f);
+    point.y = std::fmin(std::fmax(point.y, 2.0f), visible.height - 2.0f);
+    if (gui) {
+        for (engine::Button* button : {gui->attackButton, gui->pauseButton}) {
+            if (!button || !isPressable(button) || !button->hitTest(point)) continue;
+            const float halfWidth = 0.5f * button->getContentSize().width * button->getScaleX();
+            point.x = screenCentreOf(button).x - halfWidth - 10.0f;
+        }
+    }
     hand_.tap(point);
     nextThrow_ = ticks_ + kThrowGap;
 }

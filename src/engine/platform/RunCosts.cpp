@@ -13,7 +13,8 @@ DurationHistogram::DurationHistogram() : buckets_(kBuckets, 0) {}
 
 void DurationHistogram::add(double microseconds) {
     const long long us = std::max(0LL, std::llround(microseconds));
-    const long long bucket = std::min<long long>(us, kBuckets - 1);
+    const long long bucket =
+        us < kFine ? us : std::min(kBuckets - 1, kFine + (us - kFine) / kCoarseStep);
     ++buckets_[static_cast<std::size_t>(bucket)];
     ++count_;
     max_ = std::max(max_, us);
@@ -24,9 +25,12 @@ long long DurationHistogram::percentile(double share) const {
     const long long wanted =
         std::max(1LL, static_cast<long long>(std::ceil(share * static_cast<double>(count_))));
     long long seen = 0;
-    for (int i = 0; i < kBuckets; ++i) {
+    for (long long i = 0; i < kBuckets; ++i) {
         seen += buckets_[static_cast<std::size_t>(i)];
-        if (seen >= wanted) return i;
+        if (seen < wanted) continue;
+        if (i < kFine) return i;
+        // The upper end of a coarse bucket, but never past the longest one seen.
+        return std::min(max_, kFine + (i - kFine + 1) * kCoarseStep - 1);
     }
     return max_;
 }

@@ -17,7 +17,11 @@ public:
     long long maximum() const { return max_; }
 
 private:
-    static constexpr int kBuckets = 200000;  // 0.2 s; anything longer goes in the last bucket
+    // Whole microseconds up to 0.1 s, then steps of 0.1 ms up to 10 s (a stall), then one last
+    // bucket for anything longer.
+    static constexpr long long kFine = 100000;
+    static constexpr long long kCoarseStep = 100;
+    static constexpr long long kBuckets = kFine + 99000;
     std::vector<std::uint32_t> buckets_;
     long long count_ = 0;
     long long max_ = 0;
