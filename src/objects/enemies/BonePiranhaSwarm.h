@@ -1,12 +1,11 @@
 #pragma once
 
-#include "objects/enemies/BaseSwarmEnemy.h"
+#include "objects/enemies/PiranhaSwarm.h"
 
-// Four bone piranhas side by side that leap out of the sea one at a time.
-class BonePiranhaSwarm : public BaseSwarmEnemy {
+// Four bone piranhas side by side that leap out of the sea one at a time: a piranha school of
+// another kind of fish.
+class BonePiranhaSwarm : public PiranhaSwarm {
 public:
     static BonePiranhaSwarm* createBonePiranhaSwarm();
     bool initBonePiranhaSwarm();
-
-    static constexpr int kUnitCount = 4;
 };

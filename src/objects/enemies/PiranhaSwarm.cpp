@@ -20,6 +20,10 @@ PiranhaSwarm* PiranhaSwarm::createPiranhaSwarm() {
 }
 
 bool PiranhaSwarm::initPiranhaSwarm() {
+    return initSchool([]() -> BaseSwarmUnitEnemy* { return Piranha::createPiranha(); });
+}
+
+bool PiranhaSwarm::initSchool(BaseSwarmUnitEnemy* (*makeUnit)()) {
     initBaseEnemy();
     score = 2;
     killScore = 2;
@@ -37,7 +41,7 @@ bool PiranhaSwarm::initPiranhaSwarm() {
         setPhysicsBody(body);
     }
     for (int i = 0; i < kUnitCount; ++i) {
-        Piranha* unit = Piranha::createPiranha();
+        BaseSwarmUnitEnemy* unit = makeUnit();
         if (!unit) return false;
         units.pushBack(unit);
         float unitWidth = unit->getContentSize().width;

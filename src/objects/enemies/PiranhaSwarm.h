@@ -9,4 +9,8 @@ public:
     bool initPiranhaSwarm();
 
     static constexpr int kUnitCount = 4;
+
+protected:
+    // Everything but the kind of fish, shared with the bone piranhas' school.
+    bool initSchool(BaseSwarmUnitEnemy* (*makeUnit)());
 };
