@@ -3,6 +3,7 @@
 // of the game ever pushes another.
 #include <cstdio>
 #include <string>
+#include <typeinfo>
 #include <utility>
 
 #include "data/Inventory.h"
@@ -40,8 +41,17 @@ void removeSoon(Node* node) {
     node->runAction(RemoveSelf::create());
 }
 
+// The class name without its length prefix ("9Crocodile" -> "Crocodile"), for the run's counters.
+std::string kindOf(const BaseEnemy* enemy) {
+    std::string name = typeid(*enemy).name();
+    std::size_t digits = 0;
+    while (digits < name.size() && name[digits] >= '0' && name[digits] <= '9') ++digits;
+    return name.substr(digits);
+}
+
 void enemyAttacks(GameScene& scene, BaseEnemy* enemy) {
     Captain* captain = scene.captain;
+    RunStats::lifeLostTo(kindOf(enemy));
     scene.hurtPirate();
     // An enemy that has hurt the captain gives no points, neither for passing nor for dying.
     enemy->noPoints = true;
@@ -139,6 +149,7 @@ bool GameScene::onContactBegin(PhysicsContact& contact) {
         playEffect("sounds/splash.mp3");
     } else if (lowTag == TagCaptain && highTag == TagEnemyProjectile) {
         if (captainAlive) {
+            RunStats::lifeLostTo("projectile");
             hurtPirate();
             checkGameOver();
         }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <map>
+#include <string>
+
 // Counters of one run of the program, fed by the game where things happen (a kill, a lost life,
 // a finished island) and read by whoever sums the run up (the built-in player's summary).
 // Counting only: nothing in the game reads these back to decide anything.
@@ -12,6 +15,8 @@ struct RunStats {
     long long levelsFinished = 0;  // island 5 done, the level-end scene asked for
     long long score = 0;           // points awarded, summed over restarts
     long long coins = 0;           // coins collected in play
+    // Lives lost by what took them: the class of the enemy, or "projectile".
+    std::map<std::string, long long> livesLostTo;
 
     static RunStats& get();
     static void reset();
@@ -19,6 +24,7 @@ struct RunStats {
     static void objectSpawned() { ++get().spawned; }
     static void enemyKilled() { ++get().kills; }
     static void lifeLost() { ++get().livesLost; }
+    static void lifeLostTo(const std::string& cause) { ++get().livesLostTo[cause]; }
     static void gameOver() { ++get().gameOvers; }
     static void islandFinished() { ++get().islandsFinished; }
     static void levelFinished() { ++get().levelsFinished; }

@@ -1,6 +1,12 @@
 // The rope has to be long enough for the captain to reach what the levels put low on the
 // water: a rum bottle at "left" sits at 0.13 H, and the boss islands wait for one.
+#include <set>
+#include <string>
+
 #include "GameSceneFixture.h"
+#include "engine/files/AssetFiles.h"
+#include "game/GameObjectFactory.h"
+#include "objects/enemies/Crocodile.h"
 #include "engine/render/TextureCache.h"
 #include "engine/render/Texture.h"
 
@@ -54,3 +60,38 @@ INSTANTIATE_TEST_SUITE_P(Screens, RopeReachTest,
                              return std::to_string(info.param.width) + "x" +
                                     std::to_string(info.param.height);
                          });
+
+// A crocodile that the tables place at a keyword waits there until the captain swings over it,
+// and the island does not end while it waits: each place the shipped tables use must lie within
+// the captain's swing on every screen shape. (At "left" it waits at 0.75 W, out of reach; at
+// "right" at 0.6 W, reached on a 16:9 screen but not on a 2.5:1 one.)
+TEST_P(RopeReachTest, EveryPlacedCrocodileOfTheTablesCanBeLuredIntoItsLeap) {
+    const std::string table = engine::AssetFiles::readText("conf/Sequences.csv");
+    std::set<std::string> places;
+    for (std::size_t at = table.find("croc|"); at != std::string::npos;
+         at = table.find("croc|", at + 1)) {
+        if (at > 0 && table[at - 1] != ':' && table[at - 1] != '\t') continue;  // "flying-croc"
+        const std::size_t from = at + 5;
+        const std::string keyword = table.substr(from, table.find(';', from) - from);
+        if (keyword != "start") places.insert(keyword);
+    }
+    if (places.empty()) GTEST_SKIP() << "the tables place no crocodile at a keyword";
+    for (const std::string& place : places) {
+        SCOPED_TRACE(place);
+        GameScene* scene = start(1, 1);
+        serve({1000.0f});
+        engine::RefPtr<ObjectInfo> info(ObjectInfo::createObjectInfo("croc", place + ";0", "1"));
+        auto* croc = dynamic_cast<Crocodile*>(
+            GameObjectFactory::createGameObject(info.get(), scene->captain));
+        ASSERT_NE(croc, nullptr);
+        scene->addChild(croc, GameScene::kZPlay);
+        croc->resume();
+        seconds(1.5f);  // it takes its place
+        for (int throwing = 0; throwing < 30 && !croc->triggered; ++throwing) {
+            host_->tap({croc->getPositionX(), scene->captain->getPositionY() + 100.0f});
+            seconds(0.4f);
+        }
+        EXPECT_TRUE(croc->triggered) << "a crocodile waiting at x " << croc->getPositionX()
+                                     << " is out of the captain's reach";
+    }
+}

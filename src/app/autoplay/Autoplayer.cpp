@@ -1,6 +1,7 @@
 #include "app/autoplay/Autoplayer.h"
 
 #include <cstdio>
+#include <string>
 
 #include "app/LoadingScene.h"
 #include "app/autoplay/ButtonFinder.h"
@@ -139,18 +140,23 @@ void Autoplayer::printSummary() const {
     engine::Application* app = engine::Application::instance();
     if (!app) return;
     const engine::RunCosts& costs = app->getRunCosts();
+    std::string livesLostTo;
+    for (const auto& [cause, count] : stats.livesLostTo) {
+        if (!livesLostTo.empty()) livesLostTo += ", ";
+        livesLostTo += "\"" + cause + "\": " + std::to_string(count);
+    }
     std::printf(
         "{\"ticks\": %lld, \"islands_finished\": %lld, \"level_ends\": %lld, \"lives_lost\": %lld, "
         "\"game_overs\": %lld, \"kills\": %lld, \"spawned\": %lld, \"score\": %lld, \"coins\": "
         "%lld, "
         "\"tick_us_median\": %lld, \"tick_us_p99\": %lld, \"tick_us_max\": %lld, "
         "\"frame_us_median\": %lld, \"frame_us_p99\": %lld, \"peak_rss_kb\": %ld, "
-        "\"rss_start_kb\": %ld, \"rss_warm_kb\": %ld, \"rss_end_kb\": %ld}\n",
+        "\"rss_start_kb\": %ld, \"rss_warm_kb\": %ld, \"rss_end_kb\": %ld, \"lives_lost_to\": {%s}}\n",
         ticks_, stats.islandsFinished, levelEnds_, stats.livesLost, stats.gameOvers, stats.kills,
         stats.spawned, stats.score, stats.coins, costs.ticks.percentile(0.5),
         costs.ticks.percentile(0.99), costs.ticks.maximum(), costs.frames.percentile(0.5),
         costs.frames.percentile(0.99), engine::RunCosts::peakResidentKb(), rssStartKb_, rssWarmKb_,
-        engine::RunCosts::residentKb());
+        engine::RunCosts::residentKb(), livesLostTo.c_str());
     std::fflush(stdout);
 }
 

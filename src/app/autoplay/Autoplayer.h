@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/autoplay/Hand.h"
+#include "app/autoplay/Sight.h"
+#include "app/autoplay/ThrowPlanner.h"
 
 namespace engine {
 class Button;
@@ -36,6 +38,9 @@ private:
     void pressAnyButton(engine::Scene* scene);
 
     Hand hand_;
+    Sight sight_;
+    ThrowPlanner planner_;
+    float ropeLength_ = 0.0f;  // the furthest the captain has been seen from the mast
     long long ticks_ = 0;
     long long levelEnds_ = 0;
     long long sceneTicks_ = 0;  // ticks since the running scene changed

@@ -1,15 +1,18 @@
 // The built-in player's play: where to throw the captain, when to attack.
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 #include "app/autoplay/Autoplayer.h"
 #include "app/autoplay/ButtonFinder.h"
+#include "app/autoplay/Sight.h"
+#include "app/autoplay/ThrowPlanner.h"
+#include "engine/physics/PhysicsBody.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/ui/Button.h"
 #include "game/Captain.h"
 #include "game/GameScene.h"
-#include "game/GameTags.h"
-#include "game/RunStats.h"
-#include "objects/BaseGameObject.h"
-#include "objects/enemies/BaseEnemy.h"
 #include "objects/items/BaseWeapon.h"
 #include "ui/GUI.h"
 #include "ui/GameOver.h"
@@ -19,30 +22,35 @@ namespace autoplay {
 
 namespace {
 
-// A throw every 0.3 s at most, an attack every 0.25 s: about what a quick thumb manages.
-constexpr long long kThrowGap = 36;
-constexpr long long kAttackGap = 30;
-// Energy kept for an emergency unless the throw is for a rum bottle.
-constexpr float kEnergyReserve = 2.0f;
+// A look at the field every few ticks and a throw at most every 0.15 s: a quick thumb.
+constexpr long long kLookGap = 3;
+constexpr long long kThrowGap = 18;
+constexpr long long kAttackGap = 12;
+// The captain's lift over the water and its push per tick, as watched in play.
+constexpr float kLiftAboveChest = 253.0f;
+constexpr float kLiftPerTick = 100.01f;
 
-struct Target {
-    engine::Vec2 at;
-    float distance = 1e9f;
-    bool found = false;
-};
+engine::PhysicsBody* bodyOf(const engine::Node* node) {
+    return node ? static_cast<engine::PhysicsBody*>(node->getPhysicsBody()) : nullptr;
+}
 
 engine::Vec2 worldPositionOf(const engine::Node* node) {
     const engine::Node* parent = node->getParent();
     return parent ? parent->convertToWorldSpace(node->getPosition()) : node->getPosition();
 }
 
-void consider(Target& best, engine::Vec2 from, engine::Vec2 at) {
-    const float d = std::hypot(at.x - from.x, at.y - from.y);
-    if (d < best.distance) {
-        best.distance = d;
-        best.at = at;
-        best.found = true;
+// How far the held weapon reaches from the captain's centre, from where its picture is now.
+float meleeReach(const Captain* captain, engine::Vec2 centre) {
+    const BaseWeapon* weapon = captain->weapon;
+    if (!weapon) return 0.0f;
+    const engine::Size size = weapon->getContentSize();
+    float reach = 0.0f;
+    for (engine::Vec2 corner : {engine::Vec2{0, 0}, engine::Vec2{size.width, 0},
+                                engine::Vec2{0, size.height}, engine::Vec2{size.width, size.height}}) {
+        const engine::Vec2 d = weapon->convertToWorldSpace(corner) - centre;
+        reach = std::max(reach, std::hypot(d.x, d.y));
     }
+    return reach;
 }
 
 }  // namespace
@@ -58,69 +66,83 @@ void Autoplayer::playGame(GameScene* game) {
     }
     Captain* captain = game->captain;
     if (!captain || captain->lifesLeft <= 0 || game->gameOver) return;
+    if (ticks_ % kLookGap != 0) return;
 
     const engine::Size visible = game->visibleSize;
     const engine::Vec2 me = worldPositionOf(captain);
-    Target threat;
-    Target bottle;
-    Target pickup;
-    for (engine::Node* child : game->getChildren()) {
-        if (child->getName() != kGameObjectName || !child->isVisible()) continue;
-        auto* object = dynamic_cast<BaseGameObject*>(child);
-        if (!object || object->toDelete) continue;
-        const engine::Vec2 at = worldPositionOf(object);
-        // Only what is on the screen can be aimed at.
-        if (at.x < 0.0f || at.x > visible.width || at.y > visible.height) continue;
-        if (auto* enemy = dynamic_cast<BaseEnemy*>(object)) {
-            if (!enemy->killed) consider(threat, me, at);
-        } else if (object->getTag() == TagRumBottle) {
-            consider(bottle, me, at);
-        } else {
-            consider(pickup, me, at);
-        }
+    sight_.look(game, ticks_);
+    engine::PhysicsBody* body = bodyOf(captain);
+    const engine::Vec2 velocity = body ? body->getVelocity() : engine::Vec2{};
+
+    CaptainMotion motion;
+    motion.mast = game->getMastTop();
+    const engine::Vec2 fromMast = me - motion.mast;
+    ropeLength_ = std::max(ropeLength_, std::hypot(fromMast.x, fromMast.y));
+    motion.ropeLength = ropeLength_;
+    motion.gravity = -game->getPhysicsWorld()->getGravity().y;
+    motion.throwSpeed = 5.0f * visible.height;
+    motion.speedLimit = 2.0f * visible.height;
+    const engine::Size chest = captain->getContentSize();
+    motion.liftBelow = chest.height / 2.0f + kLiftAboveChest;
+    motion.liftPerTick = kLiftPerTick;
+    motion.radius = std::min(chest.width, chest.height) / 2.0f;
+    motion.top = visible.height;
+
+    static const bool trace = std::getenv("BRINEHOOK_AUTOPLAY_TRACE") != nullptr;
+    if (trace && ticks_ % 12 == 0) {
+        std::fprintf(stderr, "t%lld cap %.0f,%.0f v%.0f,%.0f e%.1f l%d hazards %zu\n", ticks_,
+                     me.x, me.y, velocity.x, velocity.y, captain->energy, captain->lifesLeft,
+                     sight_.hazards().size());
+        for (const SeenBox& h : sight_.hazards())
+            std::fprintf(stderr, "   hazard %.0f,%.0f-%.0f,%.0f v%.0f,%.0f leaps %.0f\n", h.low.x, h.low.y, h.high.x, h.high.y, h.velocity.x, h.velocity.y, h.leapsTo);
     }
 
-    // Attack when a creature is within the weapon's reach.
+    // Attack when something the weapon can kill is, or is about to be, within its reach.
     GUI* gui = game->gui;
     engine::Button* attack = gui ? gui->attackButton : nullptr;
-    if (attack && threat.found && ticks_ >= nextAttack_ && isPressable(attack)) {
-        const bool ranged = captain->weapon && captain->weapon->weaponKind == WeaponKindRanged;
-        const float reach = ranged ? visible.width : 0.2f * visible.width;
-        const bool inFront = threat.at.x > me.x - 0.05f * visible.width;
-        if (threat.distance < reach && inFront) {
+    if (attack && captain->weapon && ticks_ >= nextAttack_ && isPressable(attack)) {
+        const bool ranged = captain->weapon->weaponKind == WeaponKindRanged;
+        const float reach = meleeReach(captain, me) + 20.0f;
+        bool inReach = false;
+        auto check = [&](const SeenBox& box) {
+            for (float t : {0.0f, 0.1f, 0.2f}) {
+                const SeenBox then = box.at(t, 0.0f);
+                if (ranged) {
+                    inReach |= then.low.x > me.x && then.low.x < me.x + visible.width &&
+                               then.low.y < me.y + 40.0f && then.high.y > me.y - 40.0f;
+                } else {
+                    inReach |= then.touchesCircle(me, reach);
+                }
+            }
+        };
+        for (const SeenBox& box : sight_.targets()) check(box);
+        if (ranged) {
+            for (const SeenBox& box : sight_.hazards()) check(box);
+        }
+        if (inReach) {
             hand_.tap(screenCentreOf(attack));
             nextAttack_ = ticks_ + kAttackGap;
             return;
         }
     }
 
-    // Throw towards the nearest threat, a bottle when tired, else a chest or the parrot.
-    if (ticks_ < nextThrow_ || captain->energy < 1.0f || me.y > visible.height) return;
-    Target aim;
-    if (bottle.found && captain->energy < 6.0f) {
-        aim = bottle;
-    } else if (captain->energy >= kEnergyReserve) {
-        if (threat.found && threat.distance < 0.6f * visible.width) {
-            aim = threat;
-        } else if (pickup.found) {
-            aim = pickup;
-        } else if (bottle.found) {
-            aim = bottle;
-        } else if (threat.found) {
-            aim = threat;
+    if (ticks_ < nextThrow_) return;
+    const ThrowPlanner::Plan plan = planner_.choose(motion, me, velocity, captain->energy, sight_);
+    if (!plan.direction) return;
+    // A point along the throw, on the screen and off the HUD's buttons, which would take it.
+    const engine::Vec2 direction = *plan.direction;
+    engine::Vec2 point = me;
+    for (float along = 160.0f; along >= 20.0f; along *= 0.7f) {
+        point = me + direction * along;
+        const bool onScreen = point.x > 2.0f && point.x < visible.width - 2.0f && point.y > 2.0f &&
+                              point.y < visible.height - 2.0f;
+        bool onButton = false;
+        if (gui) {
+            for (engine::Button* button : {gui->attackButton, gui->pauseButton}) {
+                if (button && isPressable(button) && button->hitTest(point)) onButton = true;
+            }
         }
-    }
-    if (!aim.found) return;
-    // On the screen, and off the HUD's two buttons, which would take the touch.
-    engine::Vec2 point = aim.at;
-    point.x = std::fmin(std::fmax(point.x, 2.0f), visible.width - 2.0f);
-    point.y = std::fmin(std::fmax(point.y, 2.0f), visible.height - 2.0f);
-    if (gui) {
-        for (engine::Button* button : {gui->attackButton, gui->pauseButton}) {
-            if (!button || !isPressable(button) || !button->hitTest(point)) continue;
-            const float halfWidth = 0.5f * button->getContentSize().width * button->getScaleX();
-            point.x = screenCentreOf(button).x - halfWidth - 10.0f;
-        }
+        if (onScreen && !onButton) break;
     }
     hand_.tap(point);
     nextThrow_ = ticks_ + kThrowGap;

@@ -335,6 +335,7 @@ void Application::loop() {
             // The first frame too, so that the time to it can be told.
             if (++ticksRun % options_.headlessFrameEvery == 0 || ticksRun == 1) {
                 impl_->measuredDraw();
+                if (!options_.filmDir.empty()) saveFilmFrame(ticksRun);
             }
         }
         return;
@@ -374,6 +375,14 @@ void Application::loop() {
             if (wait > 0.0005) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
         }
     }
+}
+
+void Application::saveFilmFrame(long long tick) {
+    std::error_code ignored;
+    std::filesystem::create_directories(options_.filmDir, ignored);
+    char name[32];
+    std::snprintf(name, sizeof name, "/frame-%07lld.png", tick);
+    saveRendererPng(impl_->sdlRenderer(), options_.filmDir + name);
 }
 
 void Application::saveF12Screenshot() {

@@ -30,6 +30,8 @@ struct LaunchOptions {
     // Headless runs draw now and then (the software renderer is slow and nobody watches), so
     // that drawing is still exercised; a soak run draws less often still.
     int headlessFrameEvery = 30;
+    // With --headless: every frame drawn is also written here as frame-TICK.png, to look at a run.
+    std::string filmDir;
 };
 
 struct RunCosts;
@@ -65,7 +67,8 @@ public:
         "  --until-level-end  with --autoplay: stop once a level end is paid out\n"
         "  --until-game-over  with --autoplay: stop at the first game over\n"
         "  --report-startup   print the time to the first frame and to the loading's end\n"
-        "  --frame-every N    with --headless: draw one frame every N ticks (default 30)\n";
+        "  --frame-every N    with --headless: draw one frame every N ticks (default 30)\n"
+        "  --film DIR         with --headless: also write every frame drawn into DIR\n";
 
     // Parses argv; on a bad command line returns false and says why in error.
     static bool parseCommandLine(int argc, const char* const* argv, LaunchOptions& options,
@@ -102,6 +105,7 @@ public:
 private:
     void loop();
     void saveF12Screenshot();
+    void saveFilmFrame(long long tick);
     void shutdown();
 
     struct Impl;

@@ -66,6 +66,9 @@ bool Application::parseCommandLine(int argc, const char* const* argv, LaunchOpti
         } else if (arg == "--screenshot") {
             if (!value(text)) return false;
             options.screenshotPath = text;
+        } else if (arg == "--film") {
+            if (!value(text)) return false;
+            options.filmDir = text;
         } else if (arg == "--assets") {
             if (!value(text)) return false;
             options.assetDir = text;

@@ -1,0 +1,144 @@
+#include "app/autoplay/Sight.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/physics/PhysicsBody.h"
+#include "engine/physics/PhysicsShape.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "game/Captain.h"
+#include "game/GameScene.h"
+#include "game/GameTags.h"
+#include "objects/BaseGameObject.h"
+#include "objects/enemies/BaseBossEnemy.h"
+#include "objects/enemies/BaseBouncingEnemy.h"
+#include "objects/enemies/BaseEnemy.h"
+#include "objects/enemies/BaseStalkerEnemy.h"
+#include "objects/enemies/BaseSwarmUnitEnemy.h"
+#include "objects/items/BaseWeapon.h"
+
+namespace autoplay {
+
+namespace {
+
+engine::PhysicsBody* bodyOf(const engine::Node* node) {
+    return node ? static_cast<engine::PhysicsBody*>(node->getPhysicsBody()) : nullptr;
+}
+
+bool isDynamic(const engine::Node* node) {
+    const engine::PhysicsBody* body = bodyOf(node);
+    return body && body->isDynamic();
+}
+
+// The scene-space box around every shape of the node's body.
+bool boxOf(const engine::Node* node, SeenBox& box) {
+    const engine::PhysicsBody* body = bodyOf(node);
+    if (!body || !body->isEnabled() || body->getShapes().empty()) return false;
+    const engine::Size content = node->getContentSize();
+    const engine::Vec2 centre{content.width * 0.5f, content.height * 0.5f};
+    float lowX = 1e9f, lowY = 1e9f, highX = -1e9f, highY = -1e9f;
+    for (const engine::PhysicsShape* shape : body->getShapes()) {
+        const engine::Vec2 middle = centre + shape->getOffset();
+        const float hw = shape->getSize().width * 0.5f;
+        const float hh = shape->getSize().height * 0.5f;
+        for (engine::Vec2 corner : {engine::Vec2{-hw, -hh}, engine::Vec2{hw, -hh},
+                                    engine::Vec2{-hw, hh}, engine::Vec2{hw, hh}}) {
+            const engine::Vec2 at = node->convertToWorldSpace(middle + corner);
+            lowX = std::min(lowX, at.x);
+            lowY = std::min(lowY, at.y);
+            highX = std::max(highX, at.x);
+            highY = std::max(highY, at.y);
+        }
+    }
+    box.low = {lowX, lowY};
+    box.high = {highX, highY};
+    return true;
+}
+
+}  // namespace
+
+SeenBox SeenBox::at(float t, float margin) const {
+    SeenBox moved = *this;
+    const engine::Vec2 shift{velocity.x * t, velocity.y * t - 0.5f * gravity * t * t};
+    moved.low = low + shift - engine::Vec2{margin, margin};
+    moved.high = high + shift + engine::Vec2{margin, margin};
+    if (leapsTo > moved.high.y) moved.high.y = leapsTo + margin;
+    return moved;
+}
+
+bool SeenBox::touchesCircle(engine::Vec2 centre, float radius) const {
+    const float nearestX = std::clamp(centre.x, low.x, high.x);
+    const float nearestY = std::clamp(centre.y, low.y, high.y);
+    const float dx = centre.x - nearestX;
+    const float dy = centre.y - nearestY;
+    return dx * dx + dy * dy <= radius * radius;
+}
+
+void Sight::look(GameScene* game, long long tick) {
+    hazards_.clear();
+    targets_.clear();
+    pickups_.clear();
+    seenNow_.clear();
+    const float dt = lastTick_ > 0 ? static_cast<float>(tick - lastTick_) / 120.0f : 0.0f;
+    tick_ = tick;
+    walk(game, game, dt);
+    seen_.swap(seenNow_);
+    lastTick_ = tick;
+}
+
+engine::Vec2 Sight::velocityOf(const engine::Node* node, engine::Vec2 centre, float dt) {
+    seenNow_[node] = Memory{centre, tick_};
+    const auto before = seen_.find(node);
+    if (before == seen_.end() || dt <= 0.0f) return {0.0f, 0.0f};
+    return (centre - before->second.centre) * (1.0f / dt);
+}
+
+void Sight::walk(engine::Node* node, GameScene* game, float dt) {
+    for (engine::Node* child : node->getChildren()) {
+        if (child == game->captain || !child->isVisible()) continue;
+        walk(child, game, dt);
+        SeenBox box;
+        const int tag = child->getTag();
+        if (tag == TagEnemyWeapon || tag == TagEnemyWeakPoint) {
+            auto* owner = dynamic_cast<BaseEnemy*>(child->getParent());
+            if (!owner || owner->killed || !owner->canAttack || !boxOf(child, box)) continue;
+            box.velocity = velocityOf(child, box.centre(), dt);
+            if (isDynamic(owner)) box.gravity = -game->getPhysicsWorld()->getGravity().y;
+            if (tag == TagEnemyWeakPoint) {
+                targets_.push_back(box);
+                continue;
+            }
+            const float leapHeight = game->visibleSize.height * 2.0f / 3.0f;
+            if (auto* stalker = dynamic_cast<BaseStalkerEnemy*>(owner)) {
+                if (!isDynamic(stalker)) box.leapsTo = leapHeight + 40.0f;
+            } else if (dynamic_cast<BaseBouncingEnemy*>(owner)) {
+                if (!isDynamic(owner)) box.leapsTo = leapHeight + 40.0f;
+            } else if (dynamic_cast<BaseSwarmUnitEnemy*>(owner)) {
+                if (!isDynamic(owner)) box.leapsTo = box.high.y + game->visibleSize.height / 4.0f;
+            }
+            hazards_.push_back(box);
+        } else if (tag == TagEnemyProjectile) {
+            if (!boxOf(child, box)) continue;
+            box.velocity = velocityOf(child, box.centre(), dt);
+            if (isDynamic(child)) box.gravity = -game->getPhysicsWorld()->getGravity().y;
+            hazards_.push_back(box);
+        } else if (tag == TagBoss) {
+            auto* boss = dynamic_cast<BaseBossEnemy*>(child);
+            if (!boss || boss->killed || !boxOf(child, box)) continue;
+            box.velocity = velocityOf(child, box.centre(), dt);
+            targets_.push_back(box);
+        } else if (tag == TagRumBottle || tag == TagCoinItem || tag == TagCaptainWeapon) {
+            if (tag == TagCaptainWeapon) {
+                auto* weapon = dynamic_cast<BaseWeapon*>(child);
+                if (!weapon || !weapon->toCollect) continue;
+            } else if (auto* item = dynamic_cast<BaseGameObject*>(child); item && item->toDelete) {
+                continue;
+            }
+            if (!boxOf(child, box)) continue;
+            box.velocity = velocityOf(child, box.centre(), dt);
+            pickups_.push_back(Pickup{box, tag == TagRumBottle});
+        }
+    }
+}
+
+}  // namespace autoplay

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <unordered_map>
+#include <vector>
+
+#include "engine/base/Geometry.h"
+
+namespace engine {
+class Node;
+}  // namespace engine
+
+class GameScene;
+
+namespace autoplay {
+
+// A box on the screen that moves: where it is now, how fast it goes, whether it falls.
+struct SeenBox {
+    engine::Vec2 low;   // lower-left corner, scene space
+    engine::Vec2 high;  // upper-right corner
+    engine::Vec2 velocity;
+    float gravity = 0.0f;  // downward acceleration while it flies, 0 for boxes that glide
+    // A creature that leaps when the captain comes near (a crocodile, an eel): the column from
+    // the box up to this height is dangerous, not only the box.
+    float leapsTo = 0.0f;
+
+    engine::Vec2 centre() const { return (low + high) * 0.5f; }
+    // The box after t seconds, grown by margin on every side.
+    SeenBox at(float t, float margin) const;
+    bool touchesCircle(engine::Vec2 centre, float radius) const;
+};
+
+// What the player sees of a play field, as boxes: what hurts the captain, what his weapon can
+// hit, what he can pick up. Speeds are read off the last look, as an eye does.
+class Sight {
+public:
+    void look(GameScene* game, long long tick);
+
+    const std::vector<SeenBox>& hazards() const { return hazards_; }
+    const std::vector<SeenBox>& targets() const { return targets_; }
+    struct Pickup {
+        SeenBox box;
+        bool rum = false;
+    };
+    const std::vector<Pickup>& pickups() const { return pickups_; }
+
+private:
+    void walk(engine::Node* node, GameScene* game, float dt);
+    engine::Vec2 velocityOf(const engine::Node* node, engine::Vec2 centre, float dt);
+
+    std::vector<SeenBox> hazards_;
+    std::vector<SeenBox> targets_;
+    std::vector<Pickup> pickups_;
+    struct Memory {
+        engine::Vec2 centre;
+        long long tick = 0;
+    };
+    std::unordered_map<const engine::Node*, Memory> seen_;
+    std::unordered_map<const engine::Node*, Memory> seenNow_;
+    long long tick_ = 0;
+    long long lastTick_ = 0;
+};
+
+}  // namespace autoplay
