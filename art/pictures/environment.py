@@ -304,13 +304,14 @@ def crew(number):
     return draw
 
 
-ROPE_HEIGHT = 16
+ROPE_HEIGHT = 44
 
 
 def rope():
-    """Only its size matters: 15 segments 1.5 heights apart (about 360 units) under the yard,
-    long enough for a throw to bring the captain down to a bottle low on the water; the lift
-    below his rest height keeps him hovering over the sea between throws."""
+    """Only its size matters: 15 segments 1.5 heights apart (about 1000 units) under the yard.
+    That hangs below the sea, so the lift under his rest height holds the captain up in the
+    waves, and the slack lets a throw take him down to a bottle on the water or out to the far
+    right of the sea, where a waiting crocodile or the javelin thrower has to be met."""
     def draw():
         cv = Canvas(8, ROPE_HEIGHT)
         cv.fill(rrect(0, 0, 8, ROPE_HEIGHT, 3), UI["rope"])

@@ -326,8 +326,9 @@ TEST_F(BossFight, ThePlantSpitsTwoCreaturesPerAttackAsFullEnemies) {
 namespace gametest {
 namespace {
 
-// Left alone on his rope, the captain is worn down by what each boss throws.
-TEST_F(BossFight, EveryBossWearsDownACaptainWhoDoesNothing) {
+// A captain who only throws himself at the boss, never dodging, is worn down by what it throws.
+// (Resting low by the boat he is mostly out of the snowballs' reach.)
+TEST_F(BossFight, EveryBossWearsDownACaptainWhoChargesWithoutDodging) {
     struct Case {
         int level;
         const char* type;
@@ -343,7 +344,10 @@ TEST_F(BossFight, EveryBossWearsDownACaptainWhoDoesNothing) {
         ASSERT_NE(boss, nullptr);
         add(boss);
         const int lives = scene->captain->lifesLeft;
-        seconds(60.0f);
+        for (int charge = 0; charge < 120; ++charge) {
+            host_->tap(boss->getPosition());
+            seconds(0.5f);
+        }
         EXPECT_LT(scene->captain->lifesLeft, lives) << c.type;
         scene_ = nullptr;
         host_.reset();

@@ -48,13 +48,15 @@ TEST_F(GameSceneTest, RestartDuringTheFairysIslandEndFlightStopsItBeforeTheNextI
     serve({100.0f});
     EXPECT_FALSE(scene->fairy->isFlying());
     EXPECT_EQ(static_cast<engine::Node*>(scene->fairy)->getPosition(), scene->fairy->homePosition);
-    const std::size_t children = scene->getChildrenCount();
+    // Drops come and go (the captain splashes in the waves); count the rest.
+    auto withoutDrops = [scene] { return scene->getChildrenCount() - scene->drops.size(); };
+    const std::size_t children = withoutDrops();
     seconds(3.0f);
     // No next island: the record, the wait and the banners stay as the restart left them.
     EXPECT_EQ(scene->getIsland(), 2);
     EXPECT_EQ(LevelManager::getCurrentIsland(), 2) << "the replayed island is the stored one";
     for (engine::Sprite* banner : scene->isleSprites) EXPECT_EQ(banner->getParent(), nullptr);
-    EXPECT_LE(scene->getChildrenCount(), children + 2);  // at most a cloud or a drop
+    EXPECT_LE(withoutDrops(), children + 1);  // at most a new cloud
 }
 
 TEST_F(GameSceneTest, TheFairysBossStageHealingComesTwoSecondsIntoHerFlightAndRestartCancelsIt) {

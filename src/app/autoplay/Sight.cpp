@@ -13,6 +13,7 @@
 #include "objects/enemies/BaseBossEnemy.h"
 #include "objects/enemies/BaseBouncingEnemy.h"
 #include "objects/enemies/BaseEnemy.h"
+#include "objects/enemies/BaseFlyingEnemy.h"
 #include "objects/enemies/BaseStalkerEnemy.h"
 #include "objects/enemies/BaseSwarmUnitEnemy.h"
 #include "objects/items/BaseWeapon.h"
@@ -57,9 +58,15 @@ bool boxOf(const engine::Node* node, SeenBox& box) {
 
 }  // namespace
 
-SeenBox SeenBox::at(float t, float margin) const {
+SeenBox SeenBox::at(float t, float margin, float captainY) const {
     SeenBox moved = *this;
-    const engine::Vec2 shift{velocity.x * t, velocity.y * t - 0.5f * gravity * t * t};
+    engine::Vec2 shift{velocity.x * t, velocity.y * t - 0.5f * gravity * t * t};
+    if (followSpeed > 0.0f) {
+        const float middle = (low.y + high.y) * 0.5f;
+        const float reach = followSpeed * t;
+        shift.y = std::clamp(captainY - middle, -reach, reach);
+        if (middle + shift.y < lowest) shift.y = lowest - middle;
+    }
     moved.low = low + shift - engine::Vec2{margin, margin};
     moved.high = high + shift + engine::Vec2{margin, margin};
     if (leapsTo > moved.high.y) moved.high.y = leapsTo + margin;
@@ -113,6 +120,12 @@ void Sight::walk(engine::Node* node, GameScene* game, float dt) {
                 if (!isDynamic(stalker)) box.leapsTo = leapHeight + 40.0f;
             } else if (dynamic_cast<BaseBouncingEnemy*>(owner)) {
                 if (!isDynamic(owner)) box.leapsTo = leapHeight + 40.0f;
+            } else if (dynamic_cast<BaseFlyingEnemy*>(owner)) {
+                if (!isDynamic(owner)) {
+                    box.followSpeed = 4.0f * 120.0f;
+                    box.lowest = 0.75f * owner->getContentSize().height +
+                                 (box.centre().y - owner->getPositionY());
+                }
             } else if (dynamic_cast<BaseSwarmUnitEnemy*>(owner)) {
                 if (!isDynamic(owner)) box.leapsTo = box.high.y + game->visibleSize.height / 4.0f;
             }

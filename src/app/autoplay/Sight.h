@@ -22,10 +22,13 @@ struct SeenBox {
     // A creature that leaps when the captain comes near (a crocodile, an eel): the column from
     // the box up to this height is dangerous, not only the box.
     float leapsTo = 0.0f;
+    // A flyer that keeps to the captain's height, at this many units a second (0: it does not).
+    float followSpeed = 0.0f;
+    float lowest = -1e9f;  // a follower never goes below this centre height
 
     engine::Vec2 centre() const { return (low + high) * 0.5f; }
     // The box after t seconds, grown by margin on every side.
-    SeenBox at(float t, float margin) const;
+    SeenBox at(float t, float margin, float captainY = 0.0f) const;
     bool touchesCircle(engine::Vec2 centre, float radius) const;
 };
 

@@ -56,7 +56,7 @@ float ThrowPlanner::costOf(const CaptainMotion& motion, engine::Vec2 p, engine::
         if (k % kLookEvery != 0) continue;
         const float t = static_cast<float>(k) * kTick;
         for (const SeenBox& hazard : sight.hazards()) {
-            if (hazard.at(t, kHazardMargin).touchesCircle(p, motion.radius)) {
+            if (hazard.at(t, kHazardMargin, p.y).touchesCircle(p, motion.radius)) {
                 // The sooner the bite, the less time to mend it with a later throw.
                 const float soon = 1.0f - t / (kForecastTicks * kTick);
                 cost += kBiteCost * (1.0f + soon);
