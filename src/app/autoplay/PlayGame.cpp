@@ -87,8 +87,18 @@ void Autoplayer::playGame(GameScene* game) {
     motion.liftPerTick = kLiftPerTick;
     motion.radius = std::min(chest.width, chest.height) / 2.0f;
     motion.top = visible.height;
+    const bool canStrike = captain->weapon && captain->weaponCode != 0 &&
+                           captain->weapon->weaponKind != WeaponKindRanged &&
+                           captain->lifesLeft > 2;
+    motion.weaponReach = canStrike ? meleeReach(captain, me) : 0.0f;
 
     static const bool trace = std::getenv("BRINEHOOK_AUTOPLAY_TRACE") != nullptr;
+    static int lastLives = 6;
+    if (trace && captain->lifesLeft < lastLives) {
+        std::fprintf(stderr, "HURT t%lld cap %.0f,%.0f v%.0f,%.0f e%.1f\n", ticks_, me.x, me.y,
+                     velocity.x, velocity.y, captain->energy);
+    }
+    lastLives = captain->lifesLeft;
     if (trace && ticks_ % 12 == 0) {
         std::fprintf(stderr, "t%lld cap %.0f,%.0f v%.0f,%.0f e%.1f l%d hazards %zu\n", ticks_,
                      me.x, me.y, velocity.x, velocity.y, captain->energy, captain->lifesLeft,

@@ -61,6 +61,13 @@ bool boxOf(const engine::Node* node, SeenBox& box) {
 SeenBox SeenBox::at(float t, float margin, float captainY) const {
     SeenBox moved = *this;
     engine::Vec2 shift{velocity.x * t, velocity.y * t - 0.5f * gravity * t * t};
+    if (leapSpeed > 0.0f && gravity > 0.0f) {
+        // Time since the last leap began, from the speed now; then the same leap over and over.
+        const float period = 2.0f * leapSpeed / gravity;
+        const float since = std::clamp((leapSpeed - velocity.y) / gravity, 0.0f, period);
+        const float phase = std::fmod(since + t, period);
+        shift.y = restBottom + leapSpeed * phase - 0.5f * gravity * phase * phase - low.y;
+    }
     if (followSpeed > 0.0f) {
         const float middle = (low.y + high.y) * 0.5f;
         const float reach = followSpeed * t;
@@ -85,6 +92,8 @@ void Sight::look(GameScene* game, long long tick) {
     hazards_.clear();
     targets_.clear();
     pickups_.clear();
+    lurkers_.clear();
+    standingTargets_.clear();
     seenNow_.clear();
     const float dt = lastTick_ > 0 ? static_cast<float>(tick - lastTick_) / 120.0f : 0.0f;
     tick_ = tick;
@@ -113,13 +122,28 @@ void Sight::walk(engine::Node* node, GameScene* game, float dt) {
             if (isDynamic(owner)) box.gravity = -game->getPhysicsWorld()->getGravity().y;
             if (tag == TagEnemyWeakPoint) {
                 targets_.push_back(box);
+                if (std::fabs(box.velocity.x) < 1.0f && std::fabs(box.velocity.y) < 1.0f &&
+                    box.high.x < game->visibleSize.width) {
+                    standingTargets_.push_back(box);
+                }
                 continue;
             }
             const float leapHeight = game->visibleSize.height * 2.0f / 3.0f;
             if (auto* stalker = dynamic_cast<BaseStalkerEnemy*>(owner)) {
                 if (!isDynamic(stalker)) box.leapsTo = leapHeight + 40.0f;
+                if (!stalker->triggered && std::fabs(box.velocity.x) < 1.0f &&
+                    owner->getPositionX() < game->visibleSize.width) {
+                    const float half = owner->getContentSize().width / 2.0f;
+                    lurkers_.push_back({owner->getPositionX() - half, owner->getPositionX() + half});
+                }
             } else if (dynamic_cast<BaseBouncingEnemy*>(owner)) {
-                if (!isDynamic(owner)) box.leapsTo = leapHeight + 40.0f;
+                // It rests with its centre half its height under the surface and leaps by 2H/3.
+                const float gravity = -game->getPhysicsWorld()->getGravity().y;
+                box.leapSpeed = std::sqrt(2.0f * gravity * leapHeight);
+                box.gravity = gravity;
+                box.restBottom = -owner->getContentSize().height / 2.0f +
+                                 (box.low.y - owner->getPositionY());
+                if (!isDynamic(owner)) box.velocity.y = box.leapSpeed;
             } else if (dynamic_cast<BaseFlyingEnemy*>(owner)) {
                 if (!isDynamic(owner)) {
                     box.followSpeed = 4.0f * 120.0f;
@@ -140,6 +164,9 @@ void Sight::walk(engine::Node* node, GameScene* game, float dt) {
             if (!boss || boss->killed || !boxOf(child, box)) continue;
             box.velocity = velocityOf(child, box.centre(), dt);
             targets_.push_back(box);
+            if (boss->state == BossAttacking || boss->state == BossWaiting) {
+                standingTargets_.push_back(box);
+            }
         } else if (tag == TagRumBottle || tag == TagCoinItem || tag == TagCaptainWeapon) {
             if (tag == TagCaptainWeapon) {
                 auto* weapon = dynamic_cast<BaseWeapon*>(child);

@@ -25,6 +25,10 @@ struct SeenBox {
     // A flyer that keeps to the captain's height, at this many units a second (0: it does not).
     float followSpeed = 0.0f;
     float lowest = -1e9f;  // a follower never goes below this centre height
+    // A creature that leaps again as soon as it is back in the water: the speed of each leap
+    // and the box's bottom when it rests. 0: it does not bounce.
+    float leapSpeed = 0.0f;
+    float restBottom = 0.0f;
 
     engine::Vec2 centre() const { return (low + high) * 0.5f; }
     // The box after t seconds, grown by margin on every side.
@@ -45,6 +49,16 @@ public:
         bool rum = false;
     };
     const std::vector<Pickup>& pickups() const { return pickups_; }
+    // A creature that waits in the water for the captain to pass over it (between these two x)
+    // and then leaps: it has to be lured, or it waits for ever.
+    struct Lurker {
+        float left = 0.0f;
+        float right = 0.0f;
+    };
+    const std::vector<Lurker>& lurkers() const { return lurkers_; }
+    // Targets that stay where they are (a thrower on the ice, a boss): the captain has to go to
+    // them.
+    const std::vector<SeenBox>& standingTargets() const { return standingTargets_; }
 
 private:
     void walk(engine::Node* node, GameScene* game, float dt);
@@ -53,6 +67,8 @@ private:
     std::vector<SeenBox> hazards_;
     std::vector<SeenBox> targets_;
     std::vector<Pickup> pickups_;
+    std::vector<Lurker> lurkers_;
+    std::vector<SeenBox> standingTargets_;
     struct Memory {
         engine::Vec2 centre;
         long long tick = 0;

@@ -17,11 +17,16 @@ constexpr int kDirections = 16;
 // What a bite, a pickup or a throw is worth to the player, in one scale.
 constexpr float kBiteCost = 2000.0f;
 constexpr float kThrowCost = 60.0f;
-constexpr float kTiredThrowCost = 250.0f;  // the last energy is kept for an escape
+// The last energy is kept for an escape: each throw below this much costs more and more.
+constexpr float kComfortableEnergy = 5.0f;
+constexpr float kTiredThrowCost = 45.0f;
 constexpr float kLostControlCost = 150.0f;
 constexpr float kPickupReward = 450.0f;
 constexpr float kRumRewardPerMissingEnergy = 60.0f;
 constexpr float kApproachCostPerUnit = 0.25f;
+constexpr float kLureReward = 500.0f;
+constexpr float kStrikeReward = 700.0f;
+constexpr float kStalkCostPerUnit = 0.3f;
 
 engine::Vec2 capped(engine::Vec2 v, float limit) {
     const float speed = std::hypot(v.x, v.y);
@@ -32,10 +37,16 @@ engine::Vec2 capped(engine::Vec2 v, float limit) {
 
 float ThrowPlanner::costOf(const CaptainMotion& motion, engine::Vec2 p, engine::Vec2 v,
                            float energy, const Sight& sight, bool thrown) const {
-    float cost = thrown ? kThrowCost + (energy < 3.0f ? kTiredThrowCost : 0.0f) : 0.0f;
+    const float missing = std::max(0.0f, kComfortableEnergy - energy);
+    float cost = thrown ? kThrowCost + kTiredThrowCost * missing * missing : 0.0f;
     const auto& pickups = sight.pickups();
     std::vector<bool> reached(pickups.size(), false);
     float nearestPickup = 1e9f;
+    const auto& lurkers = sight.lurkers();
+    std::vector<bool> lured(lurkers.size(), false);
+    const auto& standing = motion.weaponReach > 0.0f ? sight.standingTargets() : std::vector<SeenBox>{};
+    std::vector<bool> struck(standing.size(), false);
+    float nearestStanding = 1e9f;
     bool hit = false;
     bool lostControl = false;
     for (int k = 1; k <= kForecastTicks && !hit; ++k) {
@@ -64,6 +75,22 @@ float ThrowPlanner::costOf(const CaptainMotion& motion, engine::Vec2 p, engine::
                 break;
             }
         }
+        for (std::size_t i = 0; i < lurkers.size(); ++i) {
+            if (!lured[i] && p.x > lurkers[i].left && p.x < lurkers[i].right) {
+                lured[i] = true;
+                cost -= kLureReward;
+            }
+        }
+        for (std::size_t i = 0; i < standing.size(); ++i) {
+            if (struck[i]) continue;
+            if (standing[i].touchesCircle(p, motion.weaponReach * 0.8f)) {
+                struck[i] = true;
+                cost -= kStrikeReward;
+            } else {
+                const engine::Vec2 d = standing[i].centre() - p;
+                nearestStanding = std::min(nearestStanding, std::hypot(d.x, d.y));
+            }
+        }
         for (std::size_t i = 0; i < pickups.size(); ++i) {
             const SeenBox box = pickups[i].box.at(t, 0.0f);
             if (!reached[i] && box.touchesCircle(p, motion.radius)) {
@@ -80,6 +107,7 @@ float ThrowPlanner::costOf(const CaptainMotion& motion, engine::Vec2 p, engine::
     }
     if (lostControl) cost += kLostControlCost;
     if (nearestPickup < 1e8f) cost += kApproachCostPerUnit * nearestPickup;
+    if (nearestStanding < 1e8f) cost += kStalkCostPerUnit * nearestStanding;
     return cost;
 }
 

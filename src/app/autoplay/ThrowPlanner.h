@@ -20,6 +20,7 @@ struct CaptainMotion {
     float liftPerTick = 0.0f;
     float radius = 0.0f;
     float top = 0.0f;  // above this height he cannot be thrown
+    float weaponReach = 0.0f;  // 0: no melee weapon to strike with now
 };
 
 // Chooses a throw for the next moments by trying each direction (and no throw) on a forecast of
