@@ -103,7 +103,7 @@ bool StoreScene::initStoreScene() {
     descriptionLabel->setMaxLineWidth(0.38f * bg.width);
     place(background, descriptionLabel, 0.5f, 0.17f, 4);
 
-    itemPicture = makeSprite("");
+    itemPicture = Sprite::create();  // the weapon on show is set when the page turns
     place(background, itemPicture, 0.5f, 0.5f, 4);
 
     notEnoughCoinsMessage = makeLabel(TolvanI18n::tr("notEnoughCoins"), 70.0f);

@@ -25,7 +25,8 @@ constexpr float kPickupReward = 450.0f;
 constexpr float kRumRewardPerMissingEnergy = 60.0f;
 constexpr float kApproachCostPerUnit = 0.25f;
 constexpr float kLureReward = 500.0f;
-constexpr float kStrikeReward = 700.0f;
+constexpr float kStrikeReward = 700.0f;    // at something that waits to be struck
+constexpr float kPassingStrikeReward = 300.0f;  // at a creature on its way
 constexpr float kStalkCostPerUnit = 0.3f;
 
 engine::Vec2 capped(engine::Vec2 v, float limit) {
@@ -47,6 +48,8 @@ float ThrowPlanner::costOf(const CaptainMotion& motion, engine::Vec2 p, engine::
     const auto& standing = motion.weaponReach > 0.0f ? sight.standingTargets() : std::vector<SeenBox>{};
     std::vector<bool> struck(standing.size(), false);
     float nearestStanding = 1e9f;
+    const auto& moving = motion.weaponReach > 0.0f ? sight.targets() : std::vector<SeenBox>{};
+    std::vector<bool> met(moving.size(), false);
     bool hit = false;
     bool lostControl = false;
     for (int k = 1; k <= kForecastTicks && !hit; ++k) {
@@ -89,6 +92,12 @@ float ThrowPlanner::costOf(const CaptainMotion& motion, engine::Vec2 p, engine::
             } else {
                 const engine::Vec2 d = standing[i].centre() - p;
                 nearestStanding = std::min(nearestStanding, std::hypot(d.x, d.y));
+            }
+        }
+        for (std::size_t i = 0; i < moving.size(); ++i) {
+            if (!met[i] && moving[i].at(t, 0.0f, p.y).touchesCircle(p, motion.weaponReach * 0.8f)) {
+                met[i] = true;
+                cost -= kPassingStrikeReward;
             }
         }
         for (std::size_t i = 0; i < pickups.size(); ++i) {
