@@ -1,3 +1,4 @@
+#include <cmath>
 #include "game/Captain.h"
 
 #include <algorithm>
@@ -25,6 +26,9 @@ constexpr float kLowestHeightAboveChest = 253.0f;
 constexpr float kLiftSpeed = 100.01f;
 constexpr float kEnergyRegainPerFrame = 0.013f;
 constexpr float kLimbSpinDamping = 0.9f;
+// Righting in the water: a spring of about 0.6 s, damped so that he does not rock.
+constexpr float kUprightStiffness = 100.0f;
+constexpr float kUprightDamping = 0.88f;
 constexpr float kArmRestRotation = -30.0f;
 
 // A body part; a missing picture leaves a blank part of a plausible size, so that the puppet,
@@ -436,6 +440,14 @@ void Captain::update(float dt) {
         Vec2 velocity = main->getVelocity();
         velocity.y += kLiftSpeed;
         main->setVelocity(velocity);
+        // Held up in the waves on a slack rope nothing turns him head up again: he would float
+        // upside down. A damped spring towards upright, only there, so swings keep their spin.
+        if (main->isDynamic()) {
+            const float degrees = std::remainder(getRotation(), 360.0f);
+            const float spin = main->getAngularVelocity() * kUprightDamping -
+                               kUprightStiffness * degrees * (3.14159265f / 180.0f) * dt;
+            main->setAngularVelocity(spin);
+        }
     }
     auto settleLimb = [this](Sprite* limb, Vec2 rest, float low, float high) {
         if (!limb) return;

@@ -177,16 +177,22 @@ TEST_F(ShippedContent, NegativeWaitsOnlyFollowWhatStaysUntilDealtWith) {
 
 TEST_F(ShippedContent, PlacedPickupsAndCrocodilesWaitWithinTheCaptainsReach) {
     // A pickup that does not drift, and a crocodile given a place, stay until the captain comes
-    // over them, so they sit on the left, near the boat.
+    // over them. His rope takes him about a thousand units out from the mast (545, 625): a
+    // pickup up to 0.6 W, a crocodile waiting up to 0.75 W (a placed crocodile left of the middle
+    // waits half a screen right of its place; one further right slides to it).
     LevelsInfo info;
     const engine::Size visible{1920, 1080};
     for (const auto& [name, sequence] : info.getSequencesByName()) {
         for (ObjectInfo* object : sequence->objects) {
-            const bool placed = (kPickups.count(object->type) && !object->moving) ||
-                                (object->type == "croc" && object->pos != engine::Vec2{});
-            if (!placed) continue;
-            EXPECT_LE(object->pos.x, 0.25f * visible.width + 1) << name << ": " << object->info();
-            EXPECT_TRUE(object->path.empty()) << name << ": " << object->info();
+            if (kPickups.count(object->type) && !object->moving) {
+                EXPECT_LE(object->pos.x, 0.6f * visible.width + 1) << name << ": " << object->info();
+                EXPECT_TRUE(object->path.empty()) << name << ": " << object->info();
+            } else if (object->type == "croc" && object->pos != engine::Vec2{}) {
+                const float waits = object->pos.x < visible.width / 2
+                                        ? visible.width / 2 + object->pos.x
+                                        : object->pos.x;
+                EXPECT_LE(waits, 0.75f * visible.width + 1) << name << ": " << object->info();
+            }
         }
     }
 }
