@@ -241,7 +241,29 @@ void GUI::setupBossLifeDisplay() {
     bossLifeBar->setAnchorPoint({0.5f, 0.0f});
     bossLifeBar->setPosition(0.5f * frame.width, 10.0f);
     bossLifeBackground->addChild(bossLifeBar);
+    fitBossLifeBetweenButtons(frame.height, faceSize.height);
     showHideBossLife();
+}
+
+void GUI::fitBossLifeBetweenButtons(float frameHeight, float faceHeight) {
+    // The display stands at the middle of the right edge, between the pause button above and
+    // the attack button below. Where it would run over one of them (a low screen, 2.5:1) it
+    // moves to the middle of the room between them, and shrinks if it still does not fit.
+    constexpr float kGap = 10.0f;
+    const float half = visibleSize.height / 2.0f;
+    const float above = frameHeight / 2.0f;                    // from its centre to its top
+    const float below = frameHeight / 2.0f + faceHeight - 5.0f;  // to the face's bottom
+    const float roomTop = pauseButton ? half - 1.1f * pauseButton->getContentSize().height - kGap
+                                      : half;
+    const float roomBottom =
+        attackButton ? -half + 1.1f * attackButton->getContentSize().height + kGap : -half;
+    if (above <= roomTop && -below >= roomBottom) return;
+    const float room = roomTop - roomBottom;
+    if (room <= 0.0f || above + below <= 0.0f) return;
+    const float fit = std::min(1.0f, room / (above + below));
+    const float middle = (roomTop + roomBottom) / 2.0f;
+    bossLifeBackground->setScale(fit);
+    bossLifeBackground->setPositionY(middle + fit * (below - above) / 2.0f);
 }
 
 void GUI::setupMinimap() {

@@ -80,6 +80,7 @@ private:
     void setupPauseButton();
     void setupEnergyDisplay();
     void setupBossLifeDisplay();
+    void fitBossLifeBetweenButtons(float frameHeight, float faceHeight);
     void setupMinimap();
     void addWeaponIcon(int weaponCode);
 };

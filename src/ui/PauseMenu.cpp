@@ -1,9 +1,11 @@
 #include "ui/PauseMenu.h"
 
+#include <algorithm>
 #include <functional>
 
 #include "data/TolvanI18n.h"
 #include "engine/audio/SoundPlayer.h"
+#include "engine/core/Stage.h"
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
@@ -13,6 +15,7 @@ namespace {
 
 constexpr const char* kFont = "fonts/PirataOne-Regular.ttf";
 constexpr float kPressedScale = 0.9f;
+constexpr float kScreenMargin = 20.0f;  // above and below a map shrunk to fit
 
 engine::Sprite* picture(const std::string& path) {
     if (engine::Sprite* sprite = engine::Sprite::create(path)) return sprite;
@@ -91,7 +94,25 @@ bool PauseMenu::initPauseMenu(GameScene* scene) {
     engine::Sprite* dottedLine = picture("images/UI/PauseMenu/dottedLine.png");
     dottedLine->setPosition(0.6f * w, 0.45f * h);
     backdrop->addChild(dottedLine);
+    fitToScreen(backdrop, map->getContentSize().height);
     return true;
+}
+
+void PauseMenu::fitToScreen(engine::Sprite* backdrop, float mapHeight) {
+    // On a screen lower than the map (2.5:1 and wider) the whole menu shrinks until the map
+    // fits; the backdrop's own tint then stops short of the edges, so a copy scaled back up to
+    // the screen dims the play field behind it instead.
+    const float visibleHeight = engine::Stage::instance().getVisibleSize().height;
+    if (mapHeight <= 0.0f || visibleHeight <= 0.0f) return;
+    const float fit = std::min(1.0f, visibleHeight / (mapHeight + 2.0f * kScreenMargin));
+    if (fit >= 1.0f) return;
+    backdrop->setScale(fit);
+    backdrop->setOpacity(0);  // its children keep their own opacity: it does not cascade
+    engine::Sprite* tint = picture("images/UI/PauseMenu/colorLayer.png");
+    const engine::Size size = backdrop->getContentSize();
+    tint->setPosition(0.5f * size.width, 0.5f * size.height);
+    tint->setScale(1.0f / fit);
+    backdrop->addChild(tint, -1);
 }
 
 void PauseMenu::toggleSound() {

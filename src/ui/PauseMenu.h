@@ -3,6 +3,7 @@
 #include "engine/core/Node.h"
 
 namespace engine {
+class Sprite;
 class Button;
 }
 
@@ -30,4 +31,7 @@ public:
     engine::Button* soundButton = nullptr;
 
     PauseMenu() = default;
+
+private:
+    void fitToScreen(engine::Sprite* backdrop, float mapHeight);
 };

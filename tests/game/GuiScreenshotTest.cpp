@@ -1,5 +1,6 @@
 // Pictures of the HUD, the pause menu and the game-over panel on the game's own pictures, at a
 // 16:9 and a 2.5:1 frame, for a person to look at (build/.../screenshots).
+#include <algorithm>
 #include <filesystem>
 
 #include "GuiTestStage.h"
@@ -8,6 +9,7 @@
 #include "data/LevelsInfo.h"
 #include "engine/actions/Actions.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/Button.h"
 #include "game/FairyPirate.h"
 #include "game/GameScene.h"
 #include "objects/items/PirateAngel.h"
@@ -68,6 +70,27 @@ TEST_P(GuiScreenshotTest, HudInPlay) {
     gui->addCoins(3, {200.0f, 0.0f});
     runSeconds(0.6f);
     save("hud");
+
+    // The boss's life, face included, stays clear of the two buttons on every screen shape.
+    struct Box {
+        engine::Vec2 low, high;
+        bool overlaps(const Box& o) const {
+            return low.x < o.high.x && o.low.x < high.x && low.y < o.high.y && o.low.y < high.y;
+        }
+    };
+    auto boxOf = [](const engine::Node* node) {
+        const engine::Size size = node->getContentSize();
+        return Box{node->convertToWorldSpace({0.0f, 0.0f}),
+                   node->convertToWorldSpace({size.width, size.height})};
+    };
+    Box boss = boxOf(gui->bossLifeBackground);
+    for (const engine::Node* part : gui->bossLifeBackground->getChildren()) {
+        const Box box = boxOf(part);
+        boss.low = {std::min(boss.low.x, box.low.x), std::min(boss.low.y, box.low.y)};
+        boss.high = {std::max(boss.high.x, box.high.x), std::max(boss.high.y, box.high.y)};
+    }
+    EXPECT_FALSE(boss.overlaps(boxOf(gui->attackButton))) << "the boss face covers the attack";
+    EXPECT_FALSE(boss.overlaps(boxOf(gui->pauseButton)));
 }
 
 TEST_P(GuiScreenshotTest, PauseMenuOverTheHud) {

@@ -131,3 +131,38 @@ TEST_F(PauseMenuTest, EveryElementHangsFromTheBackdrop) {
     // The mark sits on the skull: 0.23 of its own width in, on top of the button.
     EXPECT_EQ(mark(menu)->getPosition(), Vec2(0.23f * 60.0f, 75.0f + 20.0f));
 }
+
+namespace {
+
+// A screen of 2.5:1, lower than the menu's map.
+class LowScreenPauseMenuTest : public PauseMenuTest {
+protected:
+    int framePixelsHigh() const override { return 768; }
+};
+
+}  // namespace
+
+TEST_F(LowScreenPauseMenuTest, TheMenuShrinksUntilTheMapFitsAndItsButtonsStillAnswer) {
+    // The map of the shipped pictures is taller than the 768 units of this screen.
+    placeholder("images/UI/PauseMenu/map.png", 1000, 860);
+    PauseMenu* menu = addMenu();
+    ASSERT_TRUE(menu);
+    engine::Node* backdrop = menu->getChildren().front();
+    const float fit = 768.0f / (860.0f + 40.0f);
+    EXPECT_NEAR(backdrop->getScale(), fit, 1e-4f);
+    EXPECT_LE(860.0f * backdrop->getScale(), 768.0f);
+    // The tint under it still reaches the screen's edges.
+    engine::Node* tint = backdrop->getChildren().front();
+    EXPECT_NEAR(tint->getScale() * backdrop->getScale(), 1.0f, 1e-4f);
+    EXPECT_EQ(tint->getLocalZOrder(), -1);
+
+    EXPECT_FLOAT_EQ(sound().getBackgroundMusicVolume(), 1.0f);
+    release(menu->soundButton);
+    EXPECT_FLOAT_EQ(sound().getBackgroundMusicVolume(), 0.0f) << "the shrunk button heard its tap";
+}
+
+TEST_F(PauseMenuTest, OnAScreenTallEnoughTheMenuKeepsItsSize) {
+    PauseMenu* menu = addMenu();
+    ASSERT_TRUE(menu);
+    EXPECT_FLOAT_EQ(menu->getChildren().front()->getScale(), 1.0f);
+}
