@@ -1,7 +1,7 @@
-#include <cmath>
 #include "game/Captain.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <vector>
 

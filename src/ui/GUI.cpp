@@ -251,10 +251,10 @@ void GUI::fitBossLifeBetweenButtons(float frameHeight, float faceHeight) {
     // moves to the middle of the room between them, and shrinks if it still does not fit.
     constexpr float kGap = 10.0f;
     const float half = visibleSize.height / 2.0f;
-    const float above = frameHeight / 2.0f;                    // from its centre to its top
+    const float above = frameHeight / 2.0f;                      // from its centre to its top
     const float below = frameHeight / 2.0f + faceHeight - 5.0f;  // to the face's bottom
-    const float roomTop = pauseButton ? half - 1.1f * pauseButton->getContentSize().height - kGap
-                                      : half;
+    const float roomTop =
+        pauseButton ? half - 1.1f * pauseButton->getContentSize().height - kGap : half;
     const float roomBottom =
         attackButton ? -half + 1.1f * attackButton->getContentSize().height + kGap : -half;
     if (above <= roomTop && -below >= roomBottom) return;

@@ -5,7 +5,7 @@
 namespace engine {
 class Sprite;
 class Button;
-}
+}  // namespace engine
 
 class GameScene;
 

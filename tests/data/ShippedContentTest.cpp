@@ -185,7 +185,8 @@ TEST_F(ShippedContent, PlacedPickupsAndCrocodilesWaitWithinTheCaptainsReach) {
     for (const auto& [name, sequence] : info.getSequencesByName()) {
         for (ObjectInfo* object : sequence->objects) {
             if (kPickups.count(object->type) && !object->moving) {
-                EXPECT_LE(object->pos.x, 0.6f * visible.width + 1) << name << ": " << object->info();
+                EXPECT_LE(object->pos.x, 0.6f * visible.width + 1)
+                    << name << ": " << object->info();
                 EXPECT_TRUE(object->path.empty()) << name << ": " << object->info();
             } else if (object->type == "croc" && object->pos != engine::Vec2{}) {
                 const float waits = object->pos.x < visible.width / 2

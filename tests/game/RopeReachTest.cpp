@@ -5,10 +5,10 @@
 
 #include "GameSceneFixture.h"
 #include "engine/files/AssetFiles.h"
+#include "engine/render/Texture.h"
+#include "engine/render/TextureCache.h"
 #include "game/GameObjectFactory.h"
 #include "objects/enemies/Crocodile.h"
-#include "engine/render/TextureCache.h"
-#include "engine/render/Texture.h"
 
 using namespace gametest;
 

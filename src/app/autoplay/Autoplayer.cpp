@@ -151,7 +151,8 @@ void Autoplayer::printSummary() const {
         "%lld, "
         "\"tick_us_median\": %lld, \"tick_us_p99\": %lld, \"tick_us_max\": %lld, "
         "\"frame_us_median\": %lld, \"frame_us_p99\": %lld, \"peak_rss_kb\": %ld, "
-        "\"rss_start_kb\": %ld, \"rss_warm_kb\": %ld, \"rss_end_kb\": %ld, \"lives_lost_to\": {%s}}\n",
+        "\"rss_start_kb\": %ld, \"rss_warm_kb\": %ld, \"rss_end_kb\": %ld, \"lives_lost_to\": "
+        "{%s}}\n",
         ticks_, stats.islandsFinished, levelEnds_, stats.livesLost, stats.gameOvers, stats.kills,
         stats.spawned, stats.score, stats.coins, costs.ticks.percentile(0.5),
         costs.ticks.percentile(0.99), costs.ticks.maximum(), costs.frames.percentile(0.5),

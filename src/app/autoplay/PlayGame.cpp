@@ -45,8 +45,9 @@ float meleeReach(const Captain* captain, engine::Vec2 centre) {
     if (!weapon) return 0.0f;
     const engine::Size size = weapon->getContentSize();
     float reach = 0.0f;
-    for (engine::Vec2 corner : {engine::Vec2{0, 0}, engine::Vec2{size.width, 0},
-                                engine::Vec2{0, size.height}, engine::Vec2{size.width, size.height}}) {
+    for (engine::Vec2 corner :
+         {engine::Vec2{0, 0}, engine::Vec2{size.width, 0}, engine::Vec2{0, size.height},
+          engine::Vec2{size.width, size.height}}) {
         const engine::Vec2 d = weapon->convertToWorldSpace(corner) - centre;
         reach = std::max(reach, std::hypot(d.x, d.y));
     }
@@ -100,11 +101,12 @@ void Autoplayer::playGame(GameScene* game) {
     }
     lastLives = captain->lifesLeft;
     if (trace && ticks_ % 12 == 0) {
-        std::fprintf(stderr, "t%lld cap %.0f,%.0f v%.0f,%.0f e%.1f l%d hazards %zu\n", ticks_,
-                     me.x, me.y, velocity.x, velocity.y, captain->energy, captain->lifesLeft,
+        std::fprintf(stderr, "t%lld cap %.0f,%.0f v%.0f,%.0f e%.1f l%d hazards %zu\n", ticks_, me.x,
+                     me.y, velocity.x, velocity.y, captain->energy, captain->lifesLeft,
                      sight_.hazards().size());
         for (const SeenBox& h : sight_.hazards())
-            std::fprintf(stderr, "   hazard %.0f,%.0f-%.0f,%.0f v%.0f,%.0f leaps %.0f\n", h.low.x, h.low.y, h.high.x, h.high.y, h.velocity.x, h.velocity.y, h.leapsTo);
+            std::fprintf(stderr, "   hazard %.0f,%.0f-%.0f,%.0f v%.0f,%.0f leaps %.0f\n", h.low.x,
+                         h.low.y, h.high.x, h.high.y, h.velocity.x, h.velocity.y, h.leapsTo);
     }
 
     // Attack when something the weapon can kill is, or is about to be, within its reach.

@@ -134,15 +134,16 @@ void Sight::walk(engine::Node* node, GameScene* game, float dt) {
                 if (!stalker->triggered && std::fabs(box.velocity.x) < 1.0f &&
                     owner->getPositionX() < game->visibleSize.width) {
                     const float half = owner->getContentSize().width / 2.0f;
-                    lurkers_.push_back({owner->getPositionX() - half, owner->getPositionX() + half});
+                    lurkers_.push_back(
+                        {owner->getPositionX() - half, owner->getPositionX() + half});
                 }
             } else if (dynamic_cast<BaseBouncingEnemy*>(owner)) {
                 // It rests with its centre half its height under the surface and leaps by 2H/3.
                 const float gravity = -game->getPhysicsWorld()->getGravity().y;
                 box.leapSpeed = std::sqrt(2.0f * gravity * leapHeight);
                 box.gravity = gravity;
-                box.restBottom = -owner->getContentSize().height / 2.0f +
-                                 (box.low.y - owner->getPositionY());
+                box.restBottom =
+                    -owner->getContentSize().height / 2.0f + (box.low.y - owner->getPositionY());
                 if (!isDynamic(owner)) box.velocity.y = box.leapSpeed;
             } else if (dynamic_cast<BaseFlyingEnemy*>(owner)) {
                 if (!isDynamic(owner)) {

@@ -25,7 +25,7 @@ constexpr float kPickupReward = 450.0f;
 constexpr float kRumRewardPerMissingEnergy = 60.0f;
 constexpr float kApproachCostPerUnit = 0.25f;
 constexpr float kLureReward = 500.0f;
-constexpr float kStrikeReward = 700.0f;    // at something that waits to be struck
+constexpr float kStrikeReward = 700.0f;         // at something that waits to be struck
 constexpr float kPassingStrikeReward = 300.0f;  // at a creature on its way
 constexpr float kStalkCostPerUnit = 0.3f;
 
@@ -45,7 +45,8 @@ float ThrowPlanner::costOf(const CaptainMotion& motion, engine::Vec2 p, engine::
     float nearestPickup = 1e9f;
     const auto& lurkers = sight.lurkers();
     std::vector<bool> lured(lurkers.size(), false);
-    const auto& standing = motion.weaponReach > 0.0f ? sight.standingTargets() : std::vector<SeenBox>{};
+    const auto& standing =
+        motion.weaponReach > 0.0f ? sight.standingTargets() : std::vector<SeenBox>{};
     std::vector<bool> struck(standing.size(), false);
     float nearestStanding = 1e9f;
     const auto& moving = motion.weaponReach > 0.0f ? sight.targets() : std::vector<SeenBox>{};

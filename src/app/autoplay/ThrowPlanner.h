@@ -19,7 +19,7 @@ struct CaptainMotion {
     float liftBelow = 0.0f;  // below this height he is lifted
     float liftPerTick = 0.0f;
     float radius = 0.0f;
-    float top = 0.0f;  // above this height he cannot be thrown
+    float top = 0.0f;          // above this height he cannot be thrown
     float weaponReach = 0.0f;  // 0: no melee weapon to strike with now
 };
 
