@@ -9,6 +9,7 @@ class Button;
 class Scene;
 }  // namespace engine
 
+class Captain;
 class GameScene;
 
 namespace autoplay {
@@ -32,6 +33,7 @@ public:
 private:
     void act(engine::Scene* scene);
     void playGame(GameScene* game);
+    void traceLook(const Captain* captain, engine::Vec2 at, engine::Vec2 velocity);
     void walkMenus(engine::Scene* scene);
     void pressButton(engine::Button* button);
     // The rightmost pressable button, for a screen the player knows nothing about.
@@ -41,6 +43,7 @@ private:
     Sight sight_;
     ThrowPlanner planner_;
     float ropeLength_ = 0.0f;  // the furthest the captain has been seen from the mast
+    int tracedLives_ = 6;
     long long ticks_ = 0;
     long long levelEnds_ = 0;
     long long sceneTicks_ = 0;  // ticks since the running scene changed

@@ -56,6 +56,25 @@ float meleeReach(const Captain* captain, engine::Vec2 centre) {
 
 }  // namespace
 
+void Autoplayer::traceLook(const Captain* captain, engine::Vec2 at, engine::Vec2 velocity) {
+    // BRINEHOOK_AUTOPLAY_TRACE: what the player sees, on stderr, to tell why a life was lost.
+    static const bool trace = std::getenv("BRINEHOOK_AUTOPLAY_TRACE") != nullptr;
+    if (!trace) return;
+    if (captain->lifesLeft < tracedLives_) {
+        std::fprintf(stderr, "HURT t%lld cap %.0f,%.0f v%.0f,%.0f e%.1f\n", ticks_, at.x, at.y,
+                     velocity.x, velocity.y, captain->energy);
+    }
+    tracedLives_ = captain->lifesLeft;
+    if (ticks_ % 12 != 0) return;
+    std::fprintf(stderr, "t%lld cap %.0f,%.0f v%.0f,%.0f e%.1f l%d hazards %zu\n", ticks_, at.x,
+                 at.y, velocity.x, velocity.y, captain->energy, captain->lifesLeft,
+                 sight_.hazards().size());
+    for (const SeenBox& h : sight_.hazards()) {
+        std::fprintf(stderr, "   hazard %.0f,%.0f-%.0f,%.0f v%.0f,%.0f leaps to %.0f\n", h.low.x,
+                     h.low.y, h.high.x, h.high.y, h.velocity.x, h.velocity.y, h.leapsTo);
+    }
+}
+
 void Autoplayer::playGame(GameScene* game) {
     if (game->gameOverPanel && game->gameOverPanel->isVisibleInTree()) {
         if (ticks_ >= nextMenuTap_) pressButton(game->gameOverPanel->restartButton);
@@ -93,21 +112,7 @@ void Autoplayer::playGame(GameScene* game) {
                            captain->lifesLeft > 2;
     motion.weaponReach = canStrike ? meleeReach(captain, me) : 0.0f;
 
-    static const bool trace = std::getenv("BRINEHOOK_AUTOPLAY_TRACE") != nullptr;
-    static int lastLives = 6;
-    if (trace && captain->lifesLeft < lastLives) {
-        std::fprintf(stderr, "HURT t%lld cap %.0f,%.0f v%.0f,%.0f e%.1f\n", ticks_, me.x, me.y,
-                     velocity.x, velocity.y, captain->energy);
-    }
-    lastLives = captain->lifesLeft;
-    if (trace && ticks_ % 12 == 0) {
-        std::fprintf(stderr, "t%lld cap %.0f,%.0f v%.0f,%.0f e%.1f l%d hazards %zu\n", ticks_, me.x,
-                     me.y, velocity.x, velocity.y, captain->energy, captain->lifesLeft,
-                     sight_.hazards().size());
-        for (const SeenBox& h : sight_.hazards())
-            std::fprintf(stderr, "   hazard %.0f,%.0f-%.0f,%.0f v%.0f,%.0f leaps %.0f\n", h.low.x,
-                         h.low.y, h.high.x, h.high.y, h.velocity.x, h.velocity.y, h.leapsTo);
-    }
+    traceLook(captain, me, velocity);
 
     // Attack when something the weapon can kill is, or is about to be, within its reach.
     GUI* gui = game->gui;
