@@ -1,6 +1,7 @@
 #pragma once
 
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Geometry.h"
@@ -59,6 +60,12 @@ public:
     // Targets that stay where they are (a thrower on the ice, a boss): the captain has to go to
     // them.
     const std::vector<SeenBox>& standingTargets() const { return standingTargets_; }
+
+    // A field made up by hand, as look() would have seen it (for tests of what uses a look).
+    void setSeen(std::vector<SeenBox> hazards, std::vector<Pickup> pickups = {}) {
+        hazards_ = std::move(hazards);
+        pickups_ = std::move(pickups);
+    }
 
 private:
     void walk(engine::Node* node, GameScene* game, float dt);
