@@ -1,7 +1,7 @@
 """Riggable bodies shared by several creatures: the crocodile family and the fish family,
 drawn like their guide pictures (art/pictures/guides.py) but cut at the joints."""
 
-from brinehook_style import INK, blob, circle, eye, f, poly, rrect, shade
+from brinehook_style import INK, blob, circle, eye, f, fish_bones, poly, rrect, shade
 from _rigkit import Creature
 
 
@@ -117,17 +117,7 @@ def fish(c: Creature, color, fin, monster=False, bones=False):
     def body(cv):
         b = blob(body_pts, tension=0.8)
         if bones:
-            cv.outline(b, 6)
-            cv.fill(b, "#3a3550", opacity=0.35)
-            cv.line("M%s %s H%s" % (f(w * 0.2), f(h * 0.52), f(w * 0.86)), "#e9e4d4", 9 * s)
-            for k in range(5):
-                x = w * (0.34 + 0.09 * k)
-                cv.line("M%s %s Q%s %s %s %s" % (f(x), f(h * 0.3), f(x + 10), f(h * 0.52), f(x), f(h * 0.74)),
-                        "#e9e4d4", 6 * s)
-            cv.toon(blob([(w * 0.02, h * 0.56), (w * 0.1, h * 0.26), (w * 0.3, h * 0.24), (w * 0.34, h * 0.62),
-                           (w * 0.08, h * 0.6)], tension=0.8), "#e9e4d4", depth=6 * s)
-            cv.fill(circle(w * 0.17, h * 0.42, 10 * s), "#1a1730")
-            cv.fill(circle(w * 0.17, h * 0.42, 4 * s), "#9dffb8")
+            fish_bones(cv, b, w, h, s, skull_low=(0.62, 0.6))
             return
         cv.toon(b, color, depth=14 * s)
         cv.toon(blob([(w * 0.4, h * 0.6), (w * 0.5, h * 0.64), (w * 0.46, h * 0.84), (w * 0.36, h * 0.76)]), fin,

@@ -8,7 +8,7 @@ Sizes (w x h): see SIZES; the jaws are on the left where the weapon bodies are.
 
 import math
 
-from brinehook_style import Canvas, UI, INK, blob, circle, ellipse, rrect, poly, f, shade, eye
+from brinehook_style import Canvas, UI, INK, blob, circle, ellipse, rrect, poly, f, shade, eye, fish_bones
 
 SIZES = {
     "croc": (420, 220), "flyingCroc": (360, 260), "eelCroc": (380, 160), "eggCroc": (110, 140),
@@ -178,19 +178,7 @@ def fish(w, h, color, fin, sword=False, monster=False, bones=False):
     body = blob([(w * x0, h * 0.56), (w * (x0 + 0.1), h * 0.28), (w * 0.5, h * 0.22), (w * 0.82, h * 0.46),
                  (w * 0.5, h * 0.82), (w * (x0 + 0.08), h * 0.76)], tension=0.8)
     if bones:
-        cv.add('<g fill-opacity="0">')
-        cv.add("</g>")
-        cv.outline(body, 6)
-        cv.fill(body, "#3a3550", opacity=0.35)
-        cv.line("M%s %s H%s" % (f(w * 0.2), f(h * 0.52), f(w * 0.86)), "#e9e4d4", 9 * s)
-        for k in range(5):
-            x = w * (0.34 + 0.09 * k)
-            cv.line("M%s %s Q%s %s %s %s" % (f(x), f(h * 0.3), f(x + 10), f(h * 0.52), f(x), f(h * 0.74)),
-                    "#e9e4d4", 6 * s)
-        cv.toon(blob([(w * 0.02, h * 0.56), (w * 0.1, h * 0.26), (w * 0.3, h * 0.24), (w * 0.34, h * 0.74),
-                       (w * 0.08, h * 0.76)], tension=0.8), "#e9e4d4", depth=6 * s)
-        cv.fill(circle(w * 0.17, h * 0.42, 10 * s), "#1a1730")
-        cv.fill(circle(w * 0.17, h * 0.42, 4 * s), "#9dffb8")
+        fish_bones(cv, body, w, h, s, skull_low=(0.74, 0.76))
         teeth(cv, w * 0.04, w * 0.22, h * 0.6, down=False, size=9 * s)
         return cv
     cv.toon(body, color, depth=14 * s)

@@ -355,3 +355,21 @@ def eye(cv, cx, cy, r, look=(0.0, 0.0), lid=0.0, color="#ffffff", pupil=INK):
             cid, f(cx - r - 2), f(cy - r * 1.1 - 2), f(2 * r + 4), f(2.2 * r * lid + 2), UI["skin"]))
         cv.line("M%s %s h%s" % (f(cx - r), f(cy - r * 1.1 + 2.2 * r * lid), f(2 * r)), INK, 4)
     return cv
+
+
+def fish_bones(cv, body, w, h, s=1.0, skull_low=(0.62, 0.6)):
+    """A bone fish's see-through body of size (w, h): outline, shadow, spine, five ribs, skull
+    and a glowing eye. skull_low: how far down the skull's back and front corners reach, as
+    fractions of h."""
+    cv.outline(body, 6)
+    cv.fill(body, "#3a3550", opacity=0.35)
+    cv.line("M%s %s H%s" % (f(w * 0.2), f(h * 0.52), f(w * 0.86)), "#e9e4d4", 9 * s)
+    for k in range(5):
+        x = w * (0.34 + 0.09 * k)
+        cv.line("M%s %s Q%s %s %s %s" % (f(x), f(h * 0.3), f(x + 10), f(h * 0.52), f(x), f(h * 0.74)),
+                "#e9e4d4", 6 * s)
+    back, front = skull_low
+    cv.toon(blob([(w * 0.02, h * 0.56), (w * 0.1, h * 0.26), (w * 0.3, h * 0.24), (w * 0.34, h * back),
+                  (w * 0.08, h * front)], tension=0.8), "#e9e4d4", depth=6 * s)
+    cv.fill(circle(w * 0.17, h * 0.42, 10 * s), "#1a1730")
+    cv.fill(circle(w * 0.17, h * 0.42, 4 * s), "#9dffb8")

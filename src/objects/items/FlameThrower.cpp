@@ -2,7 +2,6 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/audio/SoundPlayer.h"
-#include "engine/core/Scene.h"
 #include "engine/core/Stage.h"
 #include "objects/items/Projectile.h"
 
@@ -41,13 +40,8 @@ void FlameThrower::shoot() {
 }
 
 Projectile* FlameThrower::shootSingleFireball() {
-    Scene* scene = getScene();
-    if (!scene) scene = Stage::instance().getRunningScene();
-    if (!scene) return nullptr;
-    Projectile* fireball = Projectile::createProjectile("images/Pirate/Weapons/fireball.png");
+    Projectile* fireball = launchProjectile("images/Pirate/Weapons/fireball.png");
     if (!fireball) return nullptr;
-    scene->addChild(fireball, 5);
-    fireball->setPosition(convertToWorldSpace(Vec2{}));
     fireball->setOpacity(0);
     fireball->setScale(0.1f);
     const float width = Stage::instance().getVisibleSize().width;

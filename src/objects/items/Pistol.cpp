@@ -2,7 +2,6 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/audio/SoundPlayer.h"
-#include "engine/core/Scene.h"
 #include "engine/core/Stage.h"
 #include "objects/items/Projectile.h"
 
@@ -31,12 +30,7 @@ void Pistol::playAttackSound() {
 
 void Pistol::shoot() {
     if (!canShoot()) return;
-    Scene* scene = getScene();
-    if (!scene) scene = Stage::instance().getRunningScene();
-    if (Projectile* bullet = Projectile::createProjectile("images/Pirate/Weapons/bullet.png");
-        bullet && scene) {
-        scene->addChild(bullet, 5);
-        bullet->setPosition(convertToWorldSpace(Vec2{}));
+    if (Projectile* bullet = launchProjectile("images/Pirate/Weapons/bullet.png")) {
         const float width = Stage::instance().getVisibleSize().width;
         bullet->runAction(Sequence::create(
             {MoveBy::create(1.0f, Vec2{1.2f * width, 0.0f}), RemoveSelf::create()}));

@@ -1,5 +1,9 @@
 #include "objects/items/RangedWeapon.h"
 
+#include "engine/core/Scene.h"
+#include "engine/core/Stage.h"
+#include "objects/items/Projectile.h"
+
 bool RangedWeapon::initRangedWeapon() {
     weaponKind = WeaponKindRanged;
     return true;
@@ -14,4 +18,15 @@ void RangedWeapon::spendShot(float rechargeTime) {
         ammo = 2.0f;
         cooldownLeft = rechargeTime;
     }
+}
+
+Projectile* RangedWeapon::launchProjectile(const std::string& picture) {
+    engine::Scene* scene = getScene();
+    if (!scene) scene = engine::Stage::instance().getRunningScene();
+    if (!scene) return nullptr;
+    Projectile* projectile = Projectile::createProjectile(picture);
+    if (!projectile) return nullptr;
+    scene->addChild(projectile, 5);
+    projectile->setPosition(convertToWorldSpace(engine::Vec2{}));
+    return projectile;
 }

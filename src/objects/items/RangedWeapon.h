@@ -1,6 +1,10 @@
 #pragma once
 
+#include <string>
+
 #include "objects/items/BaseWeapon.h"
+
+class Projectile;
 
 // A weapon that fires projectiles: two shots, then a recharge.
 class RangedWeapon : public BaseWeapon {
@@ -13,4 +17,7 @@ protected:
     bool canShoot() const { return cooldownLeft <= 0.0f && ammo > 0.0f; }
     // Spends a shot and starts the recharge of rechargeTime after the last one.
     void spendShot(float rechargeTime);
+    // A projectile with this picture, in the running scene where the weapon's origin is now;
+    // null when there is no scene or no picture. Its flight is the caller's.
+    Projectile* launchProjectile(const std::string& picture);
 };
