@@ -96,17 +96,16 @@ void Sight::look(GameScene* game, long long tick) {
     standingTargets_.clear();
     seenNow_.clear();
     const float dt = lastTick_ > 0 ? static_cast<float>(tick - lastTick_) / 120.0f : 0.0f;
-    tick_ = tick;
     walk(game, game, dt);
     seen_.swap(seenNow_);
     lastTick_ = tick;
 }
 
 engine::Vec2 Sight::velocityOf(const engine::Node* node, engine::Vec2 centre, float dt) {
-    seenNow_[node] = Memory{centre, tick_};
+    seenNow_[node] = centre;
     const auto before = seen_.find(node);
     if (before == seen_.end() || dt <= 0.0f) return {0.0f, 0.0f};
-    return (centre - before->second.centre) * (1.0f / dt);
+    return (centre - before->second) * (1.0f / dt);
 }
 
 void Sight::walk(engine::Node* node, GameScene* game, float dt) {

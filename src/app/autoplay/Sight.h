@@ -76,13 +76,9 @@ private:
     std::vector<Pickup> pickups_;
     std::vector<Lurker> lurkers_;
     std::vector<SeenBox> standingTargets_;
-    struct Memory {
-        engine::Vec2 centre;
-        long long tick = 0;
-    };
-    std::unordered_map<const engine::Node*, Memory> seen_;
-    std::unordered_map<const engine::Node*, Memory> seenNow_;
-    long long tick_ = 0;
+    // Where each box was at the last look, to tell its speed.
+    std::unordered_map<const engine::Node*, engine::Vec2> seen_;
+    std::unordered_map<const engine::Node*, engine::Vec2> seenNow_;
     long long lastTick_ = 0;
 };
 
