@@ -344,11 +344,16 @@ TEST_F(BossFight, EveryBossWearsDownACaptainWhoChargesWithoutDodging) {
         ASSERT_NE(boss, nullptr);
         add(boss);
         const int lives = scene->captain->lifesLeft;
+        // At the boss's chest: its feet are under the attack button, which a tap would press.
+        const engine::Vec2 chest{boss->getPositionX() - 150.0f, 0.5f * scene->visibleSize.height};
         for (int charge = 0; charge < 120; ++charge) {
-            host_->tap(boss->getPosition());
+            host_->tap(chest);
             seconds(0.5f);
         }
         EXPECT_LT(scene->captain->lifesLeft, lives) << c.type;
+        EXPECT_EQ(static_cast<BaseBossEnemy*>(boss)->life,
+                  static_cast<BaseBossEnemy*>(boss)->maxLife)
+            << c.type << ": never struck, it is never hurt";
         scene_ = nullptr;
         host_.reset();
         host_ = std::make_unique<HeadlessHost>(1920, 1080);
