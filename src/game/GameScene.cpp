@@ -1,6 +1,5 @@
 #include "game/GameScene.h"
 
-#include <cstdio>
 #include <new>
 #include <vector>
 
@@ -10,6 +9,7 @@
 #include "data/ObjectInfo.h"
 #include "engine/actions/Actions.h"
 #include "engine/audio/SoundPlayer.h"
+#include "engine/base/FormatPath.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/core/Stage.h"
@@ -35,18 +35,6 @@ constexpr float kNextIslandWait = 3.5f;
 constexpr float kLoseScreenDelay = 4.0f;
 constexpr int kHurtBleedTicks = 15;
 constexpr int kLoseScreenActionTag = 4004;
-
-std::string formatPath(const char* format, int a) {
-    char buffer[128];
-    std::snprintf(buffer, sizeof buffer, format, a);
-    return buffer;
-}
-
-std::string formatPath(const char* format, int a, int b) {
-    char buffer[128];
-    std::snprintf(buffer, sizeof buffer, format, a, b);
-    return buffer;
-}
 
 // A timer that runs counts down to exactly 0, never past it; 0 and the idle -1 stay put.
 void countDown(float& value, float dt) {
@@ -124,7 +112,7 @@ bool GameScene::initGameScene() {
     const int level = islandInfo ? islandInfo->level : LevelManager::getCurrentLevel();
     for (int i = 1; i <= 5; ++i) {
         Sprite* banner =
-            Sprite::create(formatPath("images/UI/LevelSelection/isle%d-%d.png", level, i));
+            Sprite::create(engine::formatPath("images/UI/LevelSelection/isle%d-%d.png", level, i));
         // A missing banner picture keeps its place in the list so that index island - 1 holds.
         isleSprites.pushBack(banner ? banner : Sprite::create());
     }
@@ -288,7 +276,8 @@ void GameScene::hurtPirate() {
     RunStats::lifeLost();
     guiShowLifes(this, captain->lifesLeft);
     if (captain->lifesLeft <= 2) guiEnableAttackButton(this, false);
-    SoundPlayer::instance().playEffect(formatPath("sounds/pain%d.mp3", Random::integer(1, 5)));
+    SoundPlayer::instance().playEffect(
+        engine::formatPath("sounds/pain%d.mp3", Random::integer(1, 5)));
     bleedTicks = kHurtBleedTicks;
 }
 
@@ -334,7 +323,8 @@ bool GameScene::onTouchBegan(const Touch& touch) {
         const Vec2 direction = (target - captain->getPosition()).normalized();
         captain->jump2(direction);
         bleed(captain->getPosition());
-        SoundPlayer::instance().playEffect(formatPath("sounds/jump%d.mp3", Random::integer(1, 2)));
+        SoundPlayer::instance().playEffect(
+            engine::formatPath("sounds/jump%d.mp3", Random::integer(1, 2)));
     } else {
         SoundPlayer::instance().playEffect("sounds/tired.mp3");
         guiFailedJump(this);

@@ -2,11 +2,11 @@
 // waves, clouds, decorations, blood and water drops, splashes and explosions.
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "engine/actions/Actions.h"
+#include "engine/base/FormatPath.h"
 #include "engine/base/Random.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/physics/PhysicsShape.h"
@@ -17,18 +17,6 @@
 #include "game/InfiniteWave.h"
 
 namespace {
-
-std::string formatPath(const char* format, int a) {
-    char path[128];
-    std::snprintf(path, sizeof path, format, a);
-    return path;
-}
-
-std::string formatPath(const char* format, int a, int b) {
-    char path[128];
-    std::snprintf(path, sizeof path, format, a, b);
-    return path;
-}
 
 // Drops fly through everything: they touch nothing and report nothing.
 engine::PhysicsBody* createDropCircle(engine::Sprite* sprite) {
@@ -63,8 +51,8 @@ void GameScene::setupEnvironment() {
     const float oy = visibleOrigin.y;
     const int level = getLevel();
 
-    if (engine::Sprite* background =
-            engine::Sprite::create(formatPath("images/Environment/background%d.png", level))) {
+    if (engine::Sprite* background = engine::Sprite::create(
+            engine::formatPath("images/Environment/background%d.png", level))) {
         background->setPosition(ox + W / 2.0f, oy + H / 2.0f);
         addChild(background, kZBackground);
     }
@@ -161,7 +149,7 @@ void GameScene::addClouds(float dt) {
     const float W = visibleSize.width;
     const float H = visibleSize.height;
     engine::Sprite* cloud = engine::Sprite::create(
-        formatPath("images/Environment/cloud%d.png", engine::Random::integer(1, 3)));
+        engine::formatPath("images/Environment/cloud%d.png", engine::Random::integer(1, 3)));
     const float height = engine::Random::real(H / 3.0f, H);
     if (!cloud) return;
     const float width = cloud->getContentSize().width;
@@ -179,8 +167,8 @@ void GameScene::addRandomDecoration(float dt) {
     const int before = static_cast<int>(elapsed - dt);
     if (now % 20 != 0 || before % 20 == 0) return;
 
-    engine::Sprite* decoration = engine::Sprite::create(
-        formatPath("images/Decorations/deco%d-%d.png", getLevel(), engine::Random::integer(2, 5)));
+    engine::Sprite* decoration = engine::Sprite::create(engine::formatPath(
+        "images/Decorations/deco%d-%d.png", getLevel(), engine::Random::integer(2, 5)));
     if (!decoration) return;
     decoration->setPosition(1.2f * visibleSize.width, 0.25f * visibleSize.height);
     animateDecoration(decoration, true);
@@ -222,7 +210,7 @@ void GameScene::updateBleeding(float dt) {
 
 engine::Sprite* GameScene::createBloodDrop() {
     engine::Sprite* drop = engine::Sprite::create(
-        formatPath("images/Drops/bloodDrop%d.png", engine::Random::integer(1, 3)));
+        engine::formatPath("images/Drops/bloodDrop%d.png", engine::Random::integer(1, 3)));
     if (!drop) return nullptr;
     drop->setPhysicsBody(createDropCircle(drop));
     return drop;
@@ -253,7 +241,7 @@ void GameScene::bloodBurst(engine::Vec2 position) {
     const float H = visibleSize.height;
     for (int i = 0; i < 36; ++i) {
         engine::Sprite* drop = engine::Sprite::create(
-            formatPath("images/Drops/bloodDrop%d.png", engine::Random::integer(1, 3)));
+            engine::formatPath("images/Drops/bloodDrop%d.png", engine::Random::integer(1, 3)));
         const float speed = engine::Random::real(0.1f * H, 0.5f * H);
         if (!drop) continue;
         engine::PhysicsBody* body = engine::PhysicsBody::createBox(drop->getContentSize());
@@ -275,7 +263,7 @@ void GameScene::waterSplash(engine::Vec2 position) {
     const int count = engine::Random::integer(3, 5);
     for (int i = 0; i < count; ++i) {
         engine::Sprite* drop = engine::Sprite::create(
-            formatPath("images/Drops/waterDrop%d.png", engine::Random::integer(1, 3)));
+            engine::formatPath("images/Drops/waterDrop%d.png", engine::Random::integer(1, 3)));
         const float sideways = engine::Random::real(-H / 5.0f, H / 5.0f);
         if (!drop) continue;
         engine::PhysicsBody* body = createDropCircle(drop);

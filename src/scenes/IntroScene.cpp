@@ -4,6 +4,7 @@
 #include "data/LevelManager.h"
 #include "data/TolvanI18n.h"
 #include "engine/audio/SoundPlayer.h"
+#include "engine/base/FormatPath.h"
 #include "engine/core/Stage.h"
 #include "engine/render/Label.h"
 #include "engine/ui/Button.h"
@@ -46,14 +47,14 @@ bool IntroScene::initIntroScene() {
             addChild(paper, 6 - 2 * chapter);
 
             const Size page = paper->getContentSize();
-            Label* text = makeLabel(TolvanI18n::tr(picturePath(kStoryKey, chapter)), 100.0f);
+            Label* text = makeLabel(TolvanI18n::tr(engine::formatPath(kStoryKey, chapter)), 100.0f);
             text->setMaxLineWidth(0.7f * page.width);
             text->setTextColor(kInk);
             text->enableOutline(kInkEdge, 2);
             text->setPosition(0.5f * page.width, 0.5f * page.height);
             paper->addChild(text);
 
-            Sprite* picture = makeSprite(picturePath(kChapterPicture, chapter));
+            Sprite* picture = makeSprite(engine::formatPath(kChapterPicture, chapter));
             picture->setPosition(centre);
             slides.pushBack(picture);
             addChild(picture, 5 - 2 * chapter);
@@ -69,7 +70,8 @@ bool IntroScene::initIntroScene() {
         onTap(nextArrow, [this] { showNextPage(); });
         addChild(nextArrow, kButtonDepth);
     } else {
-        Sprite* picture = makeSprite(picturePath(kLevelPicture, LevelManager::getCurrentLevel()));
+        Sprite* picture =
+            makeSprite(engine::formatPath(kLevelPicture, LevelManager::getCurrentLevel()));
         picture->setPosition(centre);
         slides.pushBack(picture);
         addChild(picture);

@@ -8,6 +8,7 @@
 #include "data/LevelManager.h"
 #include "data/UserProgress.h"
 #include "engine/actions/Actions.h"
+#include "engine/base/FormatPath.h"
 #include "engine/core/Stage.h"
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
@@ -62,7 +63,7 @@ bool LevelEndScene::initLevelEndScene(int coins, int score, int maxScore, int is
     // The woman's three looks, framed alike by the first one's size.
     std::vector<std::string> looks;
     for (int i = 1; i <= 3; ++i) {
-        looks.push_back(picturePath(kWoman, i));
+        looks.push_back(engine::formatPath(kWoman, i));
         TextureCache::instance().addImage(looks.back());
     }
     womanPicture = makeSprite(looks.front());
@@ -73,7 +74,7 @@ bool LevelEndScene::initLevelEndScene(int coins, int score, int maxScore, int is
         womanPicture->runAction(RepeatForever::create(animation));
     }
 
-    captainPicture = makeSprite(picturePath(kCaptain, 2));
+    captainPicture = makeSprite(engine::formatPath(kCaptain, 2));
     place(background, captainPicture, 0.66f, 0.5f, 0.0f, 1);
 
     place(background, makeSprite("images/UI/LevelEndScreen/sheets.png"), 0.5f, 0.25f, 0.0f, 2);
@@ -152,9 +153,9 @@ void LevelEndScene::showRating() {
     const int rated = rating(runScore, runMaxScore, startIsland);
     if (dial) dial->rotateHandToAngle(handAngle(runScore, runMaxScore, startIsland));
     womanPicture->stopAllActions();
-    womanPicture->setTexture(picturePath(kWoman, rated));
+    womanPicture->setTexture(engine::formatPath(kWoman, rated));
     captainPicture->stopAllActions();
-    captainPicture->setTexture(picturePath(kCaptain, rated));
+    captainPicture->setTexture(engine::formatPath(kCaptain, rated));
 }
 
 void LevelEndScene::startPanels() {

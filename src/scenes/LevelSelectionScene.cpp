@@ -10,6 +10,7 @@
 #include "data/TolvanI18n.h"
 #include "engine/actions/Actions.h"
 #include "engine/audio/SoundPlayer.h"
+#include "engine/base/FormatPath.h"
 #include "engine/core/Stage.h"
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
@@ -47,7 +48,7 @@ bool LevelSelectionScene::initLevelSelectionScene() {
     const Size visible = Stage::instance().getVisibleSize();
     displayedLevel = clampLevel(LevelManager::getCurrentLevel());
 
-    background = makeSprite(picturePath(kBackground, displayedLevel));
+    background = makeSprite(engine::formatPath(kBackground, displayedLevel));
     background->setPosition(0.5f * visible.width, 0.5f * visible.height);
     addChild(background);
 
@@ -72,8 +73,8 @@ bool LevelSelectionScene::initLevelSelectionScene() {
 
     for (int island = 1; island <= kIslands; ++island) {
         const bool locked = LevelManager::isLevelIslandLocked(displayedLevel, island);
-        Button* button =
-            makeButton(picturePath(locked ? kLockedIsland : kOpenIsland, displayedLevel, island));
+        Button* button = makeButton(
+            engine::formatPath(locked ? kLockedIsland : kOpenIsland, displayedLevel, island));
         onTap(button, [this, island] { selectIsland(island); });
         placeIslandButton(button, island);
         background->addChild(button);
@@ -103,7 +104,7 @@ void LevelSelectionScene::refreshScene() {
 }
 
 void LevelSelectionScene::refreshBackground() {
-    background->setTexture(picturePath(kBackground, displayedLevel));
+    background->setTexture(engine::formatPath(kBackground, displayedLevel));
 }
 
 void LevelSelectionScene::refreshTitle() {
@@ -121,7 +122,7 @@ void LevelSelectionScene::refreshIslandButtons() {
         Button* button = islandButtons[island - 1];
         const bool locked = LevelManager::isLevelIslandLocked(displayedLevel, island);
         const std::string picture =
-            picturePath(locked ? kLockedIsland : kOpenIsland, displayedLevel, island);
+            engine::formatPath(locked ? kLockedIsland : kOpenIsland, displayedLevel, island);
         button->loadPictures(picture, picture, picture);
         button->stopAllActions();
         button->setScale(1.0f);

@@ -1,6 +1,5 @@
 #include "scenes/ShellKit.h"
 
-#include <cstdio>
 
 #include "engine/base/Ref.h"
 #include "engine/render/Label.h"
@@ -50,18 +49,6 @@ void onPressAndRelease(Button* button, std::function<void()> action) {
                 break;
         }
     });
-}
-
-std::string picturePath(const char* format, int first) {
-    char path[256];
-    std::snprintf(path, sizeof path, format, first);
-    return path;
-}
-
-std::string picturePath(const char* format, int first, int second) {
-    char path[256];
-    std::snprintf(path, sizeof path, format, first, second);
-    return path;
 }
 
 }  // namespace shell_kit

@@ -28,8 +28,5 @@ engine::Label* makeLabel(const std::string& text, float size);
 void onTap(engine::Button* button, std::function<void()> action);
 // A button that shrinks to 0.9 while held and acts when released on it.
 void onPressAndRelease(engine::Button* button, std::function<void()> action);
-// A picture path with one or two numbers in it ("images/Story/img%d.png").
-std::string picturePath(const char* format, int first);
-std::string picturePath(const char* format, int first, int second);
 
 }  // namespace shell_kit

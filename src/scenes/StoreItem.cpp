@@ -1,6 +1,7 @@
 #include "scenes/StoreItem.h"
 
 #include "data/TolvanI18n.h"
+#include "engine/base/FormatPath.h"
 #include "scenes/ShellKit.h"
 
 StoreItem* StoreItem::createStoreItem(int id, const std::string& name, int price,
@@ -14,7 +15,7 @@ bool StoreItem::initStoreItem(int id, const std::string& itemName, int itemPrice
     name = itemName;
     price = itemPrice;
     requiredLevel = itemRequiredLevel;
-    picture = shell_kit::picturePath("images/Store/Items/item_%d.png", id);
+    picture = engine::formatPath("images/Store/Items/item_%d.png", id);
     description = TolvanI18n::tr("weapon" + std::to_string(id));
     return true;
 }
