@@ -1,6 +1,7 @@
 // The sea enemies of the later islands: orca, mine, swordfish, monster fish and the piranha
 // swarms.
 #include "EnemyTestWorld.h"
+#include "engine/base/RefPtr.h"
 #include "engine/skeleton/ArmatureDisplay.h"
 #include "game/GameTags.h"
 #include "objects/enemies/BonePiranha.h"
@@ -117,12 +118,12 @@ TEST_F(SeaEnemies, TheMineDriftsWithTheSeaFromJustBeyondTheRightEdge) {
 TEST_F(SeaEnemies, BothSwarmsCarryFourUnitsSideBySideJustRightOfTheScreen) {
     struct Case {
         const char* name;
-        BaseSwarmEnemy* swarm;
+        engine::RefPtr<BaseSwarmEnemy> swarm;  // kept over the ticks below
     };
     const Case cases[] = {{"piranhas", PiranhaSwarm::createPiranhaSwarm()},
                           {"bone piranhas", BonePiranhaSwarm::createBonePiranhaSwarm()}};
     for (const Case& c : cases) {
-        ASSERT_NE(c.swarm, nullptr) << c.name;
+        ASSERT_NE(c.swarm.get(), nullptr) << c.name;
         EXPECT_EQ(c.swarm->score, 2);
         EXPECT_EQ(c.swarm->killScore, 2);
         EXPECT_FLOAT_EQ(c.swarm->jumpInterval, 0.1f);
@@ -134,12 +135,25 @@ TEST_F(SeaEnemies, BothSwarmsCarryFourUnitsSideBySideJustRightOfTheScreen) {
             BaseSwarmUnitEnemy* unit = c.swarm->units.at(i);
             const float u = unit->getContentSize().width;
             EXPECT_TRUE(unit->inSwarm);
-            EXPECT_EQ(unit->getParent(), c.swarm);
+            EXPECT_EQ(unit->getParent(), c.swarm.get());
             EXPECT_EQ(unit->getPosition(),
                       Vec2(-area.width / 2 + u / 2 + static_cast<float>(i) * u, -area.height / 2));
         }
-        auto* body = bodyOf(c.swarm);
+        auto* body = bodyOf(c.swarm.get());
         EXPECT_EQ(body->getContactTestBitmask(), 0u);
+
+        // Swimming (and leaping) they keep their places in the row; one in the air is put back
+        // over its place each frame, after which the world's step lags it by one frame's drift.
+        scene->addChild(c.swarm.get());
+        tick(120);
+        for (std::size_t i = 0; i < 4; ++i) {
+            BaseSwarmUnitEnemy* unit = c.swarm->units.at(i);
+            const float u = unit->getContentSize().width;
+            EXPECT_NEAR(unit->getPositionX(), -area.width / 2 + u / 2 + static_cast<float>(i) * u,
+                        c.swarm->speed + 0.01f)
+                << c.name << " " << i;
+        }
+        c.swarm->removeFromParent();
     }
 }
 

@@ -7,6 +7,4 @@ class BabyCrocSwarm : public BaseSwarmEnemy {
 public:
     static BabyCrocSwarm* createBabyCrocSwarm();
     bool initBabyCrocSwarm();
-
-    static constexpr int kUnitCount = 4;
 };

@@ -31,6 +31,29 @@ float BaseSwarmEnemy::calculateJumpVelocity() {
     return squared > 0.0f ? std::sqrt(squared) : 0.0f;
 }
 
+bool BaseSwarmEnemy::initRowOfUnits(BaseSwarmUnitEnemy* (*makeUnit)()) {
+    canAttack = true;
+    jumpTimer = 0.0f;
+    jumpInterval = 0.1f;
+    const Size area = getContentSize();
+    startPosition = {visibleArea().width + area.width / 2, area.height / 3};
+    setPosition(startPosition);
+    if (PhysicsBody* body = PhysicsBody::createBox(area)) {
+        body->setDynamic(false);
+        body->setContactTestBitmask(0);
+        body->setCollisionBitmask(0);
+        setPhysicsBody(body);
+    }
+    for (int i = 0; i < kUnitCount; ++i) {
+        BaseSwarmUnitEnemy* unit = makeUnit();
+        if (!unit) return false;
+        const float unitWidth = unit->getContentSize().width;
+        addUnit(unit, {-area.width / 2 + unitWidth / 2 + i * unitWidth, -area.height / 2});
+    }
+    speed = 5.0f;
+    return true;
+}
+
 void BaseSwarmEnemy::addUnit(BaseSwarmUnitEnemy* unit, Vec2 home) {
     units.pushBack(unit);
     unit->setPosition(home);

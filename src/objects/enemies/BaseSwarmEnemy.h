@@ -22,7 +22,14 @@ public:
     float jumpTimer = 0.0f;
     engine::RefVector<BaseSwarmUnitEnemy> units;
 
+    static constexpr int kUnitCount = 4;
+
 protected:
+    // What every school of four shares: it waits just right of the screen at a third of its
+    // height, its own box stands for its area and never reports a contact, and the four units
+    // made by makeUnit stand side by side along its bottom edge. Score, kill score and
+    // initBaseEnemy are the kind's. False when a unit cannot be made.
+    bool initRowOfUnits(BaseSwarmUnitEnemy* (*makeUnit)());
     // Places a unit at its home in the swarm's coordinates and carries it from then on.
     void addUnit(BaseSwarmUnitEnemy* unit, engine::Vec2 home);
 };

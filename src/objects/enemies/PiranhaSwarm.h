@@ -8,8 +8,6 @@ public:
     static PiranhaSwarm* createPiranhaSwarm();
     bool initPiranhaSwarm();
 
-    static constexpr int kUnitCount = 4;
-
 protected:
     // Everything but the kind of fish, shared with the bone piranhas' school.
     bool initSchool(BaseSwarmUnitEnemy* (*makeUnit)());
