@@ -1,6 +1,5 @@
 #include "scenes/ShellKit.h"
 
-
 #include "engine/base/Ref.h"
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"

@@ -40,12 +40,33 @@ INSTANTIATE_TEST_SUITE_P(
     Node, TransformTest,
     ::testing::Values(
         Case{"plain node origin is its position", {10, 20}, {0, 0}, {}, 0, 1, 1, {0, 0}, {10, 20}},
-        Case{"centre anchor puts the centre on the position", {100, 100}, {0.5f, 0.5f}, {40, 20},
-             0, 1, 1, {20, 10}, {100, 100}},
+        Case{"centre anchor puts the centre on the position",
+             {100, 100},
+             {0.5f, 0.5f},
+             {40, 20},
+             0,
+             1,
+             1,
+             {20, 10},
+             {100, 100}},
         Case{"clockwise quarter turn maps +x to -y", {0, 0}, {0, 0}, {}, 90, 1, 1, {1, 0}, {0, -1}},
-        Case{"scale about the anchor", {50, 50}, {0.5f, 0.5f}, {10, 10}, 0, 2, 3, {10, 10},
+        Case{"scale about the anchor",
+             {50, 50},
+             {0.5f, 0.5f},
+             {10, 10},
+             0,
+             2,
+             3,
+             {10, 10},
              {60, 65}},
-        Case{"rotate about the anchor", {0, 0}, {0.5f, 0.5f}, {10, 10}, 180, 1, 1, {10, 10},
+        Case{"rotate about the anchor",
+             {0, 0},
+             {0.5f, 0.5f},
+             {10, 10},
+             180,
+             1,
+             1,
+             {10, 10},
              {-5, -5}}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
 
@@ -77,10 +98,12 @@ TEST(StageTick, StepsRunOnlyInTheRunningSceneAndSurviveSelfRemoval) {
     stage.applySceneChanges();
     Node* node = Node::create();
     int steps = 0;
-    node->schedule([&](float) {
-        ++steps;
-        node->removeFromParent();
-    }, "remove-self");
+    node->schedule(
+        [&](float) {
+            ++steps;
+            node->removeFromParent();
+        },
+        "remove-self");
     scene->addChild(node);
     stage.tick();
     stage.tick();

@@ -413,7 +413,8 @@ TEST_F(SwarmTravel, UnitsKeepTheirPlacesAcrossTheSwarmThroughTheirLeaps) {
         for (int i = 0; i < 4; ++i) {
             BaseSwarmUnitEnemy* unit = swarm->units.at(i);
             airborne += bodyOf(unit)->isDynamic();
-            // The world moves an airborne unit after the swarm's step: it may lag one frame's drift.
+            // The world moves an airborne unit after the swarm's step: it may lag one frame's
+            // drift.
             ASSERT_NEAR(unit->getPositionX(), home[i], swarm->speed + 0.01f)
                 << "unit " << i << " at frame " << t;
         }

@@ -1,10 +1,10 @@
 // The game scene's frame loop: timers, pausing, restarting, losing, and the end of an island.
 #include "GameSceneFixture.h"
-#include "scenes/LevelEndScene.h"
 #include "engine/base/Log.h"
 #include "engine/input/KeyboardDispatcher.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "game/FairyPirate.h"
+#include "scenes/LevelEndScene.h"
 #include "ui/GUI.h"
 #include "ui/GameOver.h"
 #include "ui/PauseMenu.h"

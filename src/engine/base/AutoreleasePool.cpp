@@ -11,7 +11,9 @@ std::vector<Ref*>& pending() {
 }
 }  // namespace
 
-void AutoreleasePool::add(Ref* object) { pending().push_back(object); }
+void AutoreleasePool::add(Ref* object) {
+    pending().push_back(object);
+}
 
 void AutoreleasePool::drain() {
     std::vector<Ref*> batch;
@@ -19,6 +21,8 @@ void AutoreleasePool::drain() {
     for (Ref* object : batch) object->release();
 }
 
-std::size_t AutoreleasePool::size() { return pending().size(); }
+std::size_t AutoreleasePool::size() {
+    return pending().size();
+}
 
 }  // namespace engine

@@ -32,7 +32,9 @@ struct Vec2 {
     }
 };
 
-inline constexpr Vec2 operator*(float s, Vec2 v) { return v * s; }
+inline constexpr Vec2 operator*(float s, Vec2 v) {
+    return v * s;
+}
 
 struct Size {
     float width = 0.0f;
@@ -83,8 +85,8 @@ struct AffineTransform {
     constexpr Vec2 applyToVector(Vec2 v) const { return {a * v.x + c * v.y, b * v.x + d * v.y}; }
     // (this * other): apply other first, then this.
     constexpr AffineTransform operator*(const AffineTransform& o) const {
-        return {a * o.a + c * o.b,          b * o.a + d * o.b,          a * o.c + c * o.d,
-                b * o.c + d * o.d,          a * o.tx + c * o.ty + tx,   b * o.tx + d * o.ty + ty};
+        return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
+                b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
     }
     AffineTransform inverted() const;
 };
@@ -107,7 +109,11 @@ struct Color4F {
 };
 
 constexpr float kPi = 3.14159265358979323846f;
-inline constexpr float degreesToRadians(float d) { return d * kPi / 180.0f; }
-inline constexpr float radiansToDegrees(float r) { return r * 180.0f / kPi; }
+inline constexpr float degreesToRadians(float d) {
+    return d * kPi / 180.0f;
+}
+inline constexpr float radiansToDegrees(float r) {
+    return r * 180.0f / kPi;
+}
 
 }  // namespace engine

@@ -30,6 +30,8 @@ void resetReportedProblems() {
     reportCount() = 0;
 }
 
-int reportedProblemCount() { return reportCount(); }
+int reportedProblemCount() {
+    return reportCount();
+}
 
 }  // namespace engine

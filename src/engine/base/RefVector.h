@@ -29,7 +29,8 @@ public:
     void insert(std::size_t index, T* item) {
         if (!item) return;
         item->retain();
-        items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(std::min(index, items_.size())), item);
+        items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(std::min(index, items_.size())),
+                      item);
     }
     // Removes the first occurrence; returns whether it was there.
     bool eraseObject(T* item) {
@@ -49,7 +50,9 @@ public:
         old.swap(items_);
         for (T* item : old) item->release();
     }
-    bool contains(T* item) const { return std::find(items_.begin(), items_.end(), item) != items_.end(); }
+    bool contains(T* item) const {
+        return std::find(items_.begin(), items_.end(), item) != items_.end();
+    }
 
     T* at(std::size_t index) const { return items_.at(index); }
     T* operator[](std::size_t index) const { return items_[index]; }

@@ -62,17 +62,31 @@ Node::~Node() {
 
 // --- transform
 
-void Node::setPosition(Vec2 position) { position_ = position; }
-void Node::setAnchorPoint(Vec2 anchor) { anchor_ = anchor; }
-void Node::setRotation(float degrees) { rotation_ = degrees; }
-void Node::setScale(float scale) { scaleX_ = scaleY_ = scale; }
+void Node::setPosition(Vec2 position) {
+    position_ = position;
+}
+void Node::setAnchorPoint(Vec2 anchor) {
+    anchor_ = anchor;
+}
+void Node::setRotation(float degrees) {
+    rotation_ = degrees;
+}
+void Node::setScale(float scale) {
+    scaleX_ = scaleY_ = scale;
+}
 void Node::setScale(float sx, float sy) {
     scaleX_ = sx;
     scaleY_ = sy;
 }
-void Node::setScaleX(float sx) { scaleX_ = sx; }
-void Node::setScaleY(float sy) { scaleY_ = sy; }
-void Node::setContentSize(Size size) { contentSize_ = size; }
+void Node::setScaleX(float sx) {
+    scaleX_ = sx;
+}
+void Node::setScaleY(float sy) {
+    scaleY_ = sy;
+}
+void Node::setContentSize(Size size) {
+    contentSize_ = size;
+}
 
 AffineTransform Node::nodeToParentTransform() const {
     // T(position) * R(clockwise) * S(scale) * T(-anchor in points)
@@ -134,7 +148,9 @@ void Node::setLocalZOrder(int z) {
 
 // --- hierarchy
 
-void Node::addChild(Node* child) { addChild(child, child ? child->localZ_ : 0); }
+void Node::addChild(Node* child) {
+    addChild(child, child ? child->localZ_ : 0);
+}
 
 void Node::addChild(Node* child, int localZ) {
     if (!child || child->parent_ || child == this) return;
@@ -261,8 +277,12 @@ void Node::cleanup() {
 
 // --- per-frame steps
 
-void Node::scheduleUpdate() { updateScheduled_ = true; }
-void Node::unscheduleUpdate() { updateScheduled_ = false; }
+void Node::scheduleUpdate() {
+    updateScheduled_ = true;
+}
+void Node::unscheduleUpdate() {
+    updateScheduled_ = false;
+}
 
 void Node::schedule(StepCallback callback, const std::string& key, float interval) {
     unschedule(key);
@@ -290,8 +310,12 @@ bool Node::isScheduled(const std::string& key) const {
                        [&](const Scheduled& s) { return s.key == key && !s.cancelled; });
 }
 
-void Node::pause() { paused_ = true; }
-void Node::resume() { paused_ = false; }
+void Node::pause() {
+    paused_ = true;
+}
+void Node::resume() {
+    paused_ = false;
+}
 
 void Node::runSteps(float dt) {
     if (paused_ || !running_) return;
@@ -351,7 +375,9 @@ Action* Node::getActionByTag(int tag) const {
     return nullptr;
 }
 
-int Node::getNumberOfRunningActions() const { return static_cast<int>(actions_.size()); }
+int Node::getNumberOfRunningActions() const {
+    return static_cast<int>(actions_.size());
+}
 
 void Node::runActions(float dt) {
     if (paused_ || !running_ || actions_.empty()) return;
@@ -384,8 +410,8 @@ void Node::setPhysicsBody(NodeBody* body) {
 
 // --- drawing and traversal
 
-void Node::visit(Renderer& renderer, const AffineTransform& parentWorld,
-                 std::uint8_t parentOpacity, bool parentCascades) {
+void Node::visit(Renderer& renderer, const AffineTransform& parentWorld, std::uint8_t parentOpacity,
+                 bool parentCascades) {
     if (!visible_) return;
     AffineTransform world = parentWorld * nodeToParentTransform();
     std::uint8_t opacity =

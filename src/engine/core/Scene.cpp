@@ -13,6 +13,8 @@ bool Scene::init() {
     return true;
 }
 
-void Scene::onEnter() { Node::onEnter(); }
+void Scene::onEnter() {
+    Node::onEnter();
+}
 
 }  // namespace engine

@@ -31,14 +31,26 @@ Size Stage::getLayoutSize() const {
     return visibleSize_;
 }
 
-float Stage::getContentScale() const { return frameSize_.width / designSize_.width; }
+float Stage::getContentScale() const {
+    return frameSize_.width / designSize_.width;
+}
 
-void Stage::runWithScene(Scene* scene) { pending_.push_back({Change::Run, scene}); }
-void Stage::replaceScene(Scene* scene) { pending_.push_back({Change::Replace, scene}); }
-void Stage::pushScene(Scene* scene) { pending_.push_back({Change::Push, scene}); }
-void Stage::popScene() { pending_.push_back({Change::Pop, nullptr}); }
+void Stage::runWithScene(Scene* scene) {
+    pending_.push_back({Change::Run, scene});
+}
+void Stage::replaceScene(Scene* scene) {
+    pending_.push_back({Change::Replace, scene});
+}
+void Stage::pushScene(Scene* scene) {
+    pending_.push_back({Change::Push, scene});
+}
+void Stage::popScene() {
+    pending_.push_back({Change::Pop, nullptr});
+}
 
-Scene* Stage::getRunningScene() const { return stack_.empty() ? nullptr : stack_.back().get(); }
+Scene* Stage::getRunningScene() const {
+    return stack_.empty() ? nullptr : stack_.back().get();
+}
 
 void Stage::applyChange(const Change& change) {
     Scene* top = getRunningScene();

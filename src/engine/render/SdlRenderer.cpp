@@ -85,9 +85,8 @@ void SdlRenderer::drawTriangles(Texture* texture, const Vertex* vertices, int ve
     for (int i = 0; i < vertexCount; ++i) {
         const Vertex& v = vertices[i];
         const Vec2 pixel = fit_.designToPixel(v.position);
-        vertices_.push_back({{pixel.x, pixel.y},
-                             {v.color.r, v.color.g, v.color.b, v.color.a},
-                             {v.uv.x, v.uv.y}});
+        vertices_.push_back(
+            {{pixel.x, pixel.y}, {v.color.r, v.color.g, v.color.b, v.color.a}, {v.uv.x, v.uv.y}});
     }
     const bool splitLarge = software_ && texture;
     for (int i = 0; i + 2 < indexCount; i += 3) {
