@@ -16,25 +16,16 @@
 #include "data/Inventory.h"
 #include "engine/storage/Settings.h"
 #include "objects/items/BaseWeapon.h"
+#include "robustness/GameRun.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// Ticks of the recorded runs: enough for throws, a bite or two and a kill; the sanitizer build
-// runs slower, so it plays a shorter stretch.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr int kTicks = 1200;
-#else
-constexpr int kTicks = 2400;
-#endif
+// Ticks of the recorded runs: enough for throws, a bite or two; shorter in the sanitizer build.
+constexpr int kTicks = 2 * robustness::kPlayTicks;
 
-std::string readWhole(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using robustness::readWhole;
 
 void writeWhole(const fs::path& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;

@@ -18,37 +18,19 @@ using engine::TouchPhase;
 namespace {
 
 RecordedEvent touch(long long tick, TouchPhase phase, float x, float y) {
-    RecordedEvent e;
-    e.tick = tick;
-    e.kind = RecordedEvent::Kind::Touch;
-    e.phase = phase;
-    e.point = {x, y};
-    return e;
+    return RecordedEvent::touchAt(tick, phase, {x, y});
 }
 
 RecordedEvent key(long long tick, Key k, bool pressed) {
-    RecordedEvent e;
-    e.tick = tick;
-    e.kind = RecordedEvent::Kind::Key;
-    e.key = k;
-    e.pressed = pressed;
-    return e;
+    return RecordedEvent::keyAt(tick, k, pressed);
 }
 
 RecordedEvent frame(long long tick, float w, float h) {
-    RecordedEvent e;
-    e.tick = tick;
-    e.kind = RecordedEvent::Kind::Frame;
-    e.frame = {w, h};
-    return e;
+    return RecordedEvent::frameAt(tick, {w, h});
 }
 
 RecordedEvent sync(long long tick, std::uint64_t draws) {
-    RecordedEvent e;
-    e.tick = tick;
-    e.kind = RecordedEvent::Kind::Sync;
-    e.draws = draws;
-    return e;
+    return RecordedEvent::syncAt(tick, draws);
 }
 
 Settings::Entry setting(const std::string& k, Settings::Entry::Kind kind, long long number,

@@ -29,39 +29,21 @@ bool InputRecorder::open(const std::string& path, const RunRecording& header, st
 }
 
 void InputRecorder::touch(long long tick, TouchPhase phase, Vec2 point) {
-    RecordedEvent e;
-    e.tick = tick;
-    e.kind = RecordedEvent::Kind::Touch;
-    e.phase = phase;
-    e.point = point;
-    event(e);
+    event(RecordedEvent::touchAt(tick, phase, point));
 }
 
 void InputRecorder::key(long long tick, Key key, bool pressed) {
-    RecordedEvent e;
-    e.tick = tick;
-    e.kind = RecordedEvent::Kind::Key;
-    e.key = key;
-    e.pressed = pressed;
-    event(e);
+    event(RecordedEvent::keyAt(tick, key, pressed));
 }
 
 void InputRecorder::frame(long long tick, Size pixels) {
     if (pixels.width == lastFrame_.width && pixels.height == lastFrame_.height) return;
     lastFrame_ = pixels;
-    RecordedEvent e;
-    e.tick = tick;
-    e.kind = RecordedEvent::Kind::Frame;
-    e.frame = pixels;
-    event(e);
+    event(RecordedEvent::frameAt(tick, pixels));
 }
 
 void InputRecorder::sync(long long tick, std::uint64_t draws) {
-    RecordedEvent e;
-    e.tick = tick;
-    e.kind = RecordedEvent::Kind::Sync;
-    e.draws = draws;
-    event(e);
+    event(RecordedEvent::syncAt(tick, draws));
 }
 
 bool InputRecorder::finish(long long tick, const std::string& summary) {

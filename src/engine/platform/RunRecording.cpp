@@ -240,6 +240,40 @@ bool parseEvent(const std::string& line, RecordedEvent& event) {
 
 }  // namespace
 
+RecordedEvent RecordedEvent::touchAt(long long tick, TouchPhase phase, Vec2 point) {
+    RecordedEvent e;
+    e.tick = tick;
+    e.kind = Kind::Touch;
+    e.phase = phase;
+    e.point = point;
+    return e;
+}
+
+RecordedEvent RecordedEvent::keyAt(long long tick, Key key, bool pressed) {
+    RecordedEvent e;
+    e.tick = tick;
+    e.kind = Kind::Key;
+    e.key = key;
+    e.pressed = pressed;
+    return e;
+}
+
+RecordedEvent RecordedEvent::frameAt(long long tick, Size pixels) {
+    RecordedEvent e;
+    e.tick = tick;
+    e.kind = Kind::Frame;
+    e.frame = pixels;
+    return e;
+}
+
+RecordedEvent RecordedEvent::syncAt(long long tick, std::uint64_t draws) {
+    RecordedEvent e;
+    e.tick = tick;
+    e.kind = Kind::Sync;
+    e.draws = draws;
+    return e;
+}
+
 bool RunRecording::load(const std::string& path, RunRecording& recording, std::string& error) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {

@@ -29,6 +29,11 @@ struct RecordedEvent {
     bool pressed = false;
     Size frame;
     std::uint64_t draws = 0;
+
+    static RecordedEvent touchAt(long long tick, TouchPhase phase, Vec2 point);
+    static RecordedEvent keyAt(long long tick, Key key, bool pressed);
+    static RecordedEvent frameAt(long long tick, Size pixels);
+    static RecordedEvent syncAt(long long tick, std::uint64_t draws);
 };
 
 // A recorded run: what it needs to go the same way again (the game and its version, the seed,
