@@ -174,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"EndBeforeLastEvent", kHead + "9 key p down\nend 8\n", "end comes before"},
         BadFile{"EventAfterEnd", kHead + "end 8\n9 key p down\n", "summary follows"},
         BadFile{"TwoSummaries", kHead + "end 8\nsummary {}\nsummary {}\n", "nothing follows"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 struct Delivered {
     std::vector<std::string> log;
