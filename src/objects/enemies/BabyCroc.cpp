@@ -19,8 +19,8 @@ BabyCroc* BabyCroc::createBabyCroc() {
 bool BabyCroc::initBabyCroc() {
     score = 0;
     killScore = 0;
-    addSpriteGuide("images/EnemySpriteGuides/smallCroc.png");
+    addSpriteGuide();
     initBaseSwarmUnitEnemy();
-    addArmature("BabyCroc", "BabyCroc", "Bite");
+    addArmature();
     return true;
 }

@@ -31,8 +31,9 @@ public:
     bool initBoss();
     float getLifePercent() const;
 
-    // The weak-point box of the whole boss on its own node; the figure is drawn on it.
-    void setupBossBody(engine::Vec2 centreFraction);
+    // The kind's weak-point box of the whole boss on its own node; the figure is drawn on it.
+    void setupBossBody();
+    void setupBossBody(const BodyBox& box);
 
     void playDeathSound() override {}
     // The boss's own state machine handles its death; killing only settles its points.
@@ -66,9 +67,9 @@ protected:
     virtual void playTaunt() {}
     virtual void playDeath() {}
 
-    // Loads "animations/<stem>_ske.json" and "_tex.json" and shows the armature idling; without
-    // them the guide picture is shown and animations last a stand-in time.
-    void addBossArmature(const std::string& stem, const std::string& armatureName);
+    // Loads the kind's armature files and shows the armature idling; without them the guide
+    // picture is shown and animations last a stand-in time.
+    void addBossArmature();
     void playBossAnimation(const std::string& name, int times);
     bool isAnimationPlaying() const;
     // Half a screen below startPosition, rising to it in 0.5 s.

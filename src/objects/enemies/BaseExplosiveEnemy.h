@@ -10,4 +10,6 @@ public:
     void update(float dt) override;
     // Killed, it gives nothing and leaves at the next sweep (the scene shows the explosion).
     void kill() override;
+    // It goes off: it leaves at once, flings the captain away and shows the explosion.
+    void attackCaptain(AttackTarget& run) override;
 };

@@ -19,10 +19,10 @@ Bat* Bat::createBat() {
 }
 
 bool Bat::initBat() {
-    addSpriteGuide("images/EnemySpriteGuides/Bat.png");
+    addSpriteGuide();
     speed = 5.0f;
     initBaseSwarmUnitEnemy();
-    addArmature("Bat", "Bat", "fly");
+    addArmature();
     return true;
 }
 

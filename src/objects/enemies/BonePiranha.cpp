@@ -17,8 +17,8 @@ BonePiranha* BonePiranha::createBonePiranha() {
 }
 
 bool BonePiranha::initBonePiranha() {
-    addSpriteGuide("images/EnemySpriteGuides/PiranhaBones.png");
+    addSpriteGuide();
     initBaseSwarmUnitEnemy();
-    addArmature("PiranhaBones", "PiranhaBones", "bite");
+    addArmature();
     return true;
 }

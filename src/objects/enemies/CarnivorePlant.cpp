@@ -43,9 +43,9 @@ bool CarnivorePlant::initCarnivorePlant(Node* chased) {
     life = maxLife;
     state = BossEntering;
     startPosition = {1.1f * visibleSize.width, 0.2f * visibleSize.height};
-    addSpriteGuide("images/EnemySpriteGuides/CarnivorePlant.png");
-    addBossArmature("CarnivorePlant", "CarnivorePlant");
-    setupBossBody({-1.0f / 3.0f, 0.25f});
+    addSpriteGuide();
+    addBossArmature();
+    setupBossBody();
     enterFromSea();
     return true;
 }

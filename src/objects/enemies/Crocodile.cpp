@@ -2,8 +2,6 @@
 
 #include <new>
 
-#include "objects/GameTags.h"
-
 using namespace engine;
 
 Crocodile::Crocodile(Node* chased, float pace) {
@@ -27,12 +25,10 @@ Crocodile* Crocodile::createCrocodile(Node* target, float speed) {
 bool Crocodile::initCrocodile() {
     score = 1;
     killScore = 3;
-    addSpriteGuide("images/EnemySpriteGuides/croc.png");
+    addSpriteGuide();
     initBaseStalkerEnemy();
-    addArmature("CrocSkeleton", "Croc", "Bite");
-    // The jaws: the front third, centred on the mouth line of the picture.
-    addBodyPart(TagEnemyWeapon, {1.0f / 3.0f, 0.5f}, {-1.0f / 3.0f, 0.0f});
-    addBodyPart(TagEnemyWeakPoint, {0.4f, 0.56f}, {-0.05f, 0.13f});
+    addArmature();
+    addBodyParts();
     return true;
 }
 

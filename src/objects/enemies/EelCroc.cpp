@@ -2,7 +2,8 @@
 
 #include <new>
 
-#include "objects/GameTags.h"
+#include "engine/audio/SoundPlayer.h"
+#include "objects/enemies/AttackTarget.h"
 
 using namespace engine;
 
@@ -28,11 +29,16 @@ bool EelCroc::initEelCroc() {
     score = 2;
     killScore = 3;
     initBaseEnemy();
-    addSpriteGuide("images/EnemySpriteGuides/eelCroc.png");
-    attackKind = AttackElectric;
-    addBodyPart(TagEnemyWeapon, {1.0f, 1.0f}, {0.0f, 0.0f});
-    addArmature("EelCroc", "EelCroc", "Bite");
+    addSpriteGuide();
+    addBodyParts();
+    addArmature();
     startPosition = {1.5f * visibleArea().width, getContentSize().height / 10.0f};
     setPosition(startPosition);
     return true;
+}
+
+void EelCroc::attackCaptain(AttackTarget& run) {
+    run.electrocuteCaptain();
+    canAttack = false;
+    SoundPlayer::instance().playEffect("sounds/electricshock.mp3");
 }

@@ -7,7 +7,7 @@ using namespace engine;
 EggCroc* EggCroc::createEggCroc() {
     auto* egg = new (std::nothrow) EggCroc();
     if (!egg) return nullptr;
-    if (!egg->initWithFile("images/EnemySpriteGuides/eggCroc.png")) {
+    if (!egg->initWithFile(egg->kind().guidePath())) {
         egg->release();
         return nullptr;
     }

@@ -2,8 +2,6 @@
 
 #include <new>
 
-#include "objects/GameTags.h"
-
 using namespace engine;
 
 FlyingCrocodile::FlyingCrocodile(Node* chased, float pace) {
@@ -28,12 +26,9 @@ bool FlyingCrocodile::initFlyingCrocodile() {
     score = 2;
     killScore = 3;
     initBaseEnemy();
-    addSpriteGuide("images/EnemySpriteGuides/flyingCroc.png");
-    attackKind = AttackBite;
-    // The jaws and the front of the head, at the height of the mouth.
-    addBodyPart(TagEnemyWeapon, {0.75f, 0.25f}, {-1.0f / 8.0f, -0.05f});
-    addBodyPart(TagEnemyWeakPoint, {0.47f, 0.62f}, {0.18f, -0.13f});
-    addArmature("FlyingCroc", "FlyingCroc", "Bite");
+    addSpriteGuide();
+    addBodyParts();
+    addArmature();
     Size visible = visibleArea();
     startPosition = {1.5f * visible.width, 2.0f * visible.height / 3.0f};
     setPosition(startPosition);

@@ -5,7 +5,7 @@
 Mine* Mine::createMine() {
     auto* mine = new (std::nothrow) Mine();
     if (!mine) return nullptr;
-    if (!mine->initWithFile("images/EnemySpriteGuides/mine.png")) {
+    if (!mine->initWithFile(mine->kind().guidePath())) {
         mine->release();
         return nullptr;
     }

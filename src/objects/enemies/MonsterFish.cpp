@@ -22,9 +22,9 @@ bool MonsterFish::initMonsterFish() {
     score = 2;
     killScore = 4;
     initBaseEnemy();
-    addSpriteGuide("images/EnemySpriteGuides/MonsterFish.png");
+    addSpriteGuide();
     setupFish();
-    addArmature("MonsterFish", "MonsterFish", "bite");
+    addArmature();
     startPosition = {1.5f * visibleArea().width, getContentSize().height / 10.0f};
     setPosition(startPosition);
     setRotation(45.0f);

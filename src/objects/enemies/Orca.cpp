@@ -3,7 +3,6 @@
 #include <new>
 
 #include "engine/skeleton/ArmatureDisplay.h"
-#include "objects/GameTags.h"
 
 using namespace engine;
 
@@ -28,11 +27,10 @@ Orca* Orca::createOrca(Node* target, float speed) {
 bool Orca::initOrca() {
     score = 2;
     killScore = 3;
-    addSpriteGuide("images/EnemySpriteGuides/Orca.png");
+    addSpriteGuide();
     initBaseStalkerEnemy();
-    addArmature("Orca", "Orca", "Bite");
-    addBodyPart(TagEnemyWeapon, {0.25f, 0.23f}, {-0.37f, 0.14f});
-    addBodyPart(TagEnemyWeakPoint, {0.52f, 0.49f}, {0.0f, 0.0f});
+    addArmature();
+    addBodyParts();
     return true;
 }
 

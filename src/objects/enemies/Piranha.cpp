@@ -17,8 +17,8 @@ Piranha* Piranha::createPiranha() {
 }
 
 bool Piranha::initPiranha() {
-    addSpriteGuide("images/EnemySpriteGuides/Piranha.png");
+    addSpriteGuide();
     initBaseSwarmUnitEnemy();
-    addArmature("Piranha", "Piranha", "Bite");
+    addArmature();
     return true;
 }

@@ -10,7 +10,6 @@
 #include "engine/base/Random.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/skeleton/ArmatureDisplay.h"
-#include "objects/GameTags.h"
 
 using namespace engine;
 
@@ -38,9 +37,9 @@ bool Skimo::initSkimo() {
     score = 3;
     killScore = 3;
     visibleSize = visibleArea();
-    addSpriteGuide("images/EnemySpriteGuides/Skimo.png");
-    addArmature("Skimo", "Skimo", "idle");
-    addBodyPart(TagEnemyWeakPoint, {1.0f, 0.5f}, {-1.0f / 3.0f, 0.25f});
+    addSpriteGuide();
+    addArmature();
+    addBodyParts();
     const float h = getContentSize().height;
     startPosition = {0.9f * visibleSize.width, 0.6f * h};
     setPosition(1.4f * visibleSize.width, 0.6f * h);

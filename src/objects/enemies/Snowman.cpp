@@ -40,9 +40,9 @@ bool Snowman::initSnowman() {
     life = maxLife;
     state = BossEntering;
     startPosition = {0.9f * visibleSize.width, 0.2f * visibleSize.height};
-    addSpriteGuide("images/EnemySpriteGuides/Snowman.png");
-    addBossArmature("Snowman", "Snowman");
-    setupBossBody({-1.0f / 3.0f, 0.25f});
+    addSpriteGuide();
+    addBossArmature();
+    setupBossBody();
     enterFromSea();
     return true;
 }

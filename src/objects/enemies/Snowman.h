@@ -6,6 +6,7 @@
 // 5 or 1; laughs at every hit he survives.
 class Snowman : public BaseBossEnemy {
 public:
+    const char* kindName() const override { return "Snowman"; }
     static Snowman* createSnowman();
     bool initSnowman();
     void update(float dt) override { updateBoss(dt); }

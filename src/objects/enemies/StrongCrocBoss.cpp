@@ -39,9 +39,9 @@ bool StrongCrocBoss::initStrongCrocBoss() {
     life = maxLife;
     state = BossEntering;
     startPosition = {0.9f * visibleSize.width, 0.2f * visibleSize.height};
-    addSpriteGuide("images/EnemySpriteGuides/CrocBoss.png");
-    addBossArmature("CrocBoss", "CrocBoss");
-    setupBossBody({-1.0f / 3.0f, 0.25f});
+    addSpriteGuide();
+    addBossArmature();
+    setupBossBody();
     enterFromSea();
     return true;
 }

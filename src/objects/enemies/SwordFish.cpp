@@ -20,7 +20,7 @@ bool SwordFish::initSwordFish() {
     score = 2;
     killScore = 4;
     initBaseEnemy();
-    addSpriteGuide("images/EnemySpriteGuides/swordfish.png", true);
+    addSpriteGuide(true);
     setupFish();
     startPosition = {1.5f * visibleArea().width, getContentSize().height / 10.0f};
     setPosition(startPosition);
