@@ -139,7 +139,9 @@ TEST_F(EnemyKinds, EveryAttackDoesWhatItsRowSays) {
         SCOPED_TRACE(kind.name);
         captain->setLifesLeft(6);
         SoundPlayer::instance().clearPlayed();
-        BaseEnemy* enemy = kind.make(captain);
+        // Held here too: an exploder removes itself.
+        RefPtr<BaseEnemy> held(kind.make(captain));
+        BaseEnemy* enemy = held.get();
         ASSERT_NE(enemy, nullptr);
         scene->addChild(enemy, GameScene::kZPlay);
         touch(scene, captain, enemy->getChildByTag(TagEnemyWeapon));
