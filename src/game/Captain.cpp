@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <vector>
 
 #include "data/Inventory.h"
 #include "engine/actions/Actions.h"
+#include "engine/base/FormatPath.h"
 #include "engine/core/Stage.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "game/GameScene.h"
@@ -41,9 +41,7 @@ Sprite* makePart(const std::string& path, Size standIn = Size{40.0f, 40.0f}) {
 }
 
 std::string headPicture(int lives) {
-    char path[64];
-    std::snprintf(path, sizeof path, "images/Pirate/Heads/head%d.png", lives);
-    return path;
+    return formatPath("images/Pirate/Heads/head%d.png", lives);
 }
 
 PhysicsBody* bodyOf(Node* node) {
@@ -191,10 +189,8 @@ void Captain::setupElectrocutedSprites() {
     const Size headSize = head ? head->getContentSize() : Size{};
     auto buildSet = [&](int picture) {
         auto path = [picture](const char* part) {
-            char buffer[80];
-            std::snprintf(buffer, sizeof buffer, "images/Pirate/Electrocuted/%s%d.png", part,
-                          picture);
-            return std::string(buffer);
+            return "images/Pirate/Electrocuted/" + std::string(part) + std::to_string(picture) +
+                   ".png";
         };
         Node* set = Node::create();
         set->setOpacity(0);

@@ -1,7 +1,6 @@
 // The contact dispatch: every hit, bite, pickup and splash of the game is a reported contact, and
 // the two bodies' node tags decide what it means. The dispatch always answers false, so no body
 // of the game ever pushes another.
-#include <cstdio>
 #include <string>
 #include <utility>
 
@@ -10,6 +9,7 @@
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/Sequence.h"
 #include "engine/audio/SoundPlayer.h"
+#include "engine/base/FormatPath.h"
 #include "engine/base/Random.h"
 #include "engine/physics/PhysicsContact.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -71,9 +71,7 @@ void GameScene::collectWeapon(BaseWeapon* weapon) {
 void GameScene::collectCoins(Node* item) {
     auto* object = dynamic_cast<BaseGameObject*>(item);
     if (object && object->toDelete) return;
-    char laugh[32];
-    std::snprintf(laugh, sizeof laugh, "sounds/laugh%d.mp3", Random::integer(1, 5));
-    playEffect(laugh);
+    playEffect(formatPath("sounds/laugh%d.mp3", Random::integer(1, 5)));
     int value = 0;
     if (auto* coin = dynamic_cast<CoinItem*>(item)) value = coin->coinValue;
     runCoins += value;

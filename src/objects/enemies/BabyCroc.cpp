@@ -1,18 +1,10 @@
 #include "objects/enemies/BabyCroc.h"
 
-#include <new>
-
 using namespace engine;
 
 BabyCroc* BabyCroc::createBabyCroc() {
-    auto* baby = new (std::nothrow) BabyCroc();
-    if (!baby) return nullptr;
-    if (!baby->initBabyCroc()) {
-        baby->release();
-        return nullptr;
-    }
-    baby->autorelease();
-    baby->scheduleUpdate();
+    BabyCroc* baby = createWith<BabyCroc>([&](BabyCroc* made) { return made->initBabyCroc(); });
+    if (baby) baby->scheduleUpdate();
     return baby;
 }
 

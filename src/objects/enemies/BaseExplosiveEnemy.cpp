@@ -12,6 +12,7 @@ constexpr float kDriftPerFrame = 5.0f;
 }
 
 bool BaseExplosiveEnemy::initBaseExplosiveEnemy() {
+    if (!initWithFile(kind().guidePath())) return false;
     score = 2;
     killScore = 2;
     spriteGuide = this;

@@ -1,20 +1,12 @@
 #include "objects/enemies/Bat.h"
 
-#include <new>
-
 #include "engine/audio/SoundPlayer.h"
 
 using namespace engine;
 
 Bat* Bat::createBat() {
-    auto* bat = new (std::nothrow) Bat();
-    if (!bat) return nullptr;
-    if (!bat->initBat()) {
-        bat->release();
-        return nullptr;
-    }
-    bat->autorelease();
-    bat->scheduleUpdate();
+    Bat* bat = createWith<Bat>([&](Bat* made) { return made->initBat(); });
+    if (bat) bat->scheduleUpdate();
     return bat;
 }
 

@@ -1,7 +1,5 @@
 #include "objects/enemies/CarnivorePlant.h"
 
-#include <new>
-
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/MoveActions.h"
@@ -22,14 +20,9 @@ CarnivorePlant::CarnivorePlant() {
 }
 
 CarnivorePlant* CarnivorePlant::createCarnivorePlant(Node* target) {
-    auto* boss = new (std::nothrow) CarnivorePlant();
-    if (!boss) return nullptr;
-    if (!boss->initCarnivorePlant(target)) {
-        boss->release();
-        return nullptr;
-    }
-    boss->autorelease();
-    boss->scheduleUpdate();
+    CarnivorePlant* boss = createWith<CarnivorePlant>(
+        [&](CarnivorePlant* made) { return made->initCarnivorePlant(target); });
+    if (boss) boss->scheduleUpdate();
     return boss;
 }
 

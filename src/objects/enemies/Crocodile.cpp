@@ -1,24 +1,15 @@
 #include "objects/enemies/Crocodile.h"
 
-#include <new>
-
 using namespace engine;
 
-Crocodile::Crocodile(Node* chased, float pace) {
-    target = chased;
-    speed = pace;
-    canAttack = true;
-}
-
 Crocodile* Crocodile::createCrocodile(Node* target, float speed) {
-    auto* croc = new (std::nothrow) Crocodile(target, speed);
-    if (!croc) return nullptr;
-    if (!croc->initCrocodile()) {
-        croc->release();
-        return nullptr;
-    }
-    croc->autorelease();
-    croc->scheduleUpdate();
+    Crocodile* croc = createWith<Crocodile>([&](Crocodile* made) {
+        made->target = target;
+        made->speed = speed;
+        made->canAttack = true;
+        return made->initCrocodile();
+    });
+    if (croc) croc->scheduleUpdate();
     return croc;
 }
 

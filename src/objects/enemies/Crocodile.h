@@ -13,8 +13,6 @@ public:
     // drift and has it wait at that x, half a screen further right until it slides there.
     void applyLevelPosition(engine::Vec2 position) override;
 
-    Crocodile(engine::Node* chased, float pace);
-
 protected:
     void onTakeOff() override { playAnimation("Jump", 1); }
     void onFalling() override { playAnimation("Land", 1); }

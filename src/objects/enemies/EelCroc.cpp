@@ -1,27 +1,18 @@
 #include "objects/enemies/EelCroc.h"
 
-#include <new>
-
 #include "engine/audio/SoundPlayer.h"
 #include "objects/enemies/AttackTarget.h"
 
 using namespace engine;
 
-EelCroc::EelCroc(Node* chased, float pace) {
-    target = chased;
-    speed = pace;
-    canAttack = true;
-}
-
 EelCroc* EelCroc::createEelCroc(Node* target, float speed) {
-    auto* eel = new (std::nothrow) EelCroc(target, speed);
-    if (!eel) return nullptr;
-    if (!eel->initEelCroc()) {
-        eel->release();
-        return nullptr;
-    }
-    eel->autorelease();
-    eel->scheduleUpdate();
+    EelCroc* eel = createWith<EelCroc>([&](EelCroc* made) {
+        made->target = target;
+        made->speed = speed;
+        made->canAttack = true;
+        return made->initEelCroc();
+    });
+    if (eel) eel->scheduleUpdate();
     return eel;
 }
 

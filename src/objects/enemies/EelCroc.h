@@ -11,6 +11,4 @@ public:
     void update(float dt) override { bounce("sounds/bite1.mp3"); }
     // The electric bite: the captain is electrocuted.
     void attackCaptain(AttackTarget& run) override;
-
-    EelCroc(engine::Node* chased, float pace);
 };

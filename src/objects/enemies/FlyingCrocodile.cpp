@@ -1,24 +1,15 @@
 #include "objects/enemies/FlyingCrocodile.h"
 
-#include <new>
-
 using namespace engine;
 
-FlyingCrocodile::FlyingCrocodile(Node* chased, float pace) {
-    target = chased;
-    speed = pace;
-    canAttack = true;
-}
-
 FlyingCrocodile* FlyingCrocodile::createFlyingCrocodile(Node* target, float speed) {
-    auto* croc = new (std::nothrow) FlyingCrocodile(target, speed);
-    if (!croc) return nullptr;
-    if (!croc->initFlyingCrocodile()) {
-        croc->release();
-        return nullptr;
-    }
-    croc->autorelease();
-    croc->scheduleUpdate();
+    FlyingCrocodile* croc = createWith<FlyingCrocodile>([&](FlyingCrocodile* made) {
+        made->target = target;
+        made->speed = speed;
+        made->canAttack = true;
+        return made->initFlyingCrocodile();
+    });
+    if (croc) croc->scheduleUpdate();
     return croc;
 }
 

@@ -8,6 +8,4 @@ public:
     const char* kindName() const override { return "FlyingCrocodile"; }
     static FlyingCrocodile* createFlyingCrocodile(engine::Node* target, float speed);
     bool initFlyingCrocodile();
-
-    FlyingCrocodile(engine::Node* chased, float pace);
 };

@@ -1,17 +1,12 @@
 #include "objects/enemies/Ghost.h"
 
-#include <new>
-
 #include "engine/audio/SoundPlayer.h"
 
 using namespace engine;
 
 Ghost* Ghost::createGhost(Node* target) {
-    auto* ghost = new (std::nothrow) Ghost();
-    if (!ghost) return nullptr;
-    ghost->autorelease();
-    if (!ghost->initGhost(target)) return nullptr;
-    ghost->scheduleUpdate();
+    Ghost* ghost = createWith<Ghost>([&](Ghost* made) { return made->initGhost(target); });
+    if (ghost) ghost->scheduleUpdate();
     return ghost;
 }
 

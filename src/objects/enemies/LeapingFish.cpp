@@ -5,12 +5,6 @@
 
 using namespace engine;
 
-LeapingFish::LeapingFish(Node* chased, float pace) {
-    target = chased;
-    speed = pace;
-    canAttack = true;
-}
-
 void LeapingFish::setupFish() {
     addBodyParts();
 }

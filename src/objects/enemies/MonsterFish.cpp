@@ -1,20 +1,17 @@
 #include "objects/enemies/MonsterFish.h"
 
-#include <new>
-
 #include "engine/audio/SoundPlayer.h"
 
 using namespace engine;
 
 MonsterFish* MonsterFish::createMonsterFish(Node* target, float speed) {
-    auto* fish = new (std::nothrow) MonsterFish(target, speed);
-    if (!fish) return nullptr;
-    if (!fish->initMonsterFish()) {
-        fish->release();
-        return nullptr;
-    }
-    fish->autorelease();
-    fish->scheduleUpdate();
+    MonsterFish* fish = createWith<MonsterFish>([&](MonsterFish* made) {
+        made->target = target;
+        made->speed = speed;
+        made->canAttack = true;
+        return made->initMonsterFish();
+    });
+    if (fish) fish->scheduleUpdate();
     return fish;
 }
 

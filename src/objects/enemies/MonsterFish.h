@@ -9,8 +9,6 @@ public:
     static MonsterFish* createMonsterFish(engine::Node* target, float speed);
     bool initMonsterFish();
 
-    MonsterFish(engine::Node* chased, float pace) : LeapingFish(chased, pace) {}
-
 protected:
     void onLeap() override;
 };

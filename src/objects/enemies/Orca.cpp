@@ -1,26 +1,17 @@
 #include "objects/enemies/Orca.h"
 
-#include <new>
-
 #include "engine/skeleton/ArmatureDisplay.h"
 
 using namespace engine;
 
-Orca::Orca(Node* chased, float pace) {
-    target = chased;
-    speed = pace;
-    canAttack = true;
-}
-
 Orca* Orca::createOrca(Node* target, float speed) {
-    auto* orca = new (std::nothrow) Orca(target, speed);
-    if (!orca) return nullptr;
-    if (!orca->initOrca()) {
-        orca->release();
-        return nullptr;
-    }
-    orca->autorelease();
-    orca->scheduleUpdate();
+    Orca* orca = createWith<Orca>([&](Orca* made) {
+        made->target = target;
+        made->speed = speed;
+        made->canAttack = true;
+        return made->initOrca();
+    });
+    if (orca) orca->scheduleUpdate();
     return orca;
 }
 

@@ -10,8 +10,6 @@ public:
     virtual bool initOrca();
     void update(float dt) override { stalk(); }
 
-    Orca(engine::Node* chased, float pace);
-
 protected:
     void onTakeOff() override;
 };

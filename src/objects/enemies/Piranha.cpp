@@ -1,18 +1,10 @@
 #include "objects/enemies/Piranha.h"
 
-#include <new>
-
 using namespace engine;
 
 Piranha* Piranha::createPiranha() {
-    auto* unit = new (std::nothrow) Piranha();
-    if (!unit) return nullptr;
-    if (!unit->initPiranha()) {
-        unit->release();
-        return nullptr;
-    }
-    unit->autorelease();
-    unit->scheduleUpdate();
+    Piranha* unit = createWith<Piranha>([&](Piranha* made) { return made->initPiranha(); });
+    if (unit) unit->scheduleUpdate();
     return unit;
 }
 

@@ -1,7 +1,5 @@
 #include "objects/enemies/Skimo.h"
 
-#include <new>
-
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/MoveActions.h"
@@ -21,14 +19,8 @@ constexpr float kStandInThrowLength = 1.0f;
 }  // namespace
 
 Skimo* Skimo::createSkimo() {
-    auto* skimo = new (std::nothrow) Skimo();
-    if (!skimo) return nullptr;
-    if (!skimo->initSkimo()) {
-        skimo->release();
-        return nullptr;
-    }
-    skimo->autorelease();
-    skimo->scheduleUpdate();
+    Skimo* skimo = createWith<Skimo>([&](Skimo* made) { return made->initSkimo(); });
+    if (skimo) skimo->scheduleUpdate();
     return skimo;
 }
 

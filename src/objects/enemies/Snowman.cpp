@@ -1,7 +1,5 @@
 #include "objects/enemies/Snowman.h"
 
-#include <new>
-
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/Repeat.h"
@@ -20,14 +18,8 @@ Snowman::Snowman() {
 }
 
 Snowman* Snowman::createSnowman() {
-    auto* boss = new (std::nothrow) Snowman();
-    if (!boss) return nullptr;
-    if (!boss->initSnowman()) {
-        boss->release();
-        return nullptr;
-    }
-    boss->autorelease();
-    boss->scheduleUpdate();
+    Snowman* boss = createWith<Snowman>([&](Snowman* made) { return made->initSnowman(); });
+    if (boss) boss->scheduleUpdate();
     return boss;
 }
 

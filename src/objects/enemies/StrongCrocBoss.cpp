@@ -1,7 +1,5 @@
 #include "objects/enemies/StrongCrocBoss.h"
 
-#include <new>
-
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/Sequence.h"
@@ -19,14 +17,9 @@ StrongCrocBoss::StrongCrocBoss() {
 }
 
 StrongCrocBoss* StrongCrocBoss::createStrongCrocBoss() {
-    auto* boss = new (std::nothrow) StrongCrocBoss();
-    if (!boss) return nullptr;
-    if (!boss->initStrongCrocBoss()) {
-        boss->release();
-        return nullptr;
-    }
-    boss->autorelease();
-    boss->scheduleUpdate();
+    StrongCrocBoss* boss = createWith<StrongCrocBoss>(
+        [&](StrongCrocBoss* made) { return made->initStrongCrocBoss(); });
+    if (boss) boss->scheduleUpdate();
     return boss;
 }
 

@@ -8,6 +8,4 @@ public:
     const char* kindName() const override { return "SwordFish"; }
     static SwordFish* createSwordFish(engine::Node* target, float speed);
     bool initSwordFish();
-
-    SwordFish(engine::Node* chased, float pace) : LeapingFish(chased, pace) {}
 };
