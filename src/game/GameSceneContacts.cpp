@@ -96,8 +96,7 @@ void collectWeapon(GameScene& scene, BaseWeapon* weapon) {
     weapon->toCollect = false;  // a second touch before the removal changes nothing
     removeSoon(weapon);
     if (captain) captain->changeWeapon(code);
-    Inventory::unlockWeapon(code);
-    Inventory::equipWeapon(code);
+    Inventory::collectWeapon(code);
     guiRefreshWeaponControls(&scene);
     if (scene.spawnWait < 0.0f) scene.spawnWait = 0.0f;
 }

@@ -58,4 +58,5 @@ private:
     void payExperience();
 
     bool leaving_ = false;
+    bool leveledUp_ = false;
 };
