@@ -5,13 +5,13 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 #include "engine/base/Log.h"
 
@@ -247,13 +247,19 @@ bool Settings::openAt(const std::string& path) {
     rc = pragmaText(db, "PRAGMA quick_check", check);
     if (rc != SQLITE_OK) return fail(rc, "check");
     if (check != "ok") {
-        // The check lists up to a hundred findings, one a line: the first one says enough.
-        const std::size_t end = check.find('\n');
-        std::string found = check.substr(0, end);
-        if (end != std::string::npos) {
-            const auto more = std::count(check.begin() + static_cast<long>(end), check.end(), '\n');
-            found += " (and " + std::to_string(more) + " more)";
+        // The check lists up to a hundred findings, one a line, after a line naming the
+        // database: the first finding says enough.
+        std::vector<std::string> findings;
+        for (std::size_t start = 0; start < check.size();) {
+            std::size_t end = check.find('\n', start);
+            if (end == std::string::npos) end = check.size();
+            const std::string line = check.substr(start, end - start);
+            if (!line.empty() && line.rfind("*** in database", 0) != 0) findings.push_back(line);
+            start = end + 1;
         }
+        std::string found = findings.empty() ? check : findings.front();
+        if (findings.size() > 1)
+            found += " (and " + std::to_string(findings.size() - 1) + " more findings)";
         return fail(SQLITE_CORRUPT, "integrity check", found);
     }
 
@@ -345,8 +351,11 @@ bool Settings::ensureOpen() {
         // Only a file that is there and fails SQLite's own checks is moved aside; a lock held
         // too long by another copy, or a folder we may not write, leaves the player's file
         // alone.
+        // A folder in the file's place is moved aside the same way, so that progress can be
+        // kept again.
         const bool fileThere = std::filesystem::exists(path_, error);
-        if (fileThere && failsOwnChecks(lastOpenCode_)) {
+        if (fileThere &&
+            (failsOwnChecks(lastOpenCode_) || std::filesystem::is_directory(path_, error))) {
             std::string keptAs;
             if (moveAside(path_, keptAs)) {
                 reportAlways("stored settings in \"" + path_ + "\" could not be used (" +
