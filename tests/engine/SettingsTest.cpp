@@ -431,8 +431,7 @@ TEST_P(SettingsOddRowTest, SaysWhatIsStoredAndWhatWasExpected) {
     testing::internal::CaptureStderr();
     EXPECT_EQ(GetParam().read(), GetParam().expected);
     const std::string said = testing::internal::GetCapturedStderr();
-    EXPECT_NE(said.find("stored setting \"k\" " + std::string(GetParam().said)),
-              std::string::npos)
+    EXPECT_NE(said.find("stored setting \"k\" " + std::string(GetParam().said)), std::string::npos)
         << said;
 }
 
@@ -440,7 +439,8 @@ INSTANTIATE_TEST_SUITE_P(Rows, SettingsOddRowTest, ::testing::ValuesIn(oddRows),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SettingsTest, AFailedIntegrityCheckIsReportedInTheChecksOwnWords) {
-    for (int i = 0; i < 400; ++i) store().setString("key" + std::to_string(i), std::string(50, 'v'));
+    for (int i = 0; i < 400; ++i)
+        store().setString("key" + std::to_string(i), std::string(50, 'v'));
     reopen();
     // Breaks the index of the keys while the pages stay readable: only the check can tell.
     sqlite3* db = nullptr;

@@ -115,10 +115,25 @@ void install() {
     faulty.szOsFile = static_cast<int>(sizeof(File)) + real->szOsFile;
     faulty.xOpen = openFile;
     faulty.pNext = nullptr;
-    methods = {3,         closeFile,  readFile,    writeFile, truncateFile,
-               syncFile,  fileSize,   lock,        unlock,    checkReservedLock,
-               fileControl, sectorSize, deviceCharacteristics, shmMap, shmLock,
-               shmBarrier, shmUnmap,  fetch,       unfetch};
+    methods = {3,
+               closeFile,
+               readFile,
+               writeFile,
+               truncateFile,
+               syncFile,
+               fileSize,
+               lock,
+               unlock,
+               checkReservedLock,
+               fileControl,
+               sectorSize,
+               deviceCharacteristics,
+               shmMap,
+               shmLock,
+               shmBarrier,
+               shmUnmap,
+               fetch,
+               unfetch};
     sqlite3_vfs_register(&faulty, 1);
 }
 

@@ -18,6 +18,7 @@
 #include "engine/core/Stage.h"
 #include "engine/files/AssetFiles.h"
 #include "engine/files/Device.h"
+#include "engine/files/PictureFile.h"
 #include "engine/input/KeyboardDispatcher.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/platform/ApplicationDelegate.h"
@@ -169,10 +170,10 @@ bool Application::createView(const std::string& name) {
 
 void Application::setWindowIcon(const std::string& assetPath) {
     if (!impl_->window || assetPath.empty()) return;
-    SDL_RWops* stream = AssetFiles::openFile(assetPath);
-    SDL_Surface* icon = stream ? IMG_Load_RW(stream, 1) : nullptr;
+    std::string error;
+    SDL_Surface* icon = PictureFile::load(assetPath, error);
     if (!icon) {
-        reportProblem("missing window icon \"" + assetPath + "\"");
+        reportProblem("window icon: " + error);
         return;
     }
     SDL_SetWindowIcon(impl_->window, icon);

@@ -129,22 +129,29 @@ bool failsOwnChecks(int code) {
 
 const char* typeName(int type) {
     switch (type) {
-        case 1: return "boolean";
-        case 2: return "integer";
-        case 3: return "text";
-        default: return nullptr;
+        case 1:
+            return "boolean";
+        case 2:
+            return "integer";
+        case 3:
+            return "text";
+        default:
+            return nullptr;
     }
 }
 
 // What a stored row holds, in words: its type tag and the kind of value SQLite keeps.
 std::string describeStored(int tag, int storage, int bytes) {
     const char* tagged = typeName(tag);
-    const std::string tagText =
-        tagged ? std::string("tagged ") + tagged : "with the unknown type tag " + std::to_string(tag);
+    const std::string tagText = tagged ? std::string("tagged ") + tagged
+                                       : "with the unknown type tag " + std::to_string(tag);
     switch (storage) {
-        case SQLITE_NULL: return "no value (NULL) " + tagText;
-        case SQLITE_FLOAT: return "a real number " + tagText;
-        case SQLITE_BLOB: return "a blob of " + std::to_string(bytes) + " bytes " + tagText;
+        case SQLITE_NULL:
+            return "no value (NULL) " + tagText;
+        case SQLITE_FLOAT:
+            return "a real number " + tagText;
+        case SQLITE_BLOB:
+            return "a blob of " + std::to_string(bytes) + " bytes " + tagText;
         case SQLITE_TEXT:
             return tag == 3 ? std::string("a text") : "a text " + tagText;
         default:
@@ -219,7 +226,9 @@ bool Settings::openAt(const std::string& path) {
     // What went wrong, in SQLite's words unless the step found it itself.
     auto fail = [&](int code, const std::string& step, const std::string& found = {}) {
         lastOpenError_ = step + ": " +
-                         (!found.empty() ? found : db ? sqlite3_errmsg(db) : sqlite3_errstr(code));
+                         (!found.empty() ? found
+                          : db           ? sqlite3_errmsg(db)
+                                         : sqlite3_errstr(code));
         lastOpenCode_ = code;
         sqlite3_close_v2(db);
         return false;
