@@ -2,6 +2,8 @@
 
 #include "app/LoadingScene.h"
 #include "app/autoplay/Autoplayer.h"
+#include "data/LevelsInfo.h"
+#include "data/TolvanI18n.h"
 #include "engine/core/Stage.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/CommandLine.h"
@@ -9,6 +11,7 @@
 #include "game/GameScene.h"
 #include "game/PlayStart.h"
 #include "scenes/LevelSelectionScene.h"
+#include "scenes/StoreScene.h"
 
 using namespace engine;
 
@@ -31,6 +34,15 @@ bool AppDelegate::commandLineRead(LaunchOptions& options, std::string& error) {
         options.dataDir = throwawayData_.path();
     }
     return true;
+}
+
+std::vector<std::string> AppDelegate::requiredAssetFiles() const {
+    // The level content, the store's offers, the preload lists and the fallback texts: without
+    // any of them the game has nothing to play or show.
+    return {LevelsInfo::kSequencesPath,       LevelsInfo::kLevelsPath,
+            LevelsInfo::kIslandPositionsPath, StoreScene::kTablePath,
+            LoadingScene::kPictureList,       LoadingScene::kSoundList,
+            TolvanI18n::kFallbackPath};
 }
 
 std::string AppDelegate::windowIconPath() const {

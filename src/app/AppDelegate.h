@@ -11,6 +11,7 @@ public:
     void addCommandLineOptions(engine::CommandLine& commandLine) override;
     bool commandLineRead(engine::LaunchOptions& options, std::string& error) override;
     engine::SurfaceAttributes surfaceAttributes() const override;
+    std::vector<std::string> requiredAssetFiles() const override;
     std::string windowIconPath() const override;
     bool applicationDidFinishLaunching() override;
     void applicationDidEnterBackground() override;

@@ -28,6 +28,7 @@
 #include "engine/platform/FrameClock.h"
 #include "engine/platform/OffscreenTarget.h"
 #include "engine/platform/RunCosts.h"
+#include "engine/platform/StartupChecks.h"
 #include "engine/render/FontCache.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/SdlRenderer.h"
@@ -38,6 +39,7 @@ namespace engine {
 
 namespace {
 Application* gInstance = nullptr;
+constexpr const char* kHeadlessHint = "; run with --headless to play without a window";
 // Offscreen frames are the design size.
 constexpr int kHeadlessWidth = 1920;
 constexpr int kHeadlessHeight = 1080;
@@ -267,6 +269,7 @@ int Application::run(int argc, char** argv) {
 
     impl_->showBodies = options_.showBodies;
     if (!options_.assetDir.empty()) AssetFiles::setRoot(options_.assetDir);
+    if (!checkAssetFolder()) return 1;
     if (!options_.dataDir.empty()) Settings::setDataDirectory(options_.dataDir);
     if (!options_.language.empty()) Device::setLanguageOverride(options_.language);
     if (options_.hasSeed) {
@@ -277,7 +280,12 @@ int Application::run(int argc, char** argv) {
 
     const Uint32 systems = options_.headless ? SDL_INIT_EVENTS : SDL_INIT_VIDEO | SDL_INIT_EVENTS;
     if (SDL_Init(systems) != 0) {
-        reportAlways(std::string("cannot start SDL: ") + SDL_GetError());
+        reportAlways(std::string("cannot start SDL: ") + SDL_GetError() +
+                     (options_.headless ? "" : kHeadlessHint));
+        return 1;
+    }
+    if (!options_.headless && !checkDisplay()) {
+        SDL_Quit();
         return 1;
     }
     IMG_Init(IMG_INIT_PNG);
@@ -314,6 +322,20 @@ int Application::run(int argc, char** argv) {
     shutdown();
     if (impl_->filmFailed) exitCode = 1;
     return exitCode;
+}
+
+bool Application::checkAssetFolder() {
+    const std::string problem =
+        StartupChecks::assetFolderProblem(AssetFiles::getRoot(), delegate_.requiredAssetFiles());
+    if (!problem.empty()) reportAlways(problem + "; give the game's assets with --assets DIR");
+    return problem.empty();
+}
+
+bool Application::checkDisplay() {
+    const std::string problem = StartupChecks::displayProblem(SDL_GetCurrentVideoDriver(),
+                                                              SDL_GetHint(SDL_HINT_VIDEODRIVER));
+    if (!problem.empty()) reportAlways(problem + kHeadlessHint);
+    return problem.empty();
 }
 
 void Application::loop() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -25,6 +26,9 @@ public:
     // adjust those (a throwaway data folder, say); false refuses the command line, with the
     // reason in error.
     virtual bool commandLineRead(LaunchOptions& options, std::string& error) { return true; }
+    // The asset files the game cannot start without (its lists and tables): a run whose asset
+    // folder lacks one of them stops at once, saying which.
+    virtual std::vector<std::string> requiredAssetFiles() const { return {}; }
     // Asked before the drawing surface is made.
     virtual SurfaceAttributes surfaceAttributes() const { return {}; }
     // The asset path of the picture the desktop shows for the window; empty for none.
