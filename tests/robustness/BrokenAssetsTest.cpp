@@ -181,6 +181,39 @@ TEST(BrokenAssetsHugePicture, IsRefusedByItsHeaderAndTheRunGoesOn) {
     }
 }
 
+// A level table of 100 MB is refused unread; one of many broken lines under the limit says
+// twenty of them and how many more there were. Either way the run goes on.
+TEST(BrokenAssetsHugeTable, IsRefusedOrCutShortAndTheRunGoesOn) {
+    std::string brokenLines = "key\torder\tlist\n";
+    for (int i = 0; i < 5000; ++i)
+        brokenLines += "1-0" + std::to_string(i % 5 + 1) + "\t1\tnoSuch" + std::to_string(i) + "\n";
+    const std::string huge = brokenLines + std::string(100 * 1024 * 1024, '\n');
+    struct Case {
+        const std::string* table;
+        std::string said;
+    };
+    const Case cases[] = {
+        {&huge, "asset file \"conf/Levels.csv\" is too large to be read: " +
+                    std::to_string(huge.size()) + " bytes"},
+        // Three problems a line (a key not written as level-island, an unknown sequence, an
+        // island listed again), except the first five, which list no island again.
+        {&brokenLines, "conf/Levels.csv: 14975 more problems not shown"},
+    };
+    for (const Case& c : cases) {
+        const fs::path folder = scratchFolder("huge-table");
+        const fs::path assets = copyAssets(folder);
+        fs::remove(assets / "conf/Levels.csv");
+        std::ofstream(assets / "conf/Levels.csv", std::ios::binary) << *c.table;
+        const RunResult run = runGame(folder, assets, folder / "data", "--play 1-1", true, 240);
+        EXPECT_EQ(run.status, 0) << run.errors;
+        EXPECT_TRUE(run.screenshotWritten) << run.errors;
+        EXPECT_NE(run.errors.find(c.said), std::string::npos) << run.errors;
+        const auto lines = std::count(run.errors.begin(), run.errors.end(), '\n');
+        EXPECT_LT(lines, 40) << run.errors;
+        if (!HasFailure()) fs::remove_all(folder);
+    }
+}
+
 // The untouched tree plays without a single report: the checks above are not satisfied by
 // noise the game prints anyway.
 TEST(BrokenAssetsBaseline, TheShippedTreePlaysWithoutReports) {
