@@ -1,19 +1,16 @@
 #include "engine/storage/Settings.h"
 
 #include <SDL.h>
-#include <fcntl.h>
 #include <sqlite3.h>
-#include <unistd.h>
 
-#include <cerrno>
 #include <climits>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <system_error>
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/storage/SettingsFiles.h"
 
 namespace engine {
 
@@ -73,52 +70,6 @@ std::string defaultDirectory() {
 std::string joinPath(const std::string& dir, const std::string& name) {
     if (dir.empty() || dir.back() == '/' || dir.back() == '\\') return dir + name;
     return dir + "/" + name;
-}
-
-// Renames the database and its write-ahead log out of the way, to the first free
-// "settings.db.broken-N", so that nothing the player had is deleted.
-bool moveAside(const std::string& path, std::string& keptAs) {
-    namespace fs = std::filesystem;
-    std::error_code error;
-    for (int n = 1; n < 10000; ++n) {
-        const std::string candidate = path + ".broken-" + std::to_string(n);
-        if (fs::exists(candidate, error) || fs::exists(candidate + "-wal", error)) continue;
-        if (fs::exists(path, error)) {
-            fs::rename(path, candidate, error);
-            if (error) return false;
-        }
-        for (const char* suffix : {"-wal", "-shm"}) {
-            if (fs::exists(path + suffix, error))
-                fs::rename(path + suffix, candidate + suffix, error);
-        }
-        keptAs = candidate;
-        return true;
-    }
-    return false;
-}
-
-// Why the files of a sound store cannot be used as they are, or empty when nothing is in the way:
-// a side file (write-ahead log, shared memory) that is no file or cannot be opened, or a database
-// file we may not read and write. None of this is damage to the store, so nothing is moved.
-std::string accessProblem(const std::string& path) {
-    namespace fs = std::filesystem;
-    for (const char* suffix : {"", "-wal", "-shm"}) {
-        const std::string file = path + suffix;
-        std::error_code error;
-        const fs::file_status status = fs::status(file, error);
-        if (!fs::exists(status)) continue;
-        // A folder in the database's own place is left to SQLite: it is moved aside like a
-        // broken file, so that progress can be kept again.
-        if (*suffix == '\0' && fs::is_directory(status)) continue;
-        if (fs::is_directory(status)) return "\"" + file + "\" is a folder, not a file";
-        if (!fs::is_regular_file(status)) return "\"" + file + "\" is not a regular file";
-        const int fd = ::open(file.c_str(), O_RDWR | O_CLOEXEC);
-        if (fd < 0)
-            return "\"" + file + "\" cannot be opened for reading and writing (" +
-                   std::strerror(errno) + ")";
-        ::close(fd);
-    }
-    return {};
 }
 
 // The damage that SQLite's own checks find: the file is no database or is corrupt.
@@ -354,7 +305,7 @@ bool Settings::ensureOpen() {
     std::filesystem::create_directories(directory_, error);
     path_ = joinPath(directory_, kDatabaseName);
 
-    std::string problem = accessProblem(path_);
+    std::string problem = settings_files::accessProblem(path_);
     if (problem.empty()) {
         if (openAt(path_)) return true;
         // Only a file that is there and fails SQLite's own checks is moved aside; a lock held
@@ -366,7 +317,7 @@ bool Settings::ensureOpen() {
         if (fileThere &&
             (failsOwnChecks(lastOpenCode_) || std::filesystem::is_directory(path_, error))) {
             std::string keptAs;
-            if (moveAside(path_, keptAs)) {
+            if (settings_files::moveAside(path_, keptAs)) {
                 reportAlways("stored settings in \"" + path_ + "\" could not be used (" +
                              lastOpenError_ + "); kept as \"" + keptAs +
                              "\", starting a fresh store");
@@ -392,7 +343,7 @@ void Settings::recoverFromCorruption(const std::string& why) {
     const bool onDisk = !inMemory_;
     closeDatabase();
     std::string keptAs;
-    if (onDisk && moveAside(path, keptAs))
+    if (onDisk && settings_files::moveAside(path, keptAs))
         reportAlways("stored settings in \"" + path + "\" became corrupt (" + why +
                      "); kept as \"" + keptAs + "\", starting a fresh store");
 }
