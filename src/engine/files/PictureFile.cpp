@@ -36,13 +36,16 @@ bool PictureFile::readPngSize(const unsigned char* bytes, std::size_t size, int&
 }
 
 std::string PictureFile::sizeProblem(long long width, long long height) {
-    const long long decoded = width * height * 4;
-    if (width <= kLargestSide && height <= kLargestSide && decoded <= kLargestDecodedBytes)
+    if (width <= 0 || height <= 0) return "a picture without pixels";
+    // Four bytes a pixel; the sides go up to 2^31, so the bytes are counted in megabytes.
+    const unsigned long long pixels =
+        static_cast<unsigned long long>(width) * static_cast<unsigned long long>(height);
+    const unsigned long long megabytes = pixels / (256 * 1024);
+    if (width <= kLargestSide && height <= kLargestSide && pixels * 4 <= kLargestDecodedBytes)
         return {};
     return std::to_string(width) + " x " + std::to_string(height) + " pixels is too large (" +
-           std::to_string(decoded / (1024 * 1024)) + " MB decoded; at most " +
-           std::to_string(kLargestSide) + " pixels a side and " +
-           std::to_string(kLargestDecodedBytes / (1024 * 1024)) + " MB)";
+           std::to_string(megabytes) + " MB decoded; at most " + std::to_string(kLargestSide) +
+           " pixels a side and " + std::to_string(kLargestDecodedBytes / (1024 * 1024)) + " MB)";
 }
 
 SDL_Surface* PictureFile::decode(SDL_RWops* stream, const std::string& name, std::string& error) {
