@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <string>
 
+#include "FuzzInput.h"
 #include "FuzzTargets.h"
 #include "data/Inventory.h"
 #include "data/LevelManager.h"
@@ -25,33 +26,15 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path& stepsFolder() {
-    static const fs::path dir = [] {
-        std::error_code error;
-        const fs::path base =
-            fs::is_directory("/dev/shm", error) ? fs::path("/dev/shm") : fs::temp_directory_path();
-        return base / ("brinehook-fuzz-steps-" + std::to_string(getpid()));
-    }();
+    static const fs::path dir = storeFolder("steps");
     return dir;
 }
 
-struct Bytes {
-    const std::uint8_t* data;
-    std::size_t size;
-    std::uint8_t byte() {
-        if (!size) return 0;
-        --size;
-        return *data++;
-    }
-    int number() {
-        std::int32_t value = 0;
-        const std::size_t n = std::min(size, sizeof value);
-        if (n) std::memcpy(&value, data, n);
-        data += n;
-        size -= n;
-        // Mostly small values, as the game passes them, now and then any at all.
-        return (value & 0x40000000) ? value : value % 64;
-    }
-};
+// Mostly small values, as the game passes them, now and then any at all.
+int gameNumber(Input& in) {
+    const auto value = in.number<std::int32_t>();
+    return (value & 0x40000000) ? value : value % 64;
+}
 
 // Every stored row, read past the store, as one text.
 std::string snapshot(sqlite3* reader) {
@@ -72,11 +55,11 @@ std::string snapshot(sqlite3* reader) {
     return all;
 }
 
-void runStep(std::uint8_t op, Bytes& in) {
+void runStep(std::uint8_t op, Input& in) {
     engine::Settings& store = engine::Settings::shared();
-    const int a = in.number();
-    const int b = in.number();
-    const int c = in.number();
+    const int a = gameNumber(in);
+    const int b = gameNumber(in);
+    const int c = gameNumber(in);
     switch (op % 11) {
         case 0:
             LevelManager::setLastLevelIslandUnlocked(a, b);
@@ -130,7 +113,7 @@ void runStep(std::uint8_t op, Bytes& in) {
 }  // namespace
 
 int storedSteps(const std::uint8_t* data, std::size_t size) {
-    Bytes in{data, size};
+    Input in{data, size};
     engine::Settings::close();
     std::error_code error;
     fs::remove_all(stepsFolder(), error);
