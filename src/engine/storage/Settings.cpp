@@ -308,11 +308,9 @@ bool Settings::ensureOpen() {
     std::string problem = settings_files::accessProblem(path_);
     if (problem.empty()) {
         if (openAt(path_)) return true;
-        // Only a file that is there and fails SQLite's own checks is moved aside; a lock held
-        // too long by another copy, or a folder we may not write, leaves the player's file
-        // alone.
-        // A folder in the file's place is moved aside the same way, so that progress can be
-        // kept again.
+        // Only a file that is there and fails SQLite's own checks is moved aside (and a folder
+        // in its place, so that progress can be kept again); a lock held too long by another
+        // copy, or a folder we may not write, leaves the player's file alone.
         const bool fileThere = std::filesystem::exists(path_, error);
         if (fileThere &&
             (failsOwnChecks(lastOpenCode_) || std::filesystem::is_directory(path_, error))) {
