@@ -48,7 +48,7 @@ TEST_P(PictureClaim, TheHeaderDecidesBeforeAnythingIsDecoded) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, PictureClaim, ::testing::ValuesIn(kClaims),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(PictureFile, BytesThatDoNotStartAPngAreNoPicture) {
     const std::string good = test_support::pngClaiming(10, 10);

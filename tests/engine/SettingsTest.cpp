@@ -386,7 +386,7 @@ TEST_P(SettingsSideFileTest, AFolderInPlaceOfASideFileLeavesTheStoreUntouched) {
 INSTANTIATE_TEST_SUITE_P(SideFiles, SettingsSideFileTest,
                          ::testing::Values(Obstacle{"WriteAheadLog", "-wal"},
                                            Obstacle{"SharedMemory", "-shm"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // Rows as another program (or a damaged file) may have left them, and what the store says.
 struct OddRow {
@@ -436,7 +436,7 @@ TEST_P(SettingsOddRowTest, SaysWhatIsStoredAndWhatWasExpected) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, SettingsOddRowTest, ::testing::ValuesIn(oddRows),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(SettingsTest, AFailedIntegrityCheckIsReportedInTheChecksOwnWords) {
     for (int i = 0; i < 400; ++i)
@@ -451,7 +451,8 @@ TEST_F(SettingsTest, AFailedIntegrityCheckIsReportedInTheChecksOwnWords) {
         std::string page;
         sqlite3_prepare_v2(db, "SELECT rootpage FROM sqlite_master WHERE type='index'", -1, &s,
                            nullptr);
-        if (sqlite3_step(s) == SQLITE_ROW) page = (const char*)sqlite3_column_text(s, 0);
+        if (sqlite3_step(s) == SQLITE_ROW)
+            page = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
         sqlite3_finalize(s);
         return page;
     }();

@@ -189,18 +189,18 @@ TEST(BrokenAssetsHugeTable, IsRefusedOrCutShortAndTheRunGoesOn) {
     for (int i = 0; i < 5000; ++i)
         brokenLines += "1-0" + std::to_string(i % 5 + 1) + "\t1\tnoSuch" + std::to_string(i) + "\n";
     const std::string huge = brokenLines + std::string(100 * 1024 * 1024, '\n');
-    struct Case {
+    struct TableCase {
         const std::string* table;
         std::string said;
     };
-    const Case cases[] = {
+    const TableCase cases[] = {
         {&huge, "asset file \"conf/Levels.csv\" is too large to be read: " +
                     std::to_string(huge.size()) + " bytes"},
         // Three problems a line (a key not written as level-island, an unknown sequence, an
         // island listed again), except the first five, which list no island again.
         {&brokenLines, "conf/Levels.csv: 14975 more problems not shown"},
     };
-    for (const Case& c : cases) {
+    for (const TableCase& c : cases) {
         const fs::path folder = scratchFolder("huge-table");
         const fs::path assets = copyAssets(folder);
         fs::remove(assets / "conf/Levels.csv");

@@ -203,6 +203,6 @@ TEST_P(StoredSteps, AFailedWriteOfTheStepKeepsEveryValueFromBefore) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, StoredSteps, ::testing::ValuesIn(kSteps),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
