@@ -14,8 +14,10 @@ int clampToInt(long long value) {
     return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
 }
 
+// The stored name of each weapon code, in code order.
 constexpr const char* kWeaponKeys[] = {"none",   "toilet_pump", "sword",
                                        "pistol", "chainsaw",    "flamethrower"};
+static_assert(sizeof kWeaponKeys / sizeof kWeaponKeys[0] == WeaponFlameThrower + 1);
 constexpr int kWeaponKeyCount = sizeof kWeaponKeys / sizeof kWeaponKeys[0];
 
 engine::Settings& store() {
@@ -35,15 +37,15 @@ void Inventory::addCoins(int amount) {
 }
 
 std::string Inventory::getKeyForWeapon(int code) {
-    if (code >= 2 && code < kWeaponKeyCount) return kWeaponKeys[code];
-    return kWeaponKeys[1];
+    if (code >= WeaponSword && code < kWeaponKeyCount) return kWeaponKeys[code];
+    return kWeaponKeys[WeaponToiletPump];
 }
 
-int Inventory::getCodeForWeapon(const std::string& key) {
-    for (int code = 1; code < kWeaponKeyCount; ++code) {
-        if (key == kWeaponKeys[code]) return code;
+WeaponCode Inventory::getCodeForWeapon(const std::string& key) {
+    for (int code = WeaponToiletPump; code < kWeaponKeyCount; ++code) {
+        if (key == kWeaponKeys[code]) return static_cast<WeaponCode>(code);
     }
-    return 0;
+    return WeaponNone;
 }
 
 bool Inventory::isWeaponUnlocked(int code) {
@@ -64,7 +66,7 @@ void Inventory::collectWeapon(int code) {
     equipWeapon(code);
 }
 
-int Inventory::getCurrentWeapon() {
+WeaponCode Inventory::getCurrentWeapon() {
     return getCodeForWeapon(store().getString(progress_keys::kCurrentWeapon, kWeaponKeys[0]));
 }
 
