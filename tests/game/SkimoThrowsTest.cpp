@@ -107,7 +107,7 @@ TEST_F(SkimoThrows, HitOnItsWeakPointItCriesOutScoresThreeFallsAndItsJavelinsFly
 }
 
 TEST_F(SkimoThrows, AJavelinIsRemovedOnceItHasLeftTheScreen) {
-    const Size visible = scene->visibleSize;
+    const Size visible = scene->getVisibleSize();
     ticks(80);
     ASSERT_EQ(javelins(), 1);
     Node* javelin = nullptr;
