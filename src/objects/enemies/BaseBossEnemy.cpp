@@ -29,6 +29,22 @@ bool BaseBossEnemy::initBoss() {
     return true;
 }
 
+bool BaseBossEnemy::initBoss(const BossSetup& setup) {
+    score = setup.score;
+    killScore = setup.killScore;
+    initBoss();
+    visibleSize = Stage::instance().getVisibleSize();
+    maxLife = setup.life;
+    life = maxLife;
+    state = BossEntering;
+    startPosition = {setup.start.x * visibleSize.width, setup.start.y * visibleSize.height};
+    addSpriteGuide();
+    addBossArmature();
+    setupBossBody();
+    enterFromSea();
+    return true;
+}
+
 float BaseBossEnemy::getLifePercent() const {
     return maxLife > 0.0f ? life / maxLife : 0.0f;
 }

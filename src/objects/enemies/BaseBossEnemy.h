@@ -23,12 +23,25 @@ enum BossState : std::int32_t {
     BossDying = 5,
 };
 
+// What sets one boss apart at its creation, in the manner of a body definition: each kind fills
+// one in and hands it to initBoss.
+struct BossSetup {
+    int score = 0;
+    int killScore = 0;
+    float life = 0.0f;
+    // Where it stands once risen out of the sea, as fractions of the visible size (W, H).
+    engine::Vec2 start;
+};
+
 // A large creature that stays at the right of the screen and must be hit several times. Its
 // own body is its weak point; it hurts the captain only through what it throws.
 class BaseBossEnemy : public BaseEnemy {
 public:
     // Names it a game object, tags it a boss and remembers the run it fights in.
     bool initBoss();
+    // All of that, then the setup's points, life and place, the kind's guide, armature and body,
+    // and the rise out of the sea to its place.
+    bool initBoss(const BossSetup& setup);
     float getLifePercent() const;
 
     // The kind's weak-point box of the whole boss on its own node; the figure is drawn on it.

@@ -14,11 +14,6 @@
 
 using namespace engine;
 
-CarnivorePlant::CarnivorePlant() {
-    visibleSize = Stage::instance().getVisibleSize();
-    startPosition = {1.1f * visibleSize.width, 0.2f * visibleSize.height};
-}
-
 CarnivorePlant* CarnivorePlant::createCarnivorePlant(Node* target) {
     CarnivorePlant* boss = createWith<CarnivorePlant>(
         [&](CarnivorePlant* made) { return made->initCarnivorePlant(target); });
@@ -28,19 +23,7 @@ CarnivorePlant* CarnivorePlant::createCarnivorePlant(Node* target) {
 
 bool CarnivorePlant::initCarnivorePlant(Node* chased) {
     target = chased;
-    score = 5;
-    killScore = 15;
-    initBoss();
-    visibleSize = Stage::instance().getVisibleSize();
-    maxLife = 20.0f;
-    life = maxLife;
-    state = BossEntering;
-    startPosition = {1.1f * visibleSize.width, 0.2f * visibleSize.height};
-    addSpriteGuide();
-    addBossArmature();
-    setupBossBody();
-    enterFromSea();
-    return true;
+    return initBoss({.score = 5, .killScore = 15, .life = 20.0f, .start = {1.1f, 0.2f}});
 }
 
 void CarnivorePlant::hurt(int damage) {

@@ -13,8 +13,6 @@ public:
     void hurt(int damage) override;
     void throwProjectile() override;
 
-    CarnivorePlant();
-
 protected:
     void startAttack(bool afterEntry) override;
     void playTaunt() override;

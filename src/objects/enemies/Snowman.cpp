@@ -12,11 +12,6 @@
 
 using namespace engine;
 
-Snowman::Snowman() {
-    visibleSize = Stage::instance().getVisibleSize();
-    startPosition = {0.9f * visibleSize.width, 0.2f * visibleSize.height};
-}
-
 Snowman* Snowman::createSnowman() {
     Snowman* boss = createWith<Snowman>([&](Snowman* made) { return made->initSnowman(); });
     if (boss) boss->scheduleUpdate();
@@ -24,19 +19,7 @@ Snowman* Snowman::createSnowman() {
 }
 
 bool Snowman::initSnowman() {
-    score = 5;
-    killScore = 15;
-    initBoss();
-    visibleSize = Stage::instance().getVisibleSize();
-    maxLife = 15.0f;
-    life = maxLife;
-    state = BossEntering;
-    startPosition = {0.9f * visibleSize.width, 0.2f * visibleSize.height};
-    addSpriteGuide();
-    addBossArmature();
-    setupBossBody();
-    enterFromSea();
-    return true;
+    return initBoss({.score = 5, .killScore = 15, .life = 15.0f, .start = {0.9f, 0.2f}});
 }
 
 void Snowman::hurt(int damage) {

@@ -14,8 +14,6 @@ public:
     void throwProjectile() override;
     void attack();
 
-    Snowman();
-
 protected:
     void startAttack(bool) override { attack(); }
     void playTaunt() override;

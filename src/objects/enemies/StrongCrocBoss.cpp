@@ -11,11 +11,6 @@
 
 using namespace engine;
 
-StrongCrocBoss::StrongCrocBoss() {
-    visibleSize = Stage::instance().getVisibleSize();
-    startPosition = {0.9f * visibleSize.width, 0.2f * visibleSize.height};
-}
-
 StrongCrocBoss* StrongCrocBoss::createStrongCrocBoss() {
     StrongCrocBoss* boss = createWith<StrongCrocBoss>(
         [&](StrongCrocBoss* made) { return made->initStrongCrocBoss(); });
@@ -24,19 +19,7 @@ StrongCrocBoss* StrongCrocBoss::createStrongCrocBoss() {
 }
 
 bool StrongCrocBoss::initStrongCrocBoss() {
-    score = 5;
-    killScore = 10;
-    initBoss();
-    visibleSize = Stage::instance().getVisibleSize();
-    maxLife = 10.0f;
-    life = maxLife;
-    state = BossEntering;
-    startPosition = {0.9f * visibleSize.width, 0.2f * visibleSize.height};
-    addSpriteGuide();
-    addBossArmature();
-    setupBossBody();
-    enterFromSea();
-    return true;
+    return initBoss({.score = 5, .killScore = 10, .life = 10.0f, .start = {0.9f, 0.2f}});
 }
 
 void StrongCrocBoss::hurt(int damage) {

@@ -12,8 +12,6 @@ public:
     void hurt(int damage) override;
     void throwProjectile() override;
 
-    StrongCrocBoss();
-
 protected:
     void startAttack(bool afterEntry) override;
     void playTaunt() override;
