@@ -174,6 +174,10 @@ private:
     void setupOverlays();
     void setupFairy();
     void setupIsleBanners();
+    // The steps of setupEnvironment, in order.
+    void addBackground();
+    float addWaves();
+    void placeBoat(float backWaveY);
     bool isFairyBusy() const;
     // The rules of the contact dispatch that take more than a line.
     void enemyAttacks(BaseEnemy* enemy);
