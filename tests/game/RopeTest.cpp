@@ -53,7 +53,7 @@ TEST_F(GameSceneTest, TheDrawnRopeStartsAtTheMastTopAndEndsOnTheCaptain) {
     GameScene* scene = start(1, 1);
     for (int frame = 0; frame < 4; ++frame) {
         ticks(frame == 0 ? 1 : 90);
-        if (frame == 2) host_->tap(Vec2{1500.0f, 900.0f});
+        if (frame == 2) host().tap(Vec2{1500.0f, 900.0f});
         scene->updateRopeSystem();
         const float halfWidth = GameSceneProbe::ropeCanvas(scene)->getLineWidth() / 2.0f;
         EXPECT_LE(nearestVertex(GameSceneProbe::ropeCanvas(scene), scene->getMastTop()),

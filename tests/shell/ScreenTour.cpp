@@ -33,10 +33,10 @@ protected:
     }
 
     void shot(const std::string& name) {
-        host_->drawFrame();
+        host().drawFrame();
         const std::string path =
             out_ + "/" + name + "-" + std::to_string(GetParam().height) + ".png";
-        EXPECT_TRUE(host_->savePng(path)) << path;
+        EXPECT_TRUE(host().savePng(path)) << path;
     }
 
     std::string out_;
