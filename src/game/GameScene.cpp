@@ -22,6 +22,7 @@
 #include "game/GameTags.h"
 #include "game/LevelEndHandOver.h"
 #include "game/RunStats.h"
+#include "game/WeaponRescue.h"
 #include "objects/BaseGameObject.h"
 
 using namespace engine;
@@ -118,6 +119,7 @@ bool GameScene::initGameScene() {
     }
 
     createFairy(this, Vec2{1.5f * visibleSize.width, 0.5f * visibleSize.height}, kZFront);
+    if (WeaponRescue* rescue = WeaponRescue::createWeaponRescue(this)) addChild(rescue);
 
     scheduleUpdate();
     return true;
@@ -370,6 +372,10 @@ void GameScene::updateGameObjects() {
         sweepTimer = kSweepInterval;
     }
     if (gameOver) return;
+    // A wait for a kill or a pickup ends when nothing is left that could be killed or picked
+    // up (an enemy that swam off unharmed, a parrot that flew away with its load): else the
+    // island would stall for good.
+    if (spawnWait < 0.0f && gameObjectsCount() == 0) spawnWait = 0.0f;
     if (spawnWait != 0.0f || !captain || !islandInfo) return;
 
     if (ObjectInfo* info = islandInfo->getNextObjectInfo()) {
