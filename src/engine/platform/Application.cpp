@@ -4,6 +4,9 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <chrono>
+
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -27,6 +30,7 @@
 #include "engine/platform/OffscreenTarget.h"
 #include "engine/platform/RunCosts.h"
 #include "engine/render/FontCache.h"
+#include "engine/render/Label.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/TextureCache.h"
@@ -54,6 +58,8 @@ struct Application::Impl {
     bool showBodies = false;
     LoopHooks hooks;
     RunCosts costs;
+    RefPtr<Label> notice;
+    Uint64 noticeUntil = 0;
     Uint64 launchCounter = 0;
 
     double secondsSince(Uint64 start) const {
@@ -103,7 +109,21 @@ struct Application::Impl {
         renderer->beginFrame(stage.getFrameSize(), stage.getLayoutSize());
         stage.drawScene(*renderer);
         if (showBodies) drawBodyOutlines(*renderer, stage.getRunningScene());
+        drawNotice(stage);
         renderer->endFrame();
+    }
+
+    bool noticeShowing() const {
+        return notice && SDL_GetPerformanceCounter() < noticeUntil;
+    }
+
+    // Over the top middle of the frame, in the running scene's units.
+    void drawNotice(Stage& stage) {
+        if (!noticeShowing()) return;
+        const Size layout = stage.getLayoutSize();
+        const float height = notice->getContentSize().height;
+        notice->setPosition(0.5f * layout.width, layout.height - height);
+        notice->visit(*renderer, AffineTransform::identity(), 255, false);
     }
 };
 
@@ -142,6 +162,8 @@ bool Application::createView(const std::string& name) {
             reportAlways(std::string("cannot open the window: ") + SDL_GetError());
             return false;
         }
+        SDL_SetWindowMinimumSize(impl_->window, kMinimumWindowWidth, kMinimumWindowHeight);
+        restoreWindowPlace();
         setWindowIcon(delegate_.windowIconPath());
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
         impl_->windowRenderer = SDL_CreateRenderer(
@@ -180,10 +202,91 @@ void Application::setWindowIcon(const std::string& assetPath) {
 }
 
 void Application::toggleFullscreen() {
+    setFullscreen(!isFullscreen());
+}
+
+bool Application::isFullscreen() const {
+    return impl_->window &&
+           (SDL_GetWindowFlags(impl_->window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+void Application::setFullscreen(bool fullscreen) {
     if (!impl_->window) return;
-    const bool full = (SDL_GetWindowFlags(impl_->window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    SDL_SetWindowFullscreen(impl_->window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-    impl_->updateFrameSize();
+    if (fullscreen != isFullscreen()) {
+        // The windowed size and place are kept before the window fills the screen.
+        if (fullscreen) storeWindowPlace();
+        SDL_SetWindowFullscreen(impl_->window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+        impl_->updateFrameSize();
+    }
+    Settings::shared().setBool(kFullscreenKey, fullscreen);
+}
+
+void Application::restoreWindowPlace() {
+    Settings& settings = Settings::shared();
+    const int w = settings.getInt(kWindowWidthKey, 0);
+    const int h = settings.getInt(kWindowHeightKey, 0);
+    if (w > 0 && h > 0) {
+        // Never larger than the screen the window opens on, never below the minimum.
+        SDL_Rect usable{0, 0, w, h};
+        SDL_GetDisplayUsableBounds(0, &usable);
+        SDL_SetWindowSize(impl_->window, std::clamp(w, kMinimumWindowWidth, std::max(usable.w, kMinimumWindowWidth)),
+                          std::clamp(h, kMinimumWindowHeight, std::max(usable.h, kMinimumWindowHeight)));
+    }
+    if (settings.contains(kWindowXKey) && settings.contains(kWindowYKey)) {
+        const int x = settings.getInt(kWindowXKey, 0);
+        const int y = settings.getInt(kWindowYKey, 0);
+        // Only a place on one of the screens there are now: a screen may have gone since.
+        SDL_Rect window{x, y, 1, 1};
+        SDL_GetWindowSize(impl_->window, &window.w, &window.h);
+        for (int display = 0; display < SDL_GetNumVideoDisplays(); ++display) {
+            SDL_Rect bounds{};
+            SDL_Rect overlap{};
+            if (SDL_GetDisplayBounds(display, &bounds) == 0 &&
+                SDL_IntersectRect(&window, &bounds, &overlap) && overlap.w >= 100 &&
+                overlap.h >= 50) {
+                SDL_SetWindowPosition(impl_->window, x, y);
+                break;
+            }
+        }
+    }
+    if (settings.getBool(kFullscreenKey, false)) {
+        SDL_SetWindowFullscreen(impl_->window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    }
+}
+
+void Application::storeWindowPlace() {
+    // Fullscreen and minimised windows do not say the size the player chose.
+    if (!impl_->window || isFullscreen()) return;
+    const Uint32 flags = SDL_GetWindowFlags(impl_->window);
+    if ((flags & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED)) != 0) return;
+    int x = 0, y = 0, w = 0, h = 0;
+    SDL_GetWindowPosition(impl_->window, &x, &y);
+    SDL_GetWindowSize(impl_->window, &w, &h);
+    if (w <= 0 || h <= 0) return;
+    Settings& settings = Settings::shared();
+    settings.setInt(kWindowWidthKey, w);
+    settings.setInt(kWindowHeightKey, h);
+    settings.setInt(kWindowXKey, x);
+    settings.setInt(kWindowYKey, y);
+}
+
+void Application::showNotice(const std::string& text, const std::string& fontPath,
+                             double seconds) {
+    if (text.empty()) return;
+    if (!impl_->notice || impl_->notice->getString() != text) {
+        Label* label = Label::create(text, fontPath, 56.0f);
+        if (!label) return;
+        label->setAlignment(TextAlignment::Center);
+        label->enableOutline({0, 0, 0, 255}, 4);
+        impl_->notice = label;
+    }
+    impl_->noticeUntil =
+        SDL_GetPerformanceCounter() +
+        static_cast<Uint64>(seconds * static_cast<double>(SDL_GetPerformanceFrequency()));
+}
+
+std::string Application::currentNotice() const {
+    return impl_->noticeShowing() ? impl_->notice->getString() : std::string();
 }
 
 bool Application::saveScreenshot(const std::string& path) {
@@ -390,18 +493,39 @@ void Application::saveF12Screenshot() {
     // first screenshot of a fresh install has somewhere to go.
     std::string folder = Settings::dataDirectory();
     if (!folder.empty() && folder.back() != '/') folder += '/';
-    char stamp[32];
-    const std::time_t now = std::time(nullptr);
-    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::localtime(&now));
-    const std::string path = folder + "screenshot-" + stamp + ".png";
+    const auto now = std::chrono::system_clock::now();
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+    const auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(
+                            now.time_since_epoch())
+                            .count() %
+                        1000;
+    std::string path = folder + screenshotFileName(seconds, static_cast<int>(millis));
+    // Two presses within the same millisecond (or a clock set back) must not overwrite.
+    for (int n = 2; std::filesystem::exists(path); ++n) {
+        path = folder + screenshotFileName(seconds, static_cast<int>(millis));
+        path.insert(path.size() - 4, "-" + std::to_string(n));
+    }
     // The frame is drawn and not yet presented, so this is what the player sees.
     if (saveRendererPng(impl_->sdlRenderer(), path)) {
         std::printf("brinehook: screenshot saved as %s\n", path.c_str());
         std::fflush(stdout);
+        delegate_.applicationDidSaveScreenshot(path);
     }
 }
 
+std::string Application::screenshotFileName(std::time_t seconds, int milliseconds) {
+    char stamp[32];
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    char name[64];
+    std::snprintf(name, sizeof name, "screenshot-%s-%03d.png", stamp, milliseconds % 1000);
+    return name;
+}
+
 void Application::shutdown() {
+    storeWindowPlace();
+    impl_->notice = nullptr;
     Stage::instance().reset();
     TouchDispatcher::instance().removeAllListeners();
     KeyboardDispatcher::instance().removeAllListeners();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ctime>
 #include <functional>
 #include <string>
 
@@ -48,7 +49,9 @@ struct LoopHooks {
 // stage's frame interval, as many ticks per drawn frame as real time asks for (up to a cap,
 // after which the game slows down instead), drawing with vsync. Mouse and fingers become one
 // touch, keys go to the keyboard dispatcher; F11 and Alt+Enter toggle fullscreen, F12 saves a
-// screenshot; minimising stops the frame loop and restoring starts it.
+// screenshot; minimising stops the frame loop and restoring starts it. The window keeps its
+// size, place and fullscreen in the stored settings from one run to the next, and is never
+// smaller than kMinimumWindowWidth x kMinimumWindowHeight.
 class Application {
 public:
     static constexpr const char* kUsage =
@@ -74,6 +77,19 @@ public:
     static bool parseCommandLine(int argc, const char* const* argv, LaunchOptions& options,
                                  std::string& error);
 
+    static constexpr int kMinimumWindowWidth = 640;
+    static constexpr int kMinimumWindowHeight = 360;
+    // The stored settings' keys of the window.
+    static constexpr const char* kWindowWidthKey = "window_width";
+    static constexpr const char* kWindowHeightKey = "window_height";
+    static constexpr const char* kWindowXKey = "window_x";
+    static constexpr const char* kWindowYKey = "window_y";
+    static constexpr const char* kFullscreenKey = "window_fullscreen";
+
+    // The file name F12 gives a screenshot taken at this time: down to the millisecond, so that
+    // quick presses each keep their own picture.
+    static std::string screenshotFileName(std::time_t seconds, int milliseconds);
+
     explicit Application(ApplicationDelegate& delegate);
     ~Application();
     // The running application, if any.
@@ -89,6 +105,13 @@ public:
     const LaunchOptions& getOptions() const { return options_; }
 
     void toggleFullscreen();
+    void setFullscreen(bool fullscreen);
+    bool isFullscreen() const;
+    // A short line of text drawn over the top of the frame for a while (say, that a screenshot
+    // was saved), in the given font. A newer notice replaces the one showing.
+    void showNotice(const std::string& text, const std::string& fontPath, double seconds);
+    // The notice's text while it shows, else empty.
+    std::string currentNotice() const;
     // The picture the desktop shows for the window (an asset path).
     void setWindowIcon(const std::string& assetPath);
     // Writes a PNG of the frame now on screen; false and a report on failure.
@@ -105,6 +128,8 @@ public:
 private:
     void loop();
     void saveF12Screenshot();
+    void restoreWindowPlace();
+    void storeWindowPlace();
     void saveFilmFrame(long long tick);
     void shutdown();
 

@@ -40,10 +40,27 @@ Key EventRouter::mapKey(SDL_Keycode key) {
     }
 }
 
+void EventRouter::loseFocus() {
+    if (!focused_) return;
+    focused_ = false;
+    pointer_.cancel();
+    // The releases of keys held now go to the window that took the focus: release them here,
+    // or the next press of such a key would be taken for the system's key repeat.
+    KeyboardDispatcher::instance().releaseAllKeys();
+    if (delegate_) delegate_->applicationDidLoseFocus();
+}
+
+void EventRouter::gainFocus() {
+    if (focused_) return;
+    focused_ = true;
+    if (delegate_) delegate_->applicationDidGainFocus();
+}
+
 void EventRouter::enterBackground() {
     if (background_) return;
     background_ = true;
     pointer_.cancel();
+    KeyboardDispatcher::instance().releaseAllKeys();
     if (delegate_) {
         delegate_->applicationDidEnterBackground();
     } else {
@@ -92,7 +109,10 @@ void EventRouter::handle(const SDL_Event& event) {
                     enterForeground();
                     return;
                 case SDL_WINDOWEVENT_FOCUS_LOST:
-                    pointer_.cancel();
+                    loseFocus();
+                    return;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    gainFocus();
                     return;
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                     if (hooks_.sizeChanged) hooks_.sizeChanged();
@@ -114,7 +134,19 @@ void EventRouter::handle(const SDL_Event& event) {
                 if (pressed && !event.key.repeat && hooks_.screenshot) hooks_.screenshot();
                 return;
             }
-            KeyboardDispatcher::instance().handleKey(mapKey(key), pressed);
+            KeyboardDispatcher& keys = KeyboardDispatcher::instance();
+            if (key == SDLK_TAB) {
+                // Shift+Tab walks back; the release lets go of whichever of the two is held.
+                const bool shift = (event.key.keysym.mod & KMOD_SHIFT) != 0;
+                if (pressed) {
+                    keys.handleKey(shift ? Key::BackTab : Key::Tab, true);
+                } else {
+                    keys.handleKey(Key::Tab, false);
+                    keys.handleKey(Key::BackTab, false);
+                }
+                return;
+            }
+            keys.handleKey(mapKey(key), pressed);
             return;
         }
         default:
