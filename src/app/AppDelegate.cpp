@@ -2,6 +2,8 @@
 
 #include "app/LoadingScene.h"
 #include "app/autoplay/Autoplayer.h"
+#include "data/PlayerSettings.h"
+#include "data/TolvanI18n.h"
 #include "engine/base/Log.h"
 #include "engine/core/Stage.h"
 #include "engine/platform/Application.h"
@@ -29,6 +31,11 @@ bool AppDelegate::applicationDidFinishLaunching() {
     stage.setFrameInterval(1.0 / 120.0);
     stage.setDesignResolution(1920.0f, 1080.0f);
     Application* application = Application::instance();
+    // --lang chooses for this run only; else the language the player chose in the settings.
+    if (!application || application->getOptions().language.empty()) {
+        PlayerSettings::applyStoredLanguage();
+    }
+    PlayerSettings::applySound();
     const std::string play = application ? application->getOptions().play : std::string();
     int level = 0;
     int island = 0;
@@ -51,8 +58,30 @@ bool AppDelegate::applicationDidFinishLaunching() {
     return true;
 }
 
+void AppDelegate::pauseRunningGame() {
+    // The built-in player's demo has nobody to come back to it.
+    Application* application = Application::instance();
+    if (application && application->getOptions().autoplay) return;
+    GameScene* game = GameScene::getRunning();
+    if (!game || game->isPaused() || game->gameOver) return;
+    game->pauseGame();
+}
+
 void AppDelegate::applicationDidEnterBackground() {
+    // The pause menu is what the player finds on coming back.
+    pauseRunningGame();
     Stage::instance().stopAnimation();
+}
+
+void AppDelegate::applicationDidLoseFocus() {
+    pauseRunningGame();
+}
+
+void AppDelegate::applicationDidSaveScreenshot(const std::string&) {
+    if (Application* application = Application::instance()) {
+        application->showNotice(TolvanI18n::tr("screenshotSaved"), "fonts/PirataOne-Regular.ttf",
+                                2.0);
+    }
 }
 
 void AppDelegate::applicationWillEnterForeground() {

@@ -4,9 +4,8 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
-#include <chrono>
-
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -113,9 +112,7 @@ struct Application::Impl {
         renderer->endFrame();
     }
 
-    bool noticeShowing() const {
-        return notice && SDL_GetPerformanceCounter() < noticeUntil;
-    }
+    bool noticeShowing() const { return notice && SDL_GetPerformanceCounter() < noticeUntil; }
 
     // Over the top middle of the frame, in the running scene's units.
     void drawNotice(Stage& stage) {
@@ -229,8 +226,10 @@ void Application::restoreWindowPlace() {
         // Never larger than the screen the window opens on, never below the minimum.
         SDL_Rect usable{0, 0, w, h};
         SDL_GetDisplayUsableBounds(0, &usable);
-        SDL_SetWindowSize(impl_->window, std::clamp(w, kMinimumWindowWidth, std::max(usable.w, kMinimumWindowWidth)),
-                          std::clamp(h, kMinimumWindowHeight, std::max(usable.h, kMinimumWindowHeight)));
+        SDL_SetWindowSize(
+            impl_->window,
+            std::clamp(w, kMinimumWindowWidth, std::max(usable.w, kMinimumWindowWidth)),
+            std::clamp(h, kMinimumWindowHeight, std::max(usable.h, kMinimumWindowHeight)));
     }
     if (settings.contains(kWindowXKey) && settings.contains(kWindowYKey)) {
         const int x = settings.getInt(kWindowXKey, 0);
@@ -270,8 +269,7 @@ void Application::storeWindowPlace() {
     settings.setInt(kWindowYKey, y);
 }
 
-void Application::showNotice(const std::string& text, const std::string& fontPath,
-                             double seconds) {
+void Application::showNotice(const std::string& text, const std::string& fontPath, double seconds) {
     if (text.empty()) return;
     if (!impl_->notice || impl_->notice->getString() != text) {
         Label* label = Label::create(text, fontPath, 56.0f);
@@ -495,10 +493,9 @@ void Application::saveF12Screenshot() {
     if (!folder.empty() && folder.back() != '/') folder += '/';
     const auto now = std::chrono::system_clock::now();
     const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-    const auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(
-                            now.time_since_epoch())
-                            .count() %
-                        1000;
+    const auto millis =
+        std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() %
+        1000;
     std::string path = folder + screenshotFileName(seconds, static_cast<int>(millis));
     // Two presses within the same millisecond (or a clock set back) must not overwrite.
     for (int n = 2; std::filesystem::exists(path); ++n) {

@@ -17,6 +17,7 @@ bool KeyboardNavigation::init() {
     listener_ = KeyboardListener::create();
     if (!listener_) return false;
     listener_->onKeyPressed = [this](Key key) { return handleKey(key); };
+    scheduleUpdate();
     return true;
 }
 
@@ -28,8 +29,14 @@ void KeyboardNavigation::onEnter() {
     settleFocus();
 }
 
-void KeyboardNavigation::onExit() {
-    Node::onExit();
+void KeyboardNavigation::update(float) {
+    if (!enabled_) return;
+    Button* focused = getFocusedButton();
+    if (focused && focused->isFocused()) return;
+    if (!focused && !focused_) {
+        if (!main_ || !main_->canTakeFocus()) return;
+    }
+    settleFocus();
 }
 
 void KeyboardNavigation::addButton(Button* button) {
@@ -84,7 +91,8 @@ void KeyboardNavigation::moveFocus(int step) {
     const int count = static_cast<int>(buttons_.size());
     if (count == 0) return;
     auto at = std::find(buttons_.begin(), buttons_.end(), getFocusedButton());
-    int index = at == buttons_.end() ? (step > 0 ? -1 : count) : static_cast<int>(at - buttons_.begin());
+    int index =
+        at == buttons_.end() ? (step > 0 ? -1 : count) : static_cast<int>(at - buttons_.begin());
     for (int tried = 0; tried < count; ++tried) {
         index = ((index + step) % count + count) % count;
         if (buttons_[index]->canTakeFocus()) {

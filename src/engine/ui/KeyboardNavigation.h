@@ -51,7 +51,9 @@ public:
     bool handleKey(Key key);
 
     void onEnter() override;
-    void onExit() override;
+    // Keeps the ring on a button that can be pressed: a button that shows only later (a Next
+    // that appears when loading ends) gets it as soon as it shows.
+    void update(float dt) override;
 
     KeyboardNavigation() = default;
 

@@ -1,0 +1,74 @@
+#include "scenes/ModalPanel.h"
+
+#include "engine/core/Stage.h"
+#include "engine/input/TouchDispatcher.h"
+#include "engine/input/TouchListener.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/KeyboardNavigation.h"
+#include "scenes/ShellKit.h"
+
+using namespace engine;
+using namespace shell_kit;
+
+namespace {
+constexpr const char* kDim = "images/UI/PauseMenu/colorLayer.png";
+constexpr const char* kTextButton = "images/Store/buyButton.png";
+}  // namespace
+
+bool ModalPanel::initModalPanel(const std::string& backdropPicture) {
+    if (!init()) return false;
+    const Size visible = Stage::instance().getVisibleSize();
+    Sprite* dim = makeSprite(kDim);
+    const Size dimSize = dim->getContentSize();
+    if (dimSize.width > 0 && dimSize.height > 0) {
+        dim->setScale(std::max(visible.width / dimSize.width, visible.height / dimSize.height));
+    }
+    addChild(dim, -1);
+
+    backdrop_ = makeSprite(backdropPicture);
+    // Never taller than the screen, with a little room above and below.
+    const float height = backdrop_->getContentSize().height;
+    if (height > 0.0f) backdrop_->setScale(std::min(1.0f, 0.94f * visible.height / height));
+    addChild(backdrop_);
+
+    navigation_ = KeyboardNavigation::create();
+    if (!navigation_) return false;
+    navigation_->setBackAction([this] { close(); });
+    addChild(navigation_);
+
+    blocker_ = TouchListener::create();
+    if (!blocker_) return false;
+    // The panel's buttons are above this node and hear their touches first; the rest stops here.
+    blocker_->onTouchBegan = [](const Touch&) { return true; };
+    return true;
+}
+
+Button* ModalPanel::makeTextButton(const std::string& title, std::function<void()> action) {
+    Button* button = makeButton(kTextButton);
+    button->setTitleFontName(kFont);
+    button->setTitleFontSize(64.0f);
+    button->setTitleText(title);
+    onPressAndRelease(button, std::move(action));
+    return button;
+}
+
+void ModalPanel::open(Node* scene, KeyboardNavigation* below, int z) {
+    if (!scene || isOpen()) return;
+    const Size visible = Stage::instance().getVisibleSize();
+    setPosition(0.5f * visible.width, 0.5f * visible.height);
+    below_ = below;
+    if (below_) below_->setEnabled(false);
+    scene->addChild(this, z);
+    TouchDispatcher::instance().addListener(blocker_.get(), this);
+}
+
+void ModalPanel::close() {
+    if (!isOpen()) return;
+    RefPtr<ModalPanel> keep(this);
+    TouchDispatcher::instance().removeListener(blocker_.get());
+    removeFromParent();
+    if (below_) below_->setEnabled(true);
+    below_ = nullptr;
+    if (onClosed) onClosed();
+}
