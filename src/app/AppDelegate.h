@@ -1,6 +1,8 @@
 #pragma once
 
+#include "app/GameOptions.h"
 #include "engine/platform/ApplicationDelegate.h"
+#include "engine/platform/ThrowawayFolder.h"
 
 // The game's entry into the engine: configures the view, puts the player's stored sound and
 // language in place, runs the first scene and starts the advertising plug-in. A run in play is
@@ -8,6 +10,8 @@
 // comes back); going to the background also stops the frame loop.
 class AppDelegate : public engine::ApplicationDelegate {
 public:
+    void addCommandLineOptions(engine::CommandLine& commandLine) override;
+    bool commandLineRead(engine::LaunchOptions& options, std::string& error) override;
     engine::SurfaceAttributes surfaceAttributes() const override;
     std::string windowIconPath() const override;
     bool applicationDidFinishLaunching() override;
@@ -16,6 +20,13 @@ public:
     void applicationDidLoseFocus() override;
     void applicationDidSaveScreenshot(const std::string& path) override;
 
+    const GameOptions& getOptions() const { return options_; }
+
+private:
     // Pauses the running play scene, showing its pause menu, if a run is on.
-    static void pauseRunningGame();
+    void pauseRunningGame();
+
+    GameOptions options_;
+    // Where a headless built-in player keeps its settings, unless told otherwise.
+    engine::ThrowawayFolder throwawayData_;
 };
