@@ -1,6 +1,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <ctime>
+
 #include "app/AppDelegate.h"
 #include "app/LoadingScene.h"
 #include "app/ShowcaseScene.h"
@@ -171,7 +173,9 @@ public:
         ++foreground;
         Stage::instance().startAnimation();
     }
-    int background = 0, foreground = 0;
+    void applicationDidLoseFocus() override { ++focusLost; }
+    void applicationDidGainFocus() override { ++focusGained; }
+    int background = 0, foreground = 0, focusLost = 0, focusGained = 0;
 };
 }  // namespace
 
@@ -220,6 +224,30 @@ TEST(PlatformLifecycle, MinimiseAndRestoreOfTheWindowDoTheSame) {
     router.handle(event);  // a restore of a window that was not minimised changes nothing
     EXPECT_EQ(delegate.background, 1);
     EXPECT_EQ(delegate.foreground, 1);
+}
+
+TEST(PlatformLifecycle, FocusLossIsToldOnceLetsGoOfHeldKeysAndLeavesTheLoopRunning) {
+    HeadlessHost host(320, 180);
+    EventRouter router;
+    CountingDelegate delegate;
+    router.setDelegate(&delegate);
+    KeyboardDispatcher::instance().removeAllListeners();
+    KeyboardDispatcher::instance().handleKey(Key::Space, true);
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    router.handle(event);
+    router.handle(event);
+    EXPECT_EQ(delegate.focusLost, 1);
+    EXPECT_FALSE(router.hasFocus());
+    EXPECT_FALSE(KeyboardDispatcher::instance().isKeyDown(Key::Space))
+        << "its release goes to the other window";
+    EXPECT_TRUE(Stage::instance().isAnimating()) << "what focus loss means is the game's to say";
+    event.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+    router.handle(event);
+    router.handle(event);
+    EXPECT_EQ(delegate.focusGained, 1);
+    EXPECT_TRUE(router.hasFocus());
 }
 
 // --- pointer to touch
@@ -405,6 +433,28 @@ TEST(PlatformKeys, DesktopKeysToggleFullscreenAndScreenshotOthersGoToTheDispatch
     key(SDL_KEYUP, SDLK_RETURN);
     EXPECT_EQ(EventRouter::mapKey(SDLK_AC_BACK), Key::Backspace);
     EXPECT_EQ(EventRouter::mapKey(SDLK_q), Key::Other);
+
+    // Shift+Tab walks back; letting go of Tab lets go of either.
+    key(SDL_KEYDOWN, SDLK_TAB, KMOD_LSHIFT);
+    EXPECT_TRUE(KeyboardDispatcher::instance().isKeyDown(Key::BackTab));
+    EXPECT_FALSE(KeyboardDispatcher::instance().isKeyDown(Key::Tab));
+    key(SDL_KEYUP, SDLK_TAB);
+    EXPECT_FALSE(KeyboardDispatcher::instance().isKeyDown(Key::BackTab));
+}
+
+TEST(PlatformScreenshots, FileNamesGoDownToTheMillisecond) {
+    std::tm when{};
+    when.tm_year = 2026 - 1900;
+    when.tm_mon = 2;
+    when.tm_mday = 4;
+    when.tm_hour = 5;
+    when.tm_min = 6;
+    when.tm_sec = 7;
+    when.tm_isdst = -1;
+    const std::time_t seconds = std::mktime(&when);
+    EXPECT_EQ(Application::screenshotFileName(seconds, 8), "screenshot-20260304-050607-008.png");
+    EXPECT_NE(Application::screenshotFileName(seconds, 8),
+              Application::screenshotFileName(seconds, 9));
 }
 
 // --- start-up
