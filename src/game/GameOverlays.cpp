@@ -57,6 +57,15 @@ void gameOverLose(GameScene* scene) {
     if (scene->gameOverPanel) scene->gameOverPanel->lose();
 }
 
+void gameOverShowScore(GameScene* scene, int score) {
+    if (scene->gameOverPanel) scene->gameOverPanel->showScore(score);
+}
+
+void overlaysFollowFrame(GameScene* scene, engine::Rect frame) {
+    if (scene->gui) scene->gui->followFrame(frame);
+    if (scene->pauseMenu) scene->pauseMenu->followFrame(frame);
+}
+
 bool isFairyBusy(GameScene* scene) {
     return scene->fairy && scene->fairy->getNumberOfRunningActions() > 0;
 }

@@ -20,6 +20,9 @@ void setOverlayVisible(PauseMenu* menu, bool visible);
 void setOverlayVisible(GameOver* panel, bool visible);
 bool isOverlayVisible(GameOver* panel);
 void gameOverLose(GameScene* scene);
+void gameOverShowScore(GameScene* scene, int score);
+// HUD and pause menu move to the frame's edges (frame in the scene's units).
+void overlaysFollowFrame(GameScene* scene, engine::Rect frame);
 
 bool isFairyBusy(GameScene* scene);
 void fairyReset(GameScene* scene);

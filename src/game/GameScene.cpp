@@ -175,7 +175,12 @@ void GameScene::resumeGame() {
 void GameScene::showLoseScreen() {
     stopTime();
     pause();
+    gameOverShowScore(this, runScore);
     setOverlayVisible(gameOverPanel, true);
+}
+
+void GameScene::onFrameResized(Rect frame) {
+    overlaysFollowFrame(this, frame);
 }
 
 void GameScene::restart() {

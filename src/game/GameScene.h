@@ -36,6 +36,8 @@ public:
 
     void update(float dt) override;
     void updateTimers(float dt);
+    // The HUD and the pause menu keep to the window's edges when it changes shape.
+    void onFrameResized(engine::Rect frame) override;
 
     void stopTime();
     void pauseGame();

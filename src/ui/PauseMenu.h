@@ -22,6 +22,10 @@ public:
     // sound button follows.
     void toggleSound();
 
+    // The window changed shape during the run: the dimming reaches to the frame's edges again
+    // (frame in the menu parent's units); the menu itself stays in the middle.
+    void followFrame(engine::Rect frame);
+
     GameScene* gameScene = nullptr;
 
     // The buttons, for the keys and for tests.
@@ -34,4 +38,7 @@ public:
 
 private:
     void fitToScreen(engine::Sprite* backdrop, float mapHeight);
+
+    engine::Sprite* backdrop_ = nullptr;
+    engine::Sprite* cover_ = nullptr;  // the dimming over the whole frame, made when needed
 };

@@ -29,7 +29,7 @@ TEST_F(GameSceneTest, GameOverPanelComesFourSecondsAfterTheLastLifeAndItsRestart
     ticks(1);
     ASSERT_TRUE(scene->gui && scene->gameOverPanel);
     scene->gui->addCoins(2, {0.0f, 0.0f});
-    scene->gui->displayPoints(40, {500.0f, 500.0f}, 0.1f);
+    scene->addPoints(40, {500.0f, 500.0f});
     seconds(1.5f);
     for (int i = 0; i < 6; ++i) {
         scene->hurtPirate();
@@ -42,7 +42,11 @@ TEST_F(GameSceneTest, GameOverPanelComesFourSecondsAfterTheLastLifeAndItsRestart
     EXPECT_FALSE(scene->gameOverPanel->isVisible());
     seconds(0.2f);
     ASSERT_TRUE(scene->gameOverPanel->isVisible());
-    EXPECT_EQ(scene->gameOverPanel->scoreLabel->getString(), "SCORE: 0");
+    // The run's own points, as the HUD counted them.
+    ASSERT_GT(scene->runScore, 0);
+    EXPECT_EQ(scene->gui->displayedScore, scene->runScore);
+    EXPECT_EQ(scene->gameOverPanel->scoreLabel->getString(),
+              "SCORE: " + std::to_string(scene->runScore));
 
     ASSERT_TRUE(scene->gameOverPanel->restartButton);
     tapOn(*host_, scene->gameOverPanel->restartButton);

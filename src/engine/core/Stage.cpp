@@ -19,8 +19,11 @@ void Stage::setDesignResolution(float designWidth, float designHeight) {
 
 void Stage::setFrameSize(Size pixels) {
     if (pixels.width <= 0 || pixels.height <= 0) return;
+    const bool changed = pixels.width != frameSize_.width || pixels.height != frameSize_.height;
     frameSize_ = pixels;
     visibleSize_ = {designSize_.width, designSize_.width * pixels.height / pixels.width};
+    if (!changed) return;
+    if (Scene* scene = getRunningScene()) scene->onFrameResized(scene->getFrameRect());
 }
 
 Size Stage::getLayoutSize() const {
