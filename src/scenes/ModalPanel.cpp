@@ -1,5 +1,6 @@
 #include "scenes/ModalPanel.h"
 
+#include "engine/core/Scene.h"
 #include "engine/core/Stage.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/input/TouchListener.h"
@@ -19,12 +20,8 @@ constexpr const char* kTextButton = "images/Store/buyButton.png";
 bool ModalPanel::initModalPanel(const std::string& backdropPicture) {
     if (!init()) return false;
     const Size visible = Stage::instance().getVisibleSize();
-    Sprite* dim = makeSprite(kDim);
-    const Size dimSize = dim->getContentSize();
-    if (dimSize.width > 0 && dimSize.height > 0) {
-        dim->setScale(std::max(visible.width / dimSize.width, visible.height / dimSize.height));
-    }
-    addChild(dim, -1);
+    dim_ = makeSprite(kDim);
+    addChild(dim_, -1);
 
     backdrop_ = makeSprite(backdropPicture);
     // Never taller than the screen, with a little room above and below.
@@ -55,8 +52,19 @@ Button* ModalPanel::makeTextButton(const std::string& title, std::function<void(
 
 void ModalPanel::open(Node* scene, KeyboardNavigation* below, int z) {
     if (!scene || isOpen()) return;
-    const Size visible = Stage::instance().getVisibleSize();
-    setPosition(0.5f * visible.width, 0.5f * visible.height);
+    const Size laidOut = scene->getContentSize();
+    setPosition(0.5f * laidOut.width, 0.5f * laidOut.height);
+    // The dimming covers the whole window, also the bars beside a scene laid out before the
+    // window changed shape.
+    Rect frame{0.0f, 0.0f, laidOut.width, laidOut.height};
+    if (auto* shown = dynamic_cast<Scene*>(scene)) frame = shown->getFrameRect();
+    const Size dimSize = dim_->getContentSize();
+    if (dimSize.width > 0 && dimSize.height > 0) {
+        dim_->setScaleX(frame.size.width / dimSize.width);
+        dim_->setScaleY(frame.size.height / dimSize.height);
+        dim_->setPosition(frame.origin + Vec2{frame.size.width, frame.size.height} * 0.5f -
+                          getPosition());
+    }
     below_ = below;
     if (below_) below_->setEnabled(false);
     scene->addChild(this, z);

@@ -35,6 +35,7 @@ protected:
     engine::Button* makeTextButton(const std::string& title, std::function<void()> action);
 
 private:
+    engine::Sprite* dim_ = nullptr;
     engine::Sprite* backdrop_ = nullptr;
     engine::KeyboardNavigation* navigation_ = nullptr;
     engine::KeyboardNavigation* below_ = nullptr;

@@ -121,7 +121,8 @@ struct Application::Impl {
         if (!noticeShowing()) return;
         const Size layout = stage.getLayoutSize();
         const float height = notice->getContentSize().height;
-        notice->setPosition(0.5f * layout.width, layout.height - height);
+        // Below the top row of the HUD, which it must not cover.
+        notice->setPosition(0.5f * layout.width, 0.8f * layout.height - 0.5f * height);
         notice->visit(*renderer, AffineTransform::identity(), 255, false);
     }
 };
@@ -154,15 +155,19 @@ bool Application::createView(const std::string& name) {
             h = usable.h * 85 / 100;
             w = h * 16 / 9;
         }
-        impl_->window =
-            SDL_CreateWindow(name.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        // Where the player left it last time, if anywhere.
+        const SDL_Rect place = storedWindowPlace({static_cast<int>(SDL_WINDOWPOS_CENTERED),
+                                                  static_cast<int>(SDL_WINDOWPOS_CENTERED), w, h});
+        Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+        if (Settings::shared().getBool(kFullscreenKey, false)) {
+            flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        }
+        impl_->window = SDL_CreateWindow(name.c_str(), place.x, place.y, place.w, place.h, flags);
         if (!impl_->window) {
             reportAlways(std::string("cannot open the window: ") + SDL_GetError());
             return false;
         }
         SDL_SetWindowMinimumSize(impl_->window, kMinimumWindowWidth, kMinimumWindowHeight);
-        restoreWindowPlace();
         setWindowIcon(delegate_.windowIconPath());
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
         impl_->windowRenderer = SDL_CreateRenderer(
@@ -220,39 +225,46 @@ void Application::setFullscreen(bool fullscreen) {
     Settings::shared().setBool(kFullscreenKey, fullscreen);
 }
 
-void Application::restoreWindowPlace() {
+SDL_Rect Application::storedWindowPlace(SDL_Rect fallback) const {
     Settings& settings = Settings::shared();
+    SDL_Rect place = fallback;
     const int w = settings.getInt(kWindowWidthKey, 0);
     const int h = settings.getInt(kWindowHeightKey, 0);
     if (w > 0 && h > 0) {
         // Never larger than the screen the window opens on, never below the minimum.
         SDL_Rect usable{0, 0, w, h};
         SDL_GetDisplayUsableBounds(0, &usable);
-        SDL_SetWindowSize(
-            impl_->window,
-            std::clamp(w, kMinimumWindowWidth, std::max(usable.w, kMinimumWindowWidth)),
-            std::clamp(h, kMinimumWindowHeight, std::max(usable.h, kMinimumWindowHeight)));
+        place.w = std::clamp(w, kMinimumWindowWidth, std::max(usable.w, kMinimumWindowWidth));
+        place.h = std::clamp(h, kMinimumWindowHeight, std::max(usable.h, kMinimumWindowHeight));
     }
     if (settings.contains(kWindowXKey) && settings.contains(kWindowYKey)) {
-        const int x = settings.getInt(kWindowXKey, 0);
-        const int y = settings.getInt(kWindowYKey, 0);
+        const SDL_Rect stored{settings.getInt(kWindowXKey, 0), settings.getInt(kWindowYKey, 0),
+                              place.w, place.h};
         // Only a place on one of the screens there are now: a screen may have gone since.
-        SDL_Rect window{x, y, 1, 1};
-        SDL_GetWindowSize(impl_->window, &window.w, &window.h);
         for (int display = 0; display < SDL_GetNumVideoDisplays(); ++display) {
             SDL_Rect bounds{};
             SDL_Rect overlap{};
             if (SDL_GetDisplayBounds(display, &bounds) == 0 &&
-                SDL_IntersectRect(&window, &bounds, &overlap) && overlap.w >= 100 &&
+                SDL_IntersectRect(&stored, &bounds, &overlap) && overlap.w >= 100 &&
                 overlap.h >= 50) {
-                SDL_SetWindowPosition(impl_->window, x, y);
+                place.x = stored.x;
+                place.y = stored.y;
                 break;
             }
         }
     }
-    if (settings.getBool(kFullscreenKey, false)) {
-        SDL_SetWindowFullscreen(impl_->window, SDL_WINDOW_FULLSCREEN_DESKTOP);
-    }
+    return place;
+}
+
+void Application::keepMinimumWindowSize() {
+    // The minimum is a hint to the window manager, and not every one follows it (nor does a
+    // program that resizes the window directly): a window made smaller grows back.
+    if (!impl_->window || isFullscreen()) return;
+    int w = 0, h = 0;
+    SDL_GetWindowSize(impl_->window, &w, &h);
+    if (w >= kMinimumWindowWidth && h >= kMinimumWindowHeight) return;
+    SDL_SetWindowSize(impl_->window, std::max(w, kMinimumWindowWidth),
+                      std::max(h, kMinimumWindowHeight));
 }
 
 void Application::storeWindowPlace() {
@@ -262,6 +274,13 @@ void Application::storeWindowPlace() {
     if ((flags & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED)) != 0) return;
     int x = 0, y = 0, w = 0, h = 0;
     SDL_GetWindowPosition(impl_->window, &x, &y);
+    // The position names the inside of the window, but a new window is put by its frame: keep
+    // the frame's corner, or every start would move the window by the title bar.
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (SDL_GetWindowBordersSize(impl_->window, &top, &left, &bottom, &right) == 0) {
+        x -= left;
+        y -= top;
+    }
     SDL_GetWindowSize(impl_->window, &w, &h);
     if (w <= 0 || h <= 0) return;
     Settings& settings = Settings::shared();
@@ -396,7 +415,10 @@ int Application::run(int argc, char** argv) {
     EventRouter& router = impl_->router;
     router.setDelegate(&delegate_);
     router.setHooks({[this] { toggleFullscreen(); }, [this] { impl_->screenshotRequested = true; },
-                     [this] { impl_->updateFrameSize(); }});
+                     [this] {
+                         keepMinimumWindowSize();
+                         impl_->updateFrameSize();
+                     }});
 
     int exitCode = 0;
     Stage& stage = Stage::instance();

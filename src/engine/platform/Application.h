@@ -1,5 +1,7 @@
 #pragma once
 
+#include <SDL_rect.h>
+
 #include <ctime>
 #include <functional>
 #include <string>
@@ -87,8 +89,11 @@ public:
 private:
     void loop();
     void saveF12Screenshot();
-    void restoreWindowPlace();
+    // The stored size and place of the window, or the fallback's where nothing (usable) is
+    // stored.
+    SDL_Rect storedWindowPlace(SDL_Rect fallback) const;
     void storeWindowPlace();
+    void keepMinimumWindowSize();
     bool prepareFilmFolder();
     void saveFilmFrame(long long tick);
     void shutdown();
