@@ -36,6 +36,7 @@ bool LoadingScene::init() {
     if (!Scene::init()) return false;
     const Size visible = Stage::instance().getVisibleSize();
     const Vec2 centre{0.5f * visible.width, 0.5f * visible.height};
+    setStill(true);  // a menu: drawn at the calm rate
 
     logo = makeSprite("images/logoStart.png");
     logo->setPosition(centre);

@@ -39,6 +39,7 @@ bool IntroScene::initIntroScene() {
     const Size visible = Stage::instance().getVisibleSize();
     const Vec2 centre{0.5f * visible.width, 0.5f * visible.height};
     SoundPlayer::instance().playBackgroundMusic(kMusic, true);
+    setStill(true);  // a menu: drawn at the calm rate
 
     if (LevelManager::getCurrentLevel() == 1) {
         for (int chapter = 1; chapter <= kChapters; ++chapter) {

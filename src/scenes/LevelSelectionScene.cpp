@@ -52,6 +52,8 @@ bool LevelSelectionScene::initLevelSelectionScene() {
     const Size visible = Stage::instance().getVisibleSize();
     displayedLevel = clampLevel(LevelManager::getCurrentLevel());
 
+    setStill(true);  // a menu: drawn at the calm rate
+
     background = makeSprite(engine::formatPath(kBackground, displayedLevel));
     background->setPosition(0.5f * visible.width, 0.5f * visible.height);
     addChild(background);

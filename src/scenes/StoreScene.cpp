@@ -46,6 +46,7 @@ StoreScene* StoreScene::createStoreScene() {
 
 bool StoreScene::initStoreScene() {
     screenSize = Stage::instance().getVisibleSize();
+    setStill(true);  // a menu: drawn at the calm rate
     const float w = screenSize.width;
     const float h = screenSize.height;
     // Only opened with a weapon equipped; anything else shows the first offer.

@@ -6,6 +6,7 @@
 #include "app/AppDelegate.h"
 #include "app/LoadingScene.h"
 #include "app/ShowcaseScene.h"
+#include "engine/actions/Actions.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Stage.h"
@@ -17,6 +18,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/EventRouter.h"
 #include "engine/platform/FrameClock.h"
+#include "engine/platform/FramePacer.h"
 #include "engine/platform/HeadlessHost.h"
 #include "engine/render/DrawNode.h"
 #include "engine/storage/Advertising.h"
@@ -158,6 +160,65 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLineCase{{"--ticks", "99999999999999999999"}, false, {}},
         CommandLineCase{{"--seed", "x"}, false, {}},
         CommandLineCase{{"--screenshot", ""}, false, {}}, CommandLineCase{{"--fly"}, false, {}}));
+
+// --- frame pacing
+
+TEST(PlatformPacing, FramesComeAtMostOncePerRefreshAndCalmScreensAtThirtyAndOnlyOnChange) {
+    FramePacer pacer;
+    pacer.setDisplayRate(0.0);  // unknown: 60
+    EXPECT_DOUBLE_EQ(pacer.displayRate(), 60.0);
+    EXPECT_TRUE(pacer.isDue(10.0, false)) << "the first frame at once";
+    pacer.frameDrawn(10.0);
+    EXPECT_FALSE(pacer.isDue(10.005, false));
+    EXPECT_TRUE(pacer.isDue(10.0 + 1.0 / 60.0, false));
+    // A little early counts, so that vsync does not halve the rate.
+    EXPECT_TRUE(pacer.isDue(10.0 + 1.0 / 60.0 - 0.001, false));
+
+    pacer.setDisplayRate(144.0);
+    EXPECT_TRUE(pacer.isDue(10.0 + 1.0 / 144.0, false));
+    EXPECT_FALSE(pacer.isDue(10.0 + 1.0 / 144.0, true)) << "calm: not above 30 a second";
+    EXPECT_TRUE(pacer.isDue(10.0 + 1.0 / 30.0, true, true));
+    EXPECT_FALSE(pacer.isDue(10.0 + 1.0 / 30.0, true, false)) << "calm and nothing changed";
+    EXPECT_TRUE(pacer.isDue(10.0 + FramePacer::kCalmHeartbeatSeconds, true, false));
+    EXPECT_NEAR(pacer.secondsUntilDue(10.01, true), 1.0 / 30.0 - 0.01 - 0.002, 1e-9);
+    pacer.reset();
+    EXPECT_TRUE(pacer.isDue(10.001, true, false));
+}
+
+TEST(PlatformPacing, ActionsSceneChangesAndEventsCountAsChangeAPausedSceneIsCalm) {
+    HeadlessHost host(320, 180);
+    Stage& stage = Stage::instance();
+    Scene* scene = Scene::create();
+    stage.runWithScene(scene);
+    stage.applySceneChanges();
+    host.tick(1);
+    std::uint64_t seen = stage.getActivity();
+    host.tick(3);
+    EXPECT_EQ(stage.getActivity(), seen) << "nothing runs: nothing to draw";
+    Node* spinner = Node::create();
+    scene->addChild(spinner);
+    spinner->runAction(RotateBy::create(1.0f, 90.0f));
+    host.tick(1);
+    EXPECT_GT(stage.getActivity(), seen);
+    seen = stage.getActivity();
+    host.tick(200);  // the action is over
+    seen = stage.getActivity();
+    host.tick(2);
+    EXPECT_EQ(stage.getActivity(), seen);
+    EventRouter router;
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.keysym.sym = SDLK_a;
+    router.handle(event);
+    EXPECT_GT(stage.getActivity(), seen);
+
+    EXPECT_FALSE(scene->isCalm());
+    scene->pause();
+    EXPECT_TRUE(scene->isCalm());
+    scene->resume();
+    scene->setStill(true);
+    EXPECT_TRUE(scene->isCalm());
+}
 
 // --- lifecycle: background stops the frame loop, and nothing else
 

@@ -76,9 +76,9 @@ TEST_F(GameSceneTest, ThePauseButtonShowsTheMenuAndItsButtonsResumeRestartAndLea
 
     // Sound off and on again while paused.
     tapOn(*host_, scene->pauseMenu->soundButton);
-    EXPECT_EQ(engine::SoundPlayer::instance().getBackgroundMusicVolume(), 0.0f);
+    EXPECT_TRUE(engine::SoundPlayer::instance().isMuted());
     tapOn(*host_, scene->pauseMenu->soundButton);
-    EXPECT_EQ(engine::SoundPlayer::instance().getBackgroundMusicVolume(), 1.0f);
+    EXPECT_FALSE(engine::SoundPlayer::instance().isMuted());
 
     tapOn(*host_, scene->pauseMenu->playButton);
     EXPECT_FALSE(scene->isPaused());

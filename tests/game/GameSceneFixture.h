@@ -68,6 +68,7 @@ protected:
         engine::Random::seed(1234);
         host_ = std::make_unique<engine::HeadlessHost>(1920, 1080);
         engine::SoundPlayer::instance().clearPlayed();
+        engine::SoundPlayer::instance().setMuted(false);
     }
 
     void TearDown() override {

@@ -28,8 +28,16 @@ public:
     // follow it here. Does nothing unless a scene says otherwise.
     virtual void onFrameResized(Rect frame) { (void)frame; }
 
+    // A still screen (a menu) needs few frames: the window draws it, and a paused scene, at a
+    // calm rate instead of the display's.
+    void setStill(bool still) { still_ = still; }
+    bool isStill() const { return still_; }
+    // Whether the window may draw this scene at the calm rate now.
+    bool isCalm() const { return still_ || isPaused(); }
+
 private:
     RefPtr<SceneWorld> world_;
+    bool still_ = false;
 };
 
 }  // namespace engine

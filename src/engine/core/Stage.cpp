@@ -23,6 +23,7 @@ void Stage::setFrameSize(Size pixels) {
     frameSize_ = pixels;
     visibleSize_ = {designSize_.width, designSize_.width * pixels.height / pixels.width};
     if (!changed) return;
+    ++activity_;
     if (Scene* scene = getRunningScene()) scene->onFrameResized(scene->getFrameRect());
 }
 
@@ -96,6 +97,7 @@ void Stage::applyChange(const Change& change) {
 void Stage::applySceneChanges() {
     std::vector<Change> changes;
     changes.swap(pending_);
+    if (!changes.empty()) ++activity_;
     for (const Change& change : changes) applyChange(change);
 }
 
@@ -125,7 +127,10 @@ void Stage::tick() {
             walk_.clear();
         };
         walk([&](Node* n) { n->runSteps(dt); });
-        walk([&](Node* n) { n->runActions(dt); });
+        walk([&](Node* n) {
+            if (n->getNumberOfRunningActions() > 0 && !n->isPaused()) ++activity_;
+            n->runActions(dt);
+        });
         if (SceneWorld* world = scene->getWorld()) {
             RefPtr<SceneWorld> keepWorld(world);
             world->step(dt);

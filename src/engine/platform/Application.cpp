@@ -17,6 +17,7 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Stage.h"
 #include "engine/files/AssetFiles.h"
 #include "engine/files/Device.h"
@@ -27,6 +28,7 @@
 #include "engine/platform/CommandLine.h"
 #include "engine/platform/EventRouter.h"
 #include "engine/platform/FrameClock.h"
+#include "engine/platform/FramePacer.h"
 #include "engine/platform/OffscreenTarget.h"
 #include "engine/platform/RunCosts.h"
 #include "engine/render/FontCache.h"
@@ -58,6 +60,7 @@ struct Application::Impl {
     bool filmFailed = false;
     bool showBodies = false;
     LoopHooks hooks;
+    FramePacer pacer;
     RunCosts costs;
     RefPtr<Label> notice;
     Uint64 noticeUntil = 0;
@@ -97,6 +100,14 @@ struct Application::Impl {
         } else {
             ww = pw;
             wh = ph;
+        }
+        if (window) {
+            // The window may have moved to a screen of another refresh rate.
+            SDL_DisplayMode mode{};
+            const int display = SDL_GetWindowDisplayIndex(window);
+            if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0) {
+                pacer.setDisplayRate(mode.refresh_rate);
+            }
         }
         if (pw <= 0 || ph <= 0) return;
         Stage::instance().setFrameSize({static_cast<float>(pw), static_cast<float>(ph)});
@@ -465,7 +476,11 @@ void Application::loop() {
     }
 
     FrameClock clock(stage.getFrameInterval(), kMaxCatchUpTicks);
+    FramePacer& pacer = impl_->pacer;
+    pacer.reset();
+    std::uint64_t drawnActivity = stage.getActivity() - 1;  // the first frame is always drawn
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    auto seconds = [&] { return static_cast<double>(SDL_GetPerformanceCounter()) / frequency; };
     Uint64 last = SDL_GetPerformanceCounter();
     while (!stage.hasEnded() && !limitReached()) {
         if (!stage.isAnimating()) {
@@ -474,6 +489,7 @@ void Application::loop() {
             if (SDL_WaitEventTimeout(&event, 200)) router.handle(event);
             router.pumpAll();
             clock.reset();
+            pacer.reset();
             last = SDL_GetPerformanceCounter();
             continue;
         }
@@ -486,17 +502,30 @@ void Application::loop() {
             impl_->tick(stage);
             ++ticksRun;
         }
-        impl_->measuredDraw();
-        if (impl_->screenshotRequested) {
-            impl_->screenshotRequested = false;
-            saveF12Screenshot();
+        // A paused run or a still menu is drawn at a calm rate and only when something changed,
+        // anything else at most once per refresh of the display; the ticks between two frames
+        // catch up when the next is drawn.
+        const Scene* running = stage.getRunningScene();
+        const bool calm = running && running->isCalm();
+        const double drawStart = seconds();
+        const bool changed = stage.getActivity() != drawnActivity;
+        const bool draw = impl_->screenshotRequested || pacer.isDue(drawStart, calm, changed);
+        if (draw) {
+            pacer.frameDrawn(drawStart);
+            drawnActivity = stage.getActivity();
+            impl_->measuredDraw();
+            if (impl_->screenshotRequested) {
+                impl_->screenshotRequested = false;
+                saveF12Screenshot();
+            }
+            SDL_RenderPresent(impl_->windowRenderer);
         }
-        SDL_RenderPresent(impl_->windowRenderer);
-        if (!impl_->vsync) {
-            // No vsync to pace us: sleep until the next tick is due.
-            const double wait = clock.tickSeconds() - clock.owedSeconds();
-            if (wait > 0.0005) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
-        }
+        // Sleep until the next frame may be drawn; a calm screen where nothing changed looks
+        // again after one calm interval. A plain sleep: waiting on SDL's queue polls the window
+        // system every millisecond, which costs more than it saves.
+        const double wait =
+            draw ? pacer.secondsUntilDue(seconds(), calm) : pacer.minimumInterval(calm);
+        if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
     }
 }
 

@@ -80,6 +80,8 @@ void EventRouter::enterForeground() {
 
 void EventRouter::handle(const SDL_Event& event) {
     Stage& stage = Stage::instance();
+    // Anything from outside may change what is drawn (a press shows on its button).
+    stage.noteActivity();
     if (pointer_.handleEvent(event, windowSize_, stage.getFrameSize(), stage.getViewFit())) return;
     switch (event.type) {
         case SDL_QUIT:
