@@ -59,7 +59,7 @@ TEST_P(FrameShapes, TheHudKeepsToTheFramesEdgesAfterAResize) {
 INSTANTIATE_TEST_SUITE_P(Resized, FrameShapes,
                          ::testing::Values(Shape{"FourByThree", 1440, 1080},
                                            Shape{"Portrait", 720, 1280}, Shape{"Wide", 2000, 800}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& shape) { return std::string(shape.param.name); });
 
 TEST_F(GameSceneTest, LosingTheFocusPausesTheRunAndGettingItBackLeavesItPaused) {
     AppDelegate delegate;
