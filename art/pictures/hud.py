@@ -256,13 +256,19 @@ def dotted_line():
     return cv.svg()
 
 
+def wood_panel(w, h, plank):
+    # A parchment in a wooden frame with a rope around it; the planks are plank units apart.
+    cv = Canvas(w, h)
+    cv.toon(rrect(8, 8, w - 16, h - 16, 50), UI["wood"], depth=22)
+    for k in range(1, h // plank):
+        cv.line("M20 %d H%d" % (k * plank, w - 20), shade(UI["wood"]), 5)
+    parchment(cv, 70, 70, w - 140, h - 140, 36)
+    rope_line(cv, "M40 40 H%d V%d H40 Z" % (w - 40, h - 40), 14)
+    return cv
+
+
 def game_over_background():
-    cv = Canvas(960, 620)
-    cv.toon(rrect(8, 8, 944, 604, 50), UI["wood"], depth=22)
-    for k in range(1, 5):
-        cv.line("M20 %d H940" % (k * 124), shade(UI["wood"]), 5)
-    parchment(cv, 70, 70, 820, 480, 36)
-    rope_line(cv, "M40 40 H920 V580 H40 Z", 14)
+    cv = wood_panel(960, 620, 124)
     cv.add('<g opacity="0.25">')
     cv.fill(circle(480, 300, 110), INK)
     cv.add("</g>")
@@ -285,13 +291,7 @@ def xp_background():
 
 def settings_panel():
     # The game-over panel's wood and rope around a plain parchment, for rows of settings.
-    cv = Canvas(1160, 820)
-    cv.toon(rrect(8, 8, 1144, 804, 50), UI["wood"], depth=22)
-    for k in range(1, 7):
-        cv.line("M20 %d H1140" % (k * 117), shade(UI["wood"]), 5)
-    parchment(cv, 70, 70, 1020, 680, 36)
-    rope_line(cv, "M40 40 H1120 V780 H40 Z", 14)
-    return cv.svg()
+    return wood_panel(1160, 820, 117).svg()
 
 
 def settings_button():
