@@ -15,6 +15,7 @@
 #include "engine/ui/KeyboardNavigation.h"
 #include "game/GameScene.h"
 #include "scenes/IntroScene.h"
+#include "scenes/LevelEndScene.h"
 #include "scenes/LevelSelectionScene.h"
 #include "scenes/QuitConfirmation.h"
 #include "scenes/SettingsPanel.h"
@@ -179,6 +180,20 @@ TEST_F(MenuKeysTest, TheStorePagesBuysPlaysAndGoesBackToTheMapWithKeys) {
     ticks(1);
     press(Key::Enter);
     EXPECT_NE(runningAs<GameScene>(), nullptr) << "Enter plays";
+}
+
+TEST_F(MenuKeysTest, TheLevelEndTakesEnterOnlyOnceItsNextButtonShows) {
+    LevelManager::setCurrentIsland(5);
+    map();
+    LevelEndScene* end = LevelEndScene::createLevelEndScene(1, 1, 1, 1);
+    engine::Stage::instance().pushScene(end);
+    ticks(1);
+    press(Key::Enter);  // the dial is still turning: nothing to press yet
+    EXPECT_EQ(runningAs<LevelEndScene>(), end);
+    seconds(12.5f);
+    ASSERT_TRUE(end->nextButton->isVisible());
+    press(Key::Enter);
+    EXPECT_NE(runningAs<LevelSelectionScene>(), nullptr);
 }
 
 class SplashTest : public MenuKeysTest {};
