@@ -143,13 +143,4 @@ TEST_F(KeyboardNavigationTest, APausedScreenHearsNoKeys) {
     EXPECT_TRUE(pressed.empty());
 }
 
-TEST(KeyboardRelease, LettingGoOfAllKeysAfterFocusLossLetsTheNextPressThrough) {
-    KeyboardDispatcher& dispatcher = KeyboardDispatcher::instance();
-    dispatcher.removeAllListeners();
-    dispatcher.handleKey(Key::Space, true);
-    EXPECT_TRUE(dispatcher.isKeyDown(Key::Space));
-    dispatcher.releaseAllKeys();
-    EXPECT_FALSE(dispatcher.isKeyDown(Key::Space));
-}
-
 }  // namespace

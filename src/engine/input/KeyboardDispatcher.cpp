@@ -84,10 +84,4 @@ void KeyboardDispatcher::handleKey(Key key, bool pressed) {
     }
 }
 
-void KeyboardDispatcher::releaseAllKeys() {
-    for (std::size_t index = 0; index < down_.size(); ++index) {
-        if (down_[index]) handleKey(static_cast<Key>(index), false);
-    }
-}
-
 }  // namespace engine

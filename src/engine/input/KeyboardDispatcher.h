@@ -23,8 +23,6 @@ public:
     std::size_t getListenerCount() const { return listeners_.size(); }
 
     void handleKey(Key key, bool pressed);
-    // Releases every key held now, as if each had been let go (the window lost the focus).
-    void releaseAllKeys();
     bool isKeyDown(Key key) const { return down_[static_cast<std::size_t>(key)]; }
 
 private:

@@ -40,13 +40,29 @@ Key EventRouter::mapKey(SDL_Keycode key) {
     }
 }
 
+void EventRouter::deliverKey(Key key, bool pressed) {
+    if (keySink_) {
+        keySink_(key, pressed);
+    } else {
+        KeyboardDispatcher::instance().handleKey(key, pressed);
+    }
+}
+
+void EventRouter::releaseHeldKeys() {
+    // The releases of keys held now go to the window that took the focus: let go of them here,
+    // the way every key goes, or the next press of such a key would be taken for the system's
+    // key repeat.
+    const KeyboardDispatcher& keys = KeyboardDispatcher::instance();
+    for (int k = 0; k < static_cast<int>(Key::Other); ++k) {
+        if (keys.isKeyDown(static_cast<Key>(k))) deliverKey(static_cast<Key>(k), false);
+    }
+}
+
 void EventRouter::loseFocus() {
     if (!focused_) return;
     focused_ = false;
     pointer_.cancel();
-    // The releases of keys held now go to the window that took the focus: release them here,
-    // or the next press of such a key would be taken for the system's key repeat.
-    KeyboardDispatcher::instance().releaseAllKeys();
+    releaseHeldKeys();
     if (delegate_) delegate_->applicationDidLoseFocus();
 }
 
@@ -60,7 +76,7 @@ void EventRouter::enterBackground() {
     if (background_) return;
     background_ = true;
     pointer_.cancel();
-    KeyboardDispatcher::instance().releaseAllKeys();
+    releaseHeldKeys();
     if (delegate_) {
         delegate_->applicationDidEnterBackground();
     } else {
@@ -136,19 +152,19 @@ void EventRouter::handle(const SDL_Event& event) {
                 if (pressed && !event.key.repeat && hooks_.screenshot) hooks_.screenshot();
                 return;
             }
-            KeyboardDispatcher& keys = KeyboardDispatcher::instance();
+            auto deliver = [this](Key mapped, bool down) { deliverKey(mapped, down); };
             if (key == SDLK_TAB) {
                 // Shift+Tab walks back; the release lets go of whichever of the two is held.
                 const bool shift = (event.key.keysym.mod & KMOD_SHIFT) != 0;
                 if (pressed) {
-                    keys.handleKey(shift ? Key::BackTab : Key::Tab, true);
+                    deliver(shift ? Key::BackTab : Key::Tab, true);
                 } else {
-                    keys.handleKey(Key::Tab, false);
-                    keys.handleKey(Key::BackTab, false);
+                    deliver(Key::Tab, false);
+                    deliver(Key::BackTab, false);
                 }
                 return;
             }
-            keys.handleKey(mapKey(key), pressed);
+            deliver(mapKey(key), pressed);
             return;
         }
         default:

@@ -23,12 +23,15 @@ public:
         std::function<void()> screenshot;
         std::function<void()> sizeChanged;
     };
+    using KeySink = std::function<void(Key, bool pressed)>;
 
     void setDelegate(ApplicationDelegate* delegate) { delegate_ = delegate; }
     void setHooks(Hooks hooks) { hooks_ = std::move(hooks); }
     // Window size in mouse-coordinate units.
     void setWindowSize(Size size) { windowSize_ = size; }
     PointerInput& pointer() { return pointer_; }
+    // Where the game's keys go; by default (null) the keyboard dispatcher.
+    void setKeySink(KeySink sink) { keySink_ = std::move(sink); }
 
     void handle(const SDL_Event& event);
     // Drains SDL's queue.
@@ -45,10 +48,15 @@ public:
     static Key mapKey(SDL_Keycode key);
 
 private:
+    // A key goes to the sink when there is one, else to the keyboard dispatcher.
+    void deliverKey(Key key, bool pressed);
+    void releaseHeldKeys();
+
     ApplicationDelegate* delegate_ = nullptr;
     Hooks hooks_;
     Size windowSize_{1920, 1080};
     PointerInput pointer_;
+    KeySink keySink_;
     bool background_ = false;
     bool focused_ = true;
 };
