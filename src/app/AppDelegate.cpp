@@ -105,6 +105,9 @@ bool AppDelegate::applicationDidFinishLaunching() {
 void AppDelegate::pauseRunningGame() {
     // The built-in player's demo has nobody to come back to it.
     if (options_.autoplay) return;
+    // Before the first tick nobody has seen the run: a window manager may hide and show a new
+    // window once while it takes it over, and that is no reason to pause.
+    if (Stage::instance().getTickCount() == 0) return;
     GameScene* game = GameScene::getRunning();
     if (!game || game->isPaused() || game->gameOver) return;
     game->pauseGame();
