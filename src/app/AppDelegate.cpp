@@ -3,15 +3,20 @@
 #include "app/LoadingScene.h"
 #include "app/Version.h"
 #include "app/autoplay/Autoplayer.h"
+#include "data/LevelsInfo.h"
 #include "data/PlayerSettings.h"
 #include "data/TolvanI18n.h"
 #include "engine/core/Stage.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/CommandLine.h"
 #include "engine/storage/Advertising.h"
+#include "engine/ui/Button.h"
 #include "game/GameScene.h"
 #include "game/PlayStart.h"
+#include "scenes/LevelEndScene.h"
 #include "scenes/LevelSelectionScene.h"
+#include "scenes/StoreScene.h"
+#include "ui/GameFont.h"
 
 using namespace engine;
 
@@ -42,6 +47,15 @@ bool AppDelegate::commandLineRead(LaunchOptions& options, std::string& error) {
         options.dataDir = throwawayData_.path();
     }
     return true;
+}
+
+std::vector<std::string> AppDelegate::requiredAssetFiles() const {
+    // The level content, the store's offers, the preload lists and the fallback texts: without
+    // any of them the game has nothing to play or show.
+    return {LevelsInfo::kSequencesPath,       LevelsInfo::kLevelsPath,
+            LevelsInfo::kIslandPositionsPath, StoreScene::kTablePath,
+            LoadingScene::kPictureList,       LoadingScene::kSoundList,
+            TolvanI18n::kFallbackPath};
 }
 
 std::string AppDelegate::versionText() const {
@@ -81,6 +95,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
     }
     stage.setFrameInterval(1.0 / 120.0);
     stage.setDesignResolution(1920.0f, 1080.0f);
+    Button::setDefaultTitleFont(kGameFont);
+    GameScene::setLevelEndSceneMaker(&LevelEndScene::createFor);
     Application* application = Application::instance();
     // --lang chooses for this run only; else the language the player chose in the settings.
     if (!application || application->getOptions().language.empty()) {
@@ -109,7 +125,7 @@ void AppDelegate::pauseRunningGame() {
     // window once while it takes it over, and that is no reason to pause.
     if (Stage::instance().getTickCount() == 0) return;
     GameScene* game = GameScene::getRunning();
-    if (!game || game->isPaused() || game->gameOver) return;
+    if (!game || game->isPaused() || game->isGameOver()) return;
     game->pauseGame();
 }
 

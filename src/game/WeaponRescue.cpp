@@ -4,7 +4,7 @@
 #include "game/Captain.h"
 #include "game/GameObjectFactory.h"
 #include "game/GameScene.h"
-#include "game/GameTags.h"
+#include "objects/GameTags.h"
 #include "objects/items/BaseWeapon.h"
 #include "objects/items/PirateParrot.h"
 
@@ -48,15 +48,15 @@ bool WeaponRescue::weaponOnTheWay() const {
 }
 
 bool WeaponRescue::isNeeded() const {
-    const Captain* captain = scene_->captain;
+    const Captain* captain = scene_->getCaptain();
     if (!captain || captain->isDead() || captain->weaponCode != WeaponNone) return false;
-    if (scene_->gameOver || !scene_->getChildByTag(TagBoss)) return false;
+    if (scene_->isGameOver() || !scene_->getChildByTag(TagBoss)) return false;
     return !weaponOnTheWay();
 }
 
 bool WeaponRescue::bringWeapon() {
     ObjectInfo* info = ObjectInfo::createObjectInfo("toilet-pump", kHoverPlace, "0");
-    Node* parrot = info ? GameObjectFactory::createGameObject(info, scene_->captain) : nullptr;
+    Node* parrot = info ? GameObjectFactory::createGameObject(info, scene_->getCaptain()) : nullptr;
     if (!parrot) return false;
     scene_->addChild(parrot, GameScene::kZPlay);
     parrot->resume();

@@ -43,7 +43,7 @@ bool ModalPanel::initModalPanel(const std::string& backdropPicture) {
 
 Button* ModalPanel::makeTextButton(const std::string& title, std::function<void()> action) {
     Button* button = makeButton(kTextButton);
-    button->setTitleFontName(kFont);
+    button->setTitleFontName(kGameFont);
     button->setTitleFontSize(64.0f);
     button->setTitleText(title);
     onPressAndRelease(button, std::move(action));

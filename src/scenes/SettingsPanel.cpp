@@ -34,7 +34,7 @@ constexpr float kBarScale = 0.62f;
 constexpr float kArrowScale = 0.72f;
 
 Label* rowLabel(Node* parent, float y) {
-    Label* label = Label::create("", kFont, 70.0f);
+    Label* label = Label::create("", kGameFont, 70.0f);
     label->setAlignment(TextAlignment::Left);
     label->setAnchorPoint({0.0f, 0.5f});
     label->setTextColor(kInk);

@@ -25,21 +25,21 @@ class FrameShapes : public GameSceneTest, public ::testing::WithParamInterface<S
 TEST_P(FrameShapes, TheHudKeepsToTheFramesEdgesAfterAResize) {
     GameScene* scene = start(1, 1);
     ticks(1);
-    ASSERT_TRUE(scene->gui && scene->gui->pauseButton && scene->gui->energyFrame);
-    const engine::Vec2 pauseBefore = onScreen(scene->gui->pauseButton);
+    ASSERT_TRUE(scene->getGUI() && scene->getGUI()->pauseButton && scene->getGUI()->energyFrame);
+    const engine::Vec2 pauseBefore = onScreen(scene->getGUI()->pauseButton);
     const engine::Rect before = scene->getFrameRect();
     const float pauseFromTop = before.origin.y + before.size.height - pauseBefore.y;
     const float pauseFromRight = before.origin.x + before.size.width - pauseBefore.x;
-    const float energyFromBottom = onScreen(scene->gui->energyFrame).y - before.origin.y;
+    const float energyFromBottom = onScreen(scene->getGUI()->energyFrame).y - before.origin.y;
 
     host_->resize(GetParam().width, GetParam().height);
     ticks(1);
     const engine::Rect frame = scene->getFrameRect();
-    const engine::Vec2 pause = onScreen(scene->gui->pauseButton);
+    const engine::Vec2 pause = onScreen(scene->getGUI()->pauseButton);
     EXPECT_NEAR(frame.origin.y + frame.size.height - pause.y, pauseFromTop, 0.5f);
     EXPECT_NEAR(frame.origin.x + frame.size.width - pause.x, pauseFromRight, 0.5f);
-    EXPECT_NEAR(onScreen(scene->gui->energyFrame).y - frame.origin.y, energyFromBottom, 0.5f);
-    EXPECT_NEAR(onScreen(scene->gui->energyFrame).x, frame.origin.x + 0.5f * frame.size.width,
+    EXPECT_NEAR(onScreen(scene->getGUI()->energyFrame).y - frame.origin.y, energyFromBottom, 0.5f);
+    EXPECT_NEAR(onScreen(scene->getGUI()->energyFrame).x, frame.origin.x + 0.5f * frame.size.width,
                 0.5f);
 
     // The pause button still answers where it is drawn now, and the menu dims the whole frame.
@@ -47,7 +47,7 @@ TEST_P(FrameShapes, TheHudKeepsToTheFramesEdgesAfterAResize) {
     ticks(1);
     ASSERT_TRUE(scene->isPaused());
     engine::Node* cover = nullptr;
-    for (engine::Node* child : scene->pauseMenu->getChildren()) {
+    for (engine::Node* child : scene->getPauseMenu()->getChildren()) {
         if (child->getLocalZOrder() == -1) cover = child;
     }
     ASSERT_NE(cover, nullptr);
@@ -67,7 +67,7 @@ TEST_F(GameSceneTest, LosingTheFocusPausesTheRunAndGettingItBackLeavesItPaused) 
     ticks(1);
     delegate.applicationDidLoseFocus();
     EXPECT_TRUE(scene->isPaused());
-    EXPECT_TRUE(scene->pauseMenu->isVisible());
+    EXPECT_TRUE(scene->getPauseMenu()->isVisible());
     delegate.applicationDidGainFocus();
     ticks(10);
     EXPECT_TRUE(scene->isPaused()) << "the player resumes, not the window";
@@ -78,7 +78,7 @@ TEST_F(GameSceneTest, LosingTheFocusPausesTheRunAndGettingItBackLeavesItPaused) 
     delegate.applicationWillEnterForeground();
     EXPECT_TRUE(engine::Stage::instance().isAnimating());
     EXPECT_TRUE(scene->isPaused());
-    EXPECT_TRUE(scene->pauseMenu->isVisible());
+    EXPECT_TRUE(scene->getPauseMenu()->isVisible());
 }
 
 TEST_F(GameSceneTest, LosingTheFocusWhileTheRunIsLostChangesNothing) {
@@ -90,7 +90,7 @@ TEST_F(GameSceneTest, LosingTheFocusWhileTheRunIsLostChangesNothing) {
         scene->checkGameOver();
     }
     delegate.applicationDidLoseFocus();
-    EXPECT_FALSE(scene->pauseMenu->isVisible());
+    EXPECT_FALSE(scene->getPauseMenu()->isVisible());
 }
 
 }  // namespace

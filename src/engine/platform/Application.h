@@ -87,6 +87,8 @@ public:
     double secondsSinceLaunch() const;
 
 private:
+    bool checkAssetFolder();
+    bool checkDisplay();
     void loop();
     void saveF12Screenshot();
     // The stored size and place of the window, or the fallback's where nothing (usable) is
