@@ -223,8 +223,9 @@ TEST(InputReplayer, HandsOverEachEventBeforeTheTickAfterTheOneItCameOnInTheRecor
     got.log.clear();
     // A tick skipped (a paused frame loop) still gets everything up to it, in order.
     replayer.deliverDue(6, got.sinks());
+    const std::string other = "key " + std::to_string(static_cast<int>(Key::Other)) + " down";
     EXPECT_EQ(got.log, (std::vector<std::string>{"touch 2 0.100000", "touch 3 0.000000",
-                                                 "key 1 down", "key 1 up", "key 12 down"}));
+                                                 "key 1 down", "key 1 up", other}));
     got.log.clear();
     replayer.deliverDue(200, got.sinks());
     EXPECT_EQ(got.log, std::vector<std::string>{"frame 1200.000000"});

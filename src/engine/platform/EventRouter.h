@@ -13,7 +13,8 @@ class ApplicationDelegate;
 
 // Step 1 of every tick: the platform's events, handed to whoever handles them. Minimise and
 // the system's background events stop the frame loop (through the delegate), restore and
-// foreground start it again; the pointer becomes the touch; keys go to the keyboard dispatcher,
+// foreground start it again; losing and regaining the keyboard focus is told to the delegate;
+// the pointer becomes the touch; keys go to the keyboard dispatcher,
 // except the desktop's own F11 / Alt+Enter (fullscreen) and F12 (screenshot).
 class EventRouter {
 public:
@@ -39,16 +40,25 @@ public:
     void enterBackground();
     void enterForeground();
     bool isInBackground() const { return background_; }
+    // Focus lost releases the pointer and every held key, then tells the delegate.
+    void loseFocus();
+    void gainFocus();
+    bool hasFocus() const { return focused_; }
 
     static Key mapKey(SDL_Keycode key);
 
 private:
+    // A key goes to the sink when there is one, else to the keyboard dispatcher.
+    void deliverKey(Key key, bool pressed);
+    void releaseHeldKeys();
+
     ApplicationDelegate* delegate_ = nullptr;
     Hooks hooks_;
     Size windowSize_{1920, 1080};
     PointerInput pointer_;
     KeySink keySink_;
     bool background_ = false;
+    bool focused_ = true;
 };
 
 }  // namespace engine

@@ -131,6 +131,8 @@ const char* keyName(Key key) {
             return "backspace";
         case Key::Tab:
             return "tab";
+        case Key::BackTab:
+            return "backtab";
         case Key::Left:
             return "left";
         case Key::Right:
