@@ -130,8 +130,8 @@ void AppDelegate::pauseRunningGame() {
 }
 
 void AppDelegate::applicationDidEnterBackground() {
-    // The pause menu is what the player finds on coming back.
-    pauseRunningGame();
+    // Going to the background loses the focus first, which pauses a run: the pause menu is what
+    // the player finds on coming back.
     Stage::instance().stopAnimation();
 }
 

@@ -73,12 +73,16 @@ TEST_F(GameSceneTest, LosingTheFocusPausesTheRunAndGettingItBackLeavesItPaused) 
     EXPECT_TRUE(scene->isPaused()) << "the player resumes, not the window";
     scene->resumeGame();
 
-    delegate.applicationDidEnterBackground();
+    // Minimised: the platform takes the focus away with the window.
+    host_->setDelegate(&delegate);
+    host_->enterBackground();
     EXPECT_TRUE(scene->isPaused());
-    delegate.applicationWillEnterForeground();
+    EXPECT_FALSE(engine::Stage::instance().isAnimating());
+    host_->enterForeground();
     EXPECT_TRUE(engine::Stage::instance().isAnimating());
     EXPECT_TRUE(scene->isPaused());
     EXPECT_TRUE(scene->getPauseMenu()->isVisible());
+    host_->setDelegate(nullptr);
 }
 
 TEST_F(GameSceneTest, LosingTheFocusWhileTheRunIsLostChangesNothing) {

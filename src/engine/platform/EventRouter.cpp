@@ -58,25 +58,41 @@ void EventRouter::releaseHeldKeys() {
     }
 }
 
+void EventRouter::tellDelegateFocus(bool focused) {
+    if (!delegate_) return;
+    if (focused) {
+        delegate_->applicationDidGainFocus();
+    } else {
+        delegate_->applicationDidLoseFocus();
+    }
+}
+
 void EventRouter::loseFocus() {
     if (!focused_) return;
     focused_ = false;
     pointer_.cancel();
     releaseHeldKeys();
-    if (delegate_) delegate_->applicationDidLoseFocus();
+    if (focusSink_) {
+        focusSink_(false);
+    } else {
+        tellDelegateFocus(false);
+    }
 }
 
 void EventRouter::gainFocus() {
     if (focused_) return;
     focused_ = true;
-    if (delegate_) delegate_->applicationDidGainFocus();
+    if (focusSink_) {
+        focusSink_(true);
+    } else {
+        tellDelegateFocus(true);
+    }
 }
 
 void EventRouter::enterBackground() {
     if (background_) return;
     background_ = true;
-    pointer_.cancel();
-    releaseHeldKeys();
+    loseFocus();
     if (delegate_) {
         delegate_->applicationDidEnterBackground();
     } else {

@@ -24,6 +24,7 @@ public:
         std::function<void()> sizeChanged;
     };
     using KeySink = std::function<void(Key, bool pressed)>;
+    using FocusSink = std::function<void(bool focused)>;
 
     void setDelegate(ApplicationDelegate* delegate) { delegate_ = delegate; }
     void setHooks(Hooks hooks) { hooks_ = std::move(hooks); }
@@ -32,6 +33,11 @@ public:
     PointerInput& pointer() { return pointer_; }
     // Where the game's keys go; by default (null) the keyboard dispatcher.
     void setKeySink(KeySink sink) { keySink_ = std::move(sink); }
+    // Where the game hears that the focus went or came back; by default (null) the delegate.
+    // The game's answer (a pause) changes the run, so a recording must see it.
+    void setFocusSink(FocusSink sink) { focusSink_ = std::move(sink); }
+    // Tells the delegate of a focus change, whatever the sink.
+    void tellDelegateFocus(bool focused);
 
     void handle(const SDL_Event& event);
     // Drains SDL's queue.
@@ -40,7 +46,8 @@ public:
     void enterBackground();
     void enterForeground();
     bool isInBackground() const { return background_; }
-    // Focus lost releases the pointer and every held key, then tells the delegate.
+    // Focus lost releases the pointer and every held key, then tells the game. Going to the
+    // background loses the focus too.
     void loseFocus();
     void gainFocus();
     bool hasFocus() const { return focused_; }
@@ -57,6 +64,7 @@ private:
     Size windowSize_{1920, 1080};
     PointerInput pointer_;
     KeySink keySink_;
+    FocusSink focusSink_;
     bool background_ = false;
     bool focused_ = true;
 };
