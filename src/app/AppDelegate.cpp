@@ -84,7 +84,8 @@ std::string AppDelegate::runSummary() const {
 }
 
 std::string AppDelegate::windowIconPath() const {
-    return "images/Pirate/Heads/head1.png";
+    // The captain with all his lives: the same face as the desktop menus' icon.
+    return "images/Pirate/Heads/head6.png";
 }
 
 bool AppDelegate::applicationDidFinishLaunching() {
