@@ -47,6 +47,7 @@ protected:
         host = &stage_->host();
         sound().setBackgroundMusicVolume(1.0f);
         sound().setEffectsVolume(1.0f);
+        sound().setMuted(false);
         scene = engine::Scene::create();
         stage_->show(scene);
     }
@@ -56,6 +57,7 @@ protected:
         stage_.reset();
         sound().setBackgroundMusicVolume(1.0f);
         sound().setEffectsVolume(1.0f);
+        sound().setMuted(false);
     }
 
     // Files a plain picture of the given size under an asset path, so that the layout does not

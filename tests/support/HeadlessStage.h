@@ -40,6 +40,7 @@ public:
         engine::Random::seed(options.seed);
         host_ = std::make_unique<engine::HeadlessHost>(options.widthPx, options.heightPx);
         engine::SoundPlayer::instance().clearPlayed();
+        engine::SoundPlayer::instance().setMuted(false);
     }
 
     ~HeadlessStage() {
