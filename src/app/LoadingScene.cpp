@@ -31,7 +31,17 @@ bool LoadingScene::init() {
     const Size visible = Stage::instance().getVisibleSize();
     const Vec2 centre{0.5f * visible.width, 0.5f * visible.height};
 
-    logo = makeSprite("images/logoStart.png");
+    soundsLoaded = 0;
+    imagesLoaded = 0;
+    picturePaths = readList(kPictureList);
+    soundPaths = readList(kSoundList);
+    // Worker threads decode the logo and the splash side by side, then the listed pictures
+    // while the splash shows, so that each loading step only takes finished pixels.
+    std::vector<std::string> ahead{kLogoPicture, kSplashPicture};
+    ahead.insert(ahead.end(), picturePaths.begin(), picturePaths.end());
+    TextureCache::instance().preload(ahead);
+
+    logo = makeSprite(kLogoPicture);
     logo->setPosition(centre);
     addChild(logo);
 
@@ -47,7 +57,7 @@ bool LoadingScene::init() {
     loading->runAction(RepeatForever::create(
         Sequence::create({ScaleTo::create(0.5f, 1.5f), ScaleTo::create(0.5f, 1.0f)})));
 
-    splash = makeSprite("images/tolvan-bg.png");
+    splash = makeSprite(kSplashPicture);
     splash->setPosition(centre);
     addChild(splash);
     splash->runAction(Sequence::create({DelayTime::create(3.0f), FadeOut::create(2.0f)}));
@@ -58,11 +68,6 @@ bool LoadingScene::init() {
     nextButton->setVisible(false);
     onTap(nextButton, [this] { goOn(); });
     addChild(nextButton);
-
-    soundsLoaded = 0;
-    imagesLoaded = 0;
-    picturePaths = readList(kPictureList);
-    soundPaths = readList(kSoundList);
     return true;
 }
 
