@@ -53,7 +53,7 @@ TEST_F(GameSceneTest, TheDrawnRopeStartsAtTheMastTopAndEndsOnTheCaptain) {
     for (int frame = 0; frame < 4; ++frame) {
         ticks(frame == 0 ? 1 : 90);
         if (frame == 2) host_->tap(Vec2{1500.0f, 900.0f});
-        scene->updateRopeSystem();
+        host_->drawFrame();
         const float halfWidth = scene->ropeCanvas->getLineWidth() / 2.0f;
         EXPECT_LE(nearestVertex(scene->ropeCanvas, scene->getMastTop()), halfWidth + 0.01f);
         EXPECT_LE(nearestVertex(scene->ropeCanvas, scene->captain->getPosition()),
@@ -61,6 +61,25 @@ TEST_F(GameSceneTest, TheDrawnRopeStartsAtTheMastTopAndEndsOnTheCaptain) {
         // Seven curves through the odd segments and the last one to the captain.
         EXPECT_FALSE(scene->ropeCanvas->getVertices().empty());
     }
+}
+
+TEST_F(GameSceneTest, TheRopeLineIsBuiltWhenAFrameIsDrawnNotInTheTick) {
+    GameScene* scene = start(1, 1);
+    ticks(1);
+    host_->drawFrame();
+    const std::vector<engine::Vertex> drawn = scene->ropeCanvas->getVertices();
+    ASSERT_FALSE(drawn.empty());
+    // The captain swings on, but until the next frame is drawn the line stays as it was drawn.
+    host_->tap(Vec2{1500.0f, 900.0f});
+    ticks(60);
+    EXPECT_TRUE(scene->ropeCanvas->isStale());
+    ASSERT_EQ(scene->ropeCanvas->getVertices().size(), drawn.size());
+    EXPECT_EQ(scene->ropeCanvas->getVertices().back().position, drawn.back().position);
+    host_->drawFrame();
+    EXPECT_FALSE(scene->ropeCanvas->isStale());
+    EXPECT_NE(scene->ropeCanvas->getVertices().back().position, drawn.back().position);
+    EXPECT_LE(nearestVertex(scene->ropeCanvas, scene->captain->getPosition()),
+              scene->ropeCanvas->getLineWidth() / 2.0f + 0.01f);
 }
 
 TEST(RopeLine, WidthFollowsTheDeviceFrame) {
