@@ -40,7 +40,9 @@ Application* gInstance = nullptr;
 constexpr int kHeadlessWidth = 1920;
 constexpr int kHeadlessHeight = 1080;
 // A frame that comes later than this many ticks drops the rest of its time (the game slows).
-constexpr int kMaxCatchUpTicks = 8;
+// 0.1 s: a frame that takes up to 50 ms to draw (the software renderer in a large window), plus
+// the ticks it owes, never drops any.
+constexpr int kMaxCatchUpTicks = 12;
 }  // namespace
 
 struct Application::Impl {
@@ -74,6 +76,7 @@ struct Application::Impl {
         const Uint64 start = SDL_GetPerformanceCounter();
         drawFrame();
         if (renderer) SDL_RenderFlush(sdlRenderer());
+        offscreen.frameDrawn();
         costs.frames.add(secondsSince(start) * 1e6);
         if (costs.firstFrameSeconds < 0.0) costs.firstFrameSeconds = secondsSince(launchCounter);
     }
@@ -123,8 +126,12 @@ Application* Application::instance() {
 bool Application::createView(const std::string& name) {
     Stage& stage = Stage::instance();
     if (stage.hasView()) return true;
+    RendererKind kind = rendererKindFromEnvironment();
+    if (!options_.renderer.empty()) parseRendererKind(options_.renderer, kind);
     if (options_.headless) {
-        if (!impl_->offscreen.create(kHeadlessWidth, kHeadlessHeight)) return false;
+        if (!impl_->offscreen.create(kHeadlessWidth, kHeadlessHeight, kind)) return false;
+        impl_->costs.renderer = impl_->offscreen.rendererName();
+        impl_->costs.rendererReason = impl_->offscreen.rendererReason();
     } else {
         SDL_Rect usable{0, 0, 1280, 720};
         SDL_GetDisplayUsableBounds(0, &usable);
@@ -144,16 +151,18 @@ bool Application::createView(const std::string& name) {
         }
         setWindowIcon(delegate_.windowIconPath());
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-        impl_->windowRenderer = SDL_CreateRenderer(
-            impl_->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-        impl_->vsync = impl_->windowRenderer != nullptr;
+        RendererPick pick = tryAcceleratedRenderer(impl_->window, kind, SDL_RENDERER_PRESENTVSYNC);
+        impl_->windowRenderer = pick.renderer;
         if (!impl_->windowRenderer) {
+            if (pick.failed) reportSoftwareFallback(pick.reason);
             impl_->windowRenderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_SOFTWARE);
         }
         if (!impl_->windowRenderer) {
             reportAlways(std::string("cannot draw into the window: ") + SDL_GetError());
             return false;
         }
+        impl_->costs.renderer = rendererName(impl_->windowRenderer);
+        impl_->costs.rendererReason = pick.reason;
         SDL_RendererInfo info{};
         if (SDL_GetRendererInfo(impl_->windowRenderer, &info) == 0) {
             impl_->vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;

@@ -32,6 +32,8 @@ struct LaunchOptions {
     int headlessFrameEvery = 30;
     // With --headless: every frame drawn is also written here as frame-TICK.png, to look at a run.
     std::string filmDir;
+    // "auto", "accelerated" or "software" (see RendererChoice); empty: BRINEHOOK_RENDERER says.
+    std::string renderer;
 };
 
 struct RunCosts;
@@ -68,7 +70,8 @@ public:
         "  --until-game-over  with --autoplay: stop at the first game over\n"
         "  --report-startup   print the time to the first frame and to the loading's end\n"
         "  --frame-every N    with --headless: draw one frame every N ticks (default 30)\n"
-        "  --film DIR         with --headless: also write every frame drawn into DIR\n";
+        "  --film DIR         with --headless: also write every frame drawn into DIR\n"
+        "  --renderer KIND    auto (default), accelerated or software; also BRINEHOOK_RENDERER\n";
 
     // Parses argv; on a bad command line returns false and says why in error.
     static bool parseCommandLine(int argc, const char* const* argv, LaunchOptions& options,

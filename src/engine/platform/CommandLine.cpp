@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "engine/platform/Application.h"
+#include "engine/platform/RendererChoice.h"
 
 namespace engine {
 
@@ -85,6 +86,15 @@ bool Application::parseCommandLine(int argc, const char* const* argv, LaunchOpti
                 return false;
             }
             options.hasSeed = true;
+        } else if (arg == "--renderer") {
+            if (!value(text)) return false;
+            RendererKind kind;
+            if (!parseRendererKind(text, kind)) {
+                error = std::string("--renderer wants auto, accelerated or software, not \"") +
+                        text + "\"";
+                return false;
+            }
+            options.renderer = text;
         } else if (arg == "--play") {
             if (!value(text)) return false;
             options.play = text;
