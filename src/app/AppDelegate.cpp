@@ -2,9 +2,9 @@
 
 #include "app/LoadingScene.h"
 #include "app/autoplay/Autoplayer.h"
-#include "engine/base/Log.h"
 #include "engine/core/Stage.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/CommandLine.h"
 #include "engine/storage/Advertising.h"
 #include "game/GameScene.h"
 #include "game/PlayStart.h"
@@ -14,6 +14,23 @@ using namespace engine;
 
 SurfaceAttributes AppDelegate::surfaceAttributes() const {
     return {.red = 8, .green = 8, .blue = 8, .alpha = 8, .depth = 24, .stencil = 8};
+}
+
+void AppDelegate::addCommandLineOptions(CommandLine& commandLine) {
+    options_.addTo(commandLine);
+}
+
+bool AppDelegate::commandLineRead(LaunchOptions& options, std::string& error) {
+    // A headless built-in player must not touch the player's own progress, and two runs with the
+    // same seed must start from the same (empty) settings: a throwaway folder, unless asked.
+    if (options_.autoplay && options.headless && options.dataDir.empty()) {
+        if (!throwawayData_.create("brinehook")) {
+            error = "no folder for the built-in player's settings";
+            return false;
+        }
+        options.dataDir = throwawayData_.path();
+    }
+    return true;
 }
 
 std::string AppDelegate::windowIconPath() const {
@@ -28,23 +45,15 @@ bool AppDelegate::applicationDidFinishLaunching() {
     }
     stage.setFrameInterval(1.0 / 120.0);
     stage.setDesignResolution(1920.0f, 1080.0f);
-    Application* application = Application::instance();
-    const std::string play = application ? application->getOptions().play : std::string();
-    int level = 0;
-    int island = 0;
-    if (!play.empty() && !PlayStart::parseLevelIsland(play, level, island)) {
-        reportProblem("--play wants a level 1-3 and an island 1-5 such as 1-1, not \"" + play +
-                      "\"");
-    }
-    if (level > 0) {
+    if (options_.level > 0) {
         // The map lies below the game, so that going home from the run lands on it.
-        GameScene* game = PlayStart::createGameFor(level, island);
+        GameScene* game = PlayStart::createGameFor(options_.level, options_.island);
         stage.runWithScene(LevelSelectionScene::createLevelSelectionScene());
         stage.pushScene(game);
     } else {
         stage.runWithScene(LoadingScene::create());
     }
-    autoplay::Autoplayer::installIfAsked();
+    autoplay::Autoplayer::installIfAsked(options_);
     Advertising::initialize();
     Advertising::cache("home");
     Advertising::cache("gameover");

@@ -1,14 +1,25 @@
 #pragma once
 
+#include "app/GameOptions.h"
 #include "engine/platform/ApplicationDelegate.h"
+#include "engine/platform/ThrowawayFolder.h"
 
 // The game's entry into the engine: configures the view, runs the first scene and starts the
 // advertising plug-in; going to the background only stops the frame loop.
 class AppDelegate : public engine::ApplicationDelegate {
 public:
+    void addCommandLineOptions(engine::CommandLine& commandLine) override;
+    bool commandLineRead(engine::LaunchOptions& options, std::string& error) override;
     engine::SurfaceAttributes surfaceAttributes() const override;
     std::string windowIconPath() const override;
     bool applicationDidFinishLaunching() override;
     void applicationDidEnterBackground() override;
     void applicationWillEnterForeground() override;
+
+    const GameOptions& getOptions() const { return options_; }
+
+private:
+    GameOptions options_;
+    // Where a headless built-in player keeps its settings, unless told otherwise.
+    engine::ThrowawayFolder throwawayData_;
 };

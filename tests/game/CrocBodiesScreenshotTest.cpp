@@ -6,6 +6,7 @@
 #include "EnemyTestWorld.h"
 #include "engine/core/Renderer.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/CommandLine.h"
 #include "game/GameTags.h"
 #include "objects/enemies/BabyCroc.h"
 #include "objects/enemies/BabyCrocSwarm.h"
@@ -105,7 +106,9 @@ TEST(ShowBodiesFlag, IsOffUnlessAskedForAndTakesNoValue) {
     ASSERT_TRUE(Application::parseCommandLine(4, asked, options, error)) << error;
     EXPECT_TRUE(options.showBodies);
     EXPECT_EQ(options.ticks, 10);
-    EXPECT_NE(std::string(Application::kUsage).find("--show-bodies"), std::string::npos);
+    CommandLine commandLine;
+    options.addTo(commandLine);
+    EXPECT_NE(commandLine.usage().find("--show-bodies"), std::string::npos);
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
 // Starting straight into the game from the command line: "--play L-I".
+#include <sys/wait.h>
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -62,13 +64,14 @@ int runGame(const std::string& arguments, const std::string& dataDir) {
     const std::string command = std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \"") +
                                 BRINEHOOK_BINARY + "\" --headless --ticks 30 --data-dir \"" +
                                 dataDir + "\" " + arguments + " > /dev/null 2>&1";
-    return std::system(command.c_str());
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-TEST_F(GameSceneTest, TheGameStartsStraightOnAnIslandAndABadKeyFallsBackToTheUsualStart) {
+TEST_F(GameSceneTest, TheGameStartsStraightOnAnIslandAndABadKeyIsAUsageError) {
     EXPECT_EQ(runGame("--play 3-2", folder_.string() + "/a"), 0);
-    EXPECT_EQ(runGame("--play 9-9", folder_.string() + "/b"), 0);
-    EXPECT_NE(runGame("--play", folder_.string() + "/c"), 0);
+    EXPECT_EQ(runGame("--play 9-9", folder_.string() + "/b"), 2);
+    EXPECT_EQ(runGame("--play", folder_.string() + "/c"), 2);
     // The stored current island is the one asked for; a bad key leaves it alone.
     engine::Settings::setDataDirectory(folder_.string() + "/a");
     EXPECT_EQ(LevelManager::getCurrentLevelIslandKey(), "3-2");

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "app/GameOptions.h"
 #include "app/LoadingScene.h"
 #include "app/autoplay/ButtonFinder.h"
 #include "engine/core/Stage.h"
@@ -47,10 +48,9 @@ Autoplayer& theAutoplayer() {
 
 }  // namespace
 
-void Autoplayer::installIfAsked() {
+void Autoplayer::installIfAsked(const GameOptions& options) {
     engine::Application* app = engine::Application::instance();
     if (!app) return;
-    const engine::LaunchOptions& options = app->getOptions();
     if (!options.autoplay && !options.reportStartup) return;
     Autoplayer& player = theAutoplayer();
     player = Autoplayer{};

@@ -11,6 +11,7 @@ class Scene;
 
 class Captain;
 class GameScene;
+struct GameOptions;
 
 namespace autoplay {
 
@@ -24,7 +25,7 @@ namespace autoplay {
 // a one-line JSON summary of the run.
 class Autoplayer {
 public:
-    static void installIfAsked();
+    static void installIfAsked(const GameOptions& options);
 
     void beforeTick();
     bool shouldStop() const;

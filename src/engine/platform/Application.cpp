@@ -22,6 +22,7 @@
 #include "engine/input/TouchDispatcher.h"
 #include "engine/platform/ApplicationDelegate.h"
 #include "engine/platform/BodyOutlines.h"
+#include "engine/platform/CommandLine.h"
 #include "engine/platform/EventRouter.h"
 #include "engine/platform/FrameClock.h"
 #include "engine/platform/OffscreenTarget.h"
@@ -53,6 +54,7 @@ struct Application::Impl {
     std::unique_ptr<SdlRenderer> renderer;
     EventRouter router;
     bool screenshotRequested = false;
+    bool filmFailed = false;
     bool showBodies = false;
     LoopHooks hooks;
     RunCosts costs;
@@ -247,30 +249,31 @@ void Application::injectTouch(TouchPhase phase, Vec2 designPoint) {
     impl_->router.handle(event);
 }
 
+bool Application::parseCommandLine(int argc, const char* const* argv, LaunchOptions& options,
+                                   std::string& error) {
+    options = LaunchOptions{};
+    CommandLine commandLine;
+    options.addTo(commandLine);
+    return commandLine.parse(argc, argv, error);
+}
+
 int Application::run(int argc, char** argv) {
     impl_->launchCounter = SDL_GetPerformanceCounter();
+    CommandLine commandLine;
+    options_.addTo(commandLine);
+    delegate_.addCommandLineOptions(commandLine);
     std::string error;
-    if (!parseCommandLine(argc, argv, options_, error)) {
-        std::fprintf(stderr, "brinehook: %s\n%s", error.c_str(), kUsage);
+    if (!commandLine.parse(argc, argv, error) || !delegate_.commandLineRead(options_, error)) {
+        std::fprintf(stderr, "brinehook: %s\n%s", error.c_str(), commandLine.usage().c_str());
         return 2;
     }
     if (options_.help) {
-        std::fputs(kUsage, stdout);
+        std::fputs(commandLine.usage().c_str(), stdout);
         return 0;
     }
+    if (!options_.filmDir.empty() && !prepareFilmFolder()) return 1;
 
     impl_->showBodies = options_.showBodies;
-    // A headless built-in player must not touch the player's own progress, and two runs with
-    // the same seed must start from the same (empty) settings: a throwaway folder, unless asked.
-    std::string throwawayData;
-    if (options_.autoplay && options_.headless && options_.dataDir.empty()) {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "brinehook-XXXXXX").string();
-        if (mkdtemp(pattern.data())) {
-            throwawayData = pattern;
-            options_.dataDir = pattern;
-        }
-    }
     if (!options_.assetDir.empty()) AssetFiles::setRoot(options_.assetDir);
     if (!options_.dataDir.empty()) Settings::setDataDirectory(options_.dataDir);
     if (!options_.language.empty()) Device::setLanguageOverride(options_.language);
@@ -317,10 +320,7 @@ int Application::run(int argc, char** argv) {
         }
     }
     shutdown();
-    if (!throwawayData.empty()) {
-        std::error_code ignored;
-        std::filesystem::remove_all(throwawayData, ignored);
-    }
+    if (impl_->filmFailed) exitCode = 1;
     return exitCode;
 }
 
@@ -386,12 +386,31 @@ void Application::loop() {
     }
 }
 
+bool Application::prepareFilmFolder() {
+    // Told once, before anything runs, rather than once a frame.
+    std::error_code error;
+    std::filesystem::create_directories(options_.filmDir, error);
+    const std::filesystem::path probe =
+        std::filesystem::path(options_.filmDir) / ".brinehook-film-probe";
+    std::FILE* file = error ? nullptr : std::fopen(probe.c_str(), "wb");
+    if (!file) {
+        reportAlways("cannot write the film into \"" + options_.filmDir + "\"" +
+                     (error ? ": " + error.message() : std::string()));
+        return false;
+    }
+    std::fclose(file);
+    std::filesystem::remove(probe, error);
+    return true;
+}
+
 void Application::saveFilmFrame(long long tick) {
-    std::error_code ignored;
-    std::filesystem::create_directories(options_.filmDir, ignored);
     char name[32];
     std::snprintf(name, sizeof name, "/frame-%07lld.png", tick);
-    saveRendererPng(impl_->sdlRenderer(), options_.filmDir + name);
+    if (!saveRendererPng(impl_->sdlRenderer(), options_.filmDir + name)) {
+        // The folder went away or filled up: one report, and the run stops.
+        impl_->filmFailed = true;
+        Stage::instance().end();
+    }
 }
 
 void Application::saveF12Screenshot() {

@@ -4,6 +4,9 @@
 
 namespace engine {
 
+class CommandLine;
+struct LaunchOptions;
+
 // What the drawing surface should offer (bits per channel, depth and stencil).
 struct SurfaceAttributes {
     int red = 8, green = 8, blue = 8, alpha = 8;
@@ -16,6 +19,12 @@ struct SurfaceAttributes {
 class ApplicationDelegate {
 public:
     virtual ~ApplicationDelegate() = default;
+    // The game's own command-line options, read beside the engine's.
+    virtual void addCommandLineOptions(CommandLine& commandLine) {}
+    // The whole command line was read. The game may settle its options against the engine's and
+    // adjust those (a throwaway data folder, say); false refuses the command line, with the
+    // reason in error.
+    virtual bool commandLineRead(LaunchOptions& options, std::string& error) { return true; }
     // Asked before the drawing surface is made.
     virtual SurfaceAttributes surfaceAttributes() const { return {}; }
     // The asset path of the picture the desktop shows for the window; empty for none.

@@ -1,113 +1,105 @@
-#include <cerrno>
-#include <cstdlib>
-#include <cstring>
+#include "engine/platform/CommandLine.h"
 
-#include "engine/platform/Application.h"
-#include "engine/platform/RendererChoice.h"
+#include <algorithm>
+#include <cctype>
+#include <limits>
 
 namespace engine {
 
-namespace {
-
-bool parseWhole(const char* text, unsigned long long& value) {
-    if (!text || !*text || *text == '-' || *text == '+') return false;
-    errno = 0;
-    char* end = nullptr;
-    value = std::strtoull(text, &end, 10);
-    return errno == 0 && end && *end == '\0';
+void CommandLine::addSwitch(const std::string& name, const std::string& help, bool& target) {
+    options_.push_back({name, "", help, &target, nullptr});
 }
 
-}  // namespace
+void CommandLine::addValue(const std::string& name, const std::string& valueName,
+                           const std::string& help, ValueReader read) {
+    options_.push_back({name, valueName, help, nullptr, std::move(read)});
+}
 
-bool Application::parseCommandLine(int argc, const char* const* argv, LaunchOptions& options,
-                                   std::string& error) {
-    options = LaunchOptions{};
+void CommandLine::addCheck(Check check) {
+    checks_.push_back(std::move(check));
+}
+
+const CommandLine::Option* CommandLine::find(const std::string& name) const {
+    for (const Option& option : options_) {
+        if (option.name == name) return &option;
+    }
+    return nullptr;
+}
+
+bool CommandLine::parse(int argc, const char* const* argv, std::string& error) const {
     for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        auto value = [&](const char*& out) {
-            if (i + 1 >= argc) {
-                error = arg + " needs a value";
-                return false;
-            }
-            out = argv[++i];
-            return true;
-        };
-        const char* text = nullptr;
-        if (arg == "--help" || arg == "-h") {
-            options.help = true;
-        } else if (arg == "--headless") {
-            options.headless = true;
-        } else if (arg == "--show-bodies") {
-            options.showBodies = true;
-        } else if (arg == "--autoplay") {
-            options.autoplay = true;
-        } else if (arg == "--until-level-end") {
-            options.untilLevelEnd = true;
-        } else if (arg == "--until-game-over") {
-            options.untilGameOver = true;
-        } else if (arg == "--report-startup") {
-            options.reportStartup = true;
-        } else if (arg == "--ticks") {
-            if (!value(text)) return false;
-            unsigned long long ticks = 0;
-            if (!parseWhole(text, ticks) || ticks > 1000000000ULL) {
-                error = std::string("--ticks wants a whole number, not \"") + text + "\"";
-                return false;
-            }
-            options.ticks = static_cast<long long>(ticks);
-        } else if (arg == "--frame-every") {
-            if (!value(text)) return false;
-            unsigned long long every = 0;
-            if (!parseWhole(text, every) || every < 1 || every > 1000000ULL) {
-                error =
-                    std::string("--frame-every wants a whole number from 1, not \"") + text + "\"";
-                return false;
-            }
-            options.headlessFrameEvery = static_cast<int>(every);
-        } else if (arg == "--screenshot") {
-            if (!value(text)) return false;
-            options.screenshotPath = text;
-        } else if (arg == "--film") {
-            if (!value(text)) return false;
-            options.filmDir = text;
-        } else if (arg == "--assets") {
-            if (!value(text)) return false;
-            options.assetDir = text;
-        } else if (arg == "--data-dir") {
-            if (!value(text)) return false;
-            options.dataDir = text;
-        } else if (arg == "--lang") {
-            if (!value(text)) return false;
-            options.language = text;
-        } else if (arg == "--seed") {
-            if (!value(text)) return false;
-            if (!parseWhole(text, options.seed)) {
-                error = std::string("--seed wants a whole number, not \"") + text + "\"";
-                return false;
-            }
-            options.hasSeed = true;
-        } else if (arg == "--renderer") {
-            if (!value(text)) return false;
-            RendererKind kind;
-            if (!parseRendererKind(text, kind)) {
-                error = std::string("--renderer wants auto, accelerated or software, not \"") +
-                        text + "\"";
-                return false;
-            }
-            options.renderer = text;
-        } else if (arg == "--play") {
-            if (!value(text)) return false;
-            options.play = text;
-        } else {
+        std::string arg = argv[i] ? argv[i] : "";
+        if (arg == "-h") arg = "--help";
+        const Option* option = find(arg);
+        if (!option) {
             error = "unknown option \"" + arg + "\"";
             return false;
         }
-        if (text && !*text) {
-            error = arg + " needs a value";
+        if (option->target) {
+            *option->target = true;
+            continue;
+        }
+        // "--lang --data-dir X" must not take "--data-dir" for the language.
+        const std::string value = i + 1 < argc && argv[i + 1] ? argv[i + 1] : "";
+        if (i + 1 >= argc || value.empty() || value.rfind("--", 0) == 0) {
+            error = arg + " needs a value (" + option->valueName + ")";
+            if (!value.empty()) error += ", not the option " + value;
+            return false;
+        }
+        ++i;
+        std::string why;
+        if (!option->read(value, why)) {
+            error = why.empty() ? arg + " does not take \"" + value + "\"" : why;
             return false;
         }
     }
+    for (const Check& check : checks_) {
+        if (!check(error)) return false;
+    }
     return true;
+}
+
+std::string CommandLine::usage() const {
+    constexpr std::size_t kHelpColumn = 21;
+    std::string text = "usage: brinehook [options]\n";
+    for (const Option& option : options_) {
+        std::string left = "  " + option.name;
+        if (!option.valueName.empty()) left += " " + option.valueName;
+        left.resize(std::max(left.size() + 1, kHelpColumn), ' ');
+        text += left + option.help + "\n";
+    }
+    return text;
+}
+
+bool CommandLine::readWholeNumber(const std::string& text, unsigned long long max,
+                                  unsigned long long& value) {
+    // strtoull would take " -5" as 2^64 - 5: read the digits ourselves.
+    if (text.empty()) return false;
+    unsigned long long result = 0;
+    for (char c : text) {
+        if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+        const unsigned digit = static_cast<unsigned>(c - '0');
+        if (result > (std::numeric_limits<unsigned long long>::max() - digit) / 10) return false;
+        result = result * 10 + digit;
+    }
+    if (result > max) return false;
+    value = result;
+    return true;
+}
+
+CommandLine::ValueReader CommandLine::wholeNumber(const std::string& name, unsigned long long min,
+                                                  unsigned long long max,
+                                                  std::function<void(unsigned long long)> store) {
+    return [=](const std::string& text, std::string& error) {
+        unsigned long long value = 0;
+        if (!readWholeNumber(text, max, value) || value < min) {
+            error = name + " wants a whole number from " + std::to_string(min) + " to " +
+                    std::to_string(max) + ", not \"" + text + "\"";
+            return false;
+        }
+        store(value);
+        return true;
+    };
 }
 
 }  // namespace engine

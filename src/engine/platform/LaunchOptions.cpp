@@ -1,0 +1,91 @@
+#include "engine/platform/LaunchOptions.h"
+
+#include <cctype>
+
+#include "engine/platform/CommandLine.h"
+#include "engine/platform/RendererChoice.h"
+
+namespace engine {
+
+namespace {
+
+CommandLine::ValueReader text(std::string& target) {
+    return [&target](const std::string& value, std::string&) {
+        target = value;
+        return true;
+    };
+}
+
+bool isLanguageCode(const std::string& code) {
+    return code.size() == 2 && std::isalpha(static_cast<unsigned char>(code[0])) &&
+           std::isalpha(static_cast<unsigned char>(code[1]));
+}
+
+}  // namespace
+
+void LaunchOptions::addTo(CommandLine& commandLine) {
+    commandLine.addSwitch("--help", "show this help and exit", help);
+    commandLine.addSwitch("--headless", "run without a window and without sound", headless);
+    commandLine.addValue(
+        "--ticks", "N", "stop after N logic ticks (120 a second)",
+        CommandLine::wholeNumber("--ticks", 0, 1000000000ULL, [this](unsigned long long n) {
+            ticks = static_cast<long long>(n);
+        }));
+    commandLine.addValue("--screenshot", "FILE",
+                         "write the last frame drawn as a PNG when the run stops",
+                         text(screenshotPath));
+    commandLine.addValue("--assets", "DIR",
+                         "load the game's files from DIR (default: assets beside the program)",
+                         text(assetDir));
+    commandLine.addValue("--data-dir", "DIR", "keep the player's settings in DIR", text(dataDir));
+    commandLine.addValue("--lang", "xx", "use the language with this two-letter code",
+                         [this](const std::string& value, std::string& error) {
+                             if (!isLanguageCode(value)) {
+                                 error =
+                                     "--lang wants a two-letter language code such as de, "
+                                     "not \"" +
+                                     value + "\"";
+                                 return false;
+                             }
+                             language = value;
+                             return true;
+                         });
+    commandLine.addValue("--seed", "N", "seed the random numbers, for a reproducible run",
+                         CommandLine::wholeNumber("--seed", 0, ~0ULL, [this](unsigned long long n) {
+                             seed = n;
+                             hasSeed = true;
+                         }));
+    commandLine.addSwitch("--show-bodies",
+                          "draw the outline of every physics body on top of the frame", showBodies);
+    commandLine.addValue(
+        "--frame-every", "N", "with --headless: draw one frame every N ticks (default 30)",
+        CommandLine::wholeNumber("--frame-every", 1, 1000000ULL, [this](unsigned long long n) {
+            headlessFrameEvery = static_cast<int>(n);
+            frameEveryAsked = true;
+        }));
+    commandLine.addValue("--film", "DIR", "with --headless: also write every frame drawn into DIR",
+                         text(filmDir));
+    commandLine.addValue(
+        "--renderer", "KIND", "auto (default), accelerated or software; also BRINEHOOK_RENDERER",
+        [this](const std::string& value, std::string& error) {
+            RendererKind kind;
+            if (!parseRendererKind(value, kind)) {
+                error = "--renderer wants auto, accelerated or software, not \"" + value + "\"";
+                return false;
+            }
+            renderer = value;
+            return true;
+        });
+    // A flag that only means something headless is refused without it, rather than ignored.
+    commandLine.addCheck([this](std::string& error) {
+        if (headless) return true;
+        if (!filmDir.empty() || frameEveryAsked) {
+            error = std::string(filmDir.empty() ? "--frame-every" : "--film") +
+                    " works only with --headless";
+            return false;
+        }
+        return true;
+    });
+}
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+class CommandLine;
+
+// What the command line asked of the engine. The game adds options of its own (see
+// ApplicationDelegate::addCommandLineOptions).
+struct LaunchOptions {
+    bool help = false;
+    bool headless = false;
+    long long ticks = -1;  // stop after this many ticks; -1 runs until the player quits
+    std::string screenshotPath;
+    std::string assetDir;  // empty: the "assets" folder beside the executable
+    std::string dataDir;
+    std::string language;
+    bool hasSeed = false;
+    unsigned long long seed = 0;
+    bool showBodies = false;  // outline every physics body on top of the frame
+    // Headless runs draw now and then (nobody watches), so that drawing is still exercised; a
+    // soak run draws less often still.
+    int headlessFrameEvery = 30;
+    bool frameEveryAsked = false;  // --frame-every was given
+    // With --headless: every frame drawn is also written here as frame-TICK.png, to look at a run.
+    std::string filmDir;
+    // "auto", "accelerated" or "software" (see RendererChoice); empty: BRINEHOOK_RENDERER says.
+    std::string renderer;
+
+    // Registers the engine's options, read into this object, and their rules.
+    void addTo(CommandLine& commandLine);
+};
+
+}  // namespace engine
