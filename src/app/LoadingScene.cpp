@@ -26,6 +26,10 @@ LoadingScene* LoadingScene::create() {
     return scene;
 }
 
+void LoadingScene::preloadFirstPictures() {
+    TextureCache::instance().preload({kLogoPicture, kSplashPicture});
+}
+
 bool LoadingScene::init() {
     if (!Scene::init()) return false;
     const Size visible = Stage::instance().getVisibleSize();

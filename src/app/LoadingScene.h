@@ -24,6 +24,9 @@ public:
     static constexpr int kLoadingTextTag = 13;
 
     static LoadingScene* create();
+    // Starts decoding the logo and the splash on the texture cache's workers, before the scene
+    // is made (while the window and its renderer are).
+    static void preloadFirstPictures();
     bool init() override;
 
     // One preloading step; loads nothing while the splash is still showing.

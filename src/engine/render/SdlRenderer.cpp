@@ -7,18 +7,6 @@
 
 namespace engine {
 
-void SdlRenderer::beginFrame(Size pixelSize, Size layoutSize, Color4B clearColor) {
-    fit_ = ViewFit::compute(pixelSize, layoutSize);
-    target_ = pixelSize;
-    batchTexture_ = nullptr;
-    vertices_.clear();
-    indices_.clear();
-    batches_ = 0;
-    copies_ = 0;
-    SDL_SetRenderDrawColor(renderer_, clearColor.r, clearColor.g, clearColor.b, clearColor.a);
-    SDL_RenderClear(renderer_);
-}
-
 namespace {
 
 // SDL's software renderer (2.26) can crash on textured triangles that cover a large part of
@@ -69,10 +57,6 @@ void appendSplit(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, 
     appendSplit(ab, bc, ca, target, vertices, indices, depth - 1);
 }
 
-}  // namespace
-
-namespace {
-
 // A picture at least this large (in source pixels) whose opaque rows are at least this many,
 // and a quarter of it, is copied in three pieces: its opaque body unblended, the rest blended.
 constexpr int kSplitArea = 256 * 256;
@@ -108,6 +92,21 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
     SDL_RendererInfo info{};
     software_ = renderer && SDL_GetRendererInfo(renderer, &info) == 0 &&
                 (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+void SdlRenderer::beginFrame(Size pixelSize, Size layoutSize, Color4B clearColor) {
+    fit_ = ViewFit::compute(pixelSize, layoutSize);
+    target_ = pixelSize;
+    clearColour_ = clearColor;
+    cleared_ = false;
+    commands_.clear();
+    vertices_.clear();
+    indices_.clear();
+    batchTexture_ = nullptr;
+    batchFirst_ = 0;
+    batches_ = 0;
+    copies_ = 0;
+    hidden_ = 0;
 }
 
 void SdlRenderer::drawTriangles(Texture* texture, const Vertex* vertices, int vertexCount,
@@ -185,11 +184,7 @@ bool SdlRenderer::copyQuad(Texture* texture, const Vertex* q) {
     // The software renderer turns and flips a copy through scratch surfaces of the whole
     // stretched picture: a huge one goes to the triangles, which are clipped to the target.
     if (software_ && (turned || flipped) && w * h > kLargestTurnedCopy) return false;
-    SDL_Texture* device = texture->getDeviceTexture();
-    if (!device) return true;  // reported by the texture; nothing to draw with
-    flush();
-    SDL_SetTextureColorMod(device, colour.r, colour.g, colour.b);
-    SDL_SetTextureAlphaMod(device, colour.a);
+    closeBatch();
     const bool opaque = colour.a == 255 && coverage.opaque;
 
     if (!turned) {
@@ -207,13 +202,14 @@ bool SdlRenderer::copyQuad(Texture* texture, const Vertex* q) {
         const bool split = colour.a == 255 && !opaque && src.w * src.h >= kSplitArea &&
                            body >= kSplitRows && body * 4 >= src.h;
         if (!split) {
-            copyRows(device, src, dst, flipX, flipY, src.y, src.y + src.h,
+            copyRows(texture, colour, src, dst, flipX, flipY, src.y, src.y + src.h,
                      opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
             return true;
         }
-        copyRows(device, src, dst, flipX, flipY, src.y, bodyTop, SDL_BLENDMODE_BLEND);
-        copyRows(device, src, dst, flipX, flipY, bodyTop, bodyBottom, SDL_BLENDMODE_NONE);
-        copyRows(device, src, dst, flipX, flipY, bodyBottom, src.y + src.h, SDL_BLENDMODE_BLEND);
+        copyRows(texture, colour, src, dst, flipX, flipY, src.y, bodyTop, SDL_BLENDMODE_BLEND);
+        copyRows(texture, colour, src, dst, flipX, flipY, bodyTop, bodyBottom, SDL_BLENDMODE_NONE);
+        copyRows(texture, colour, src, dst, flipX, flipY, bodyBottom, src.y + src.h,
+                 SDL_BLENDMODE_BLEND);
         return true;
     }
 
@@ -222,13 +218,14 @@ bool SdlRenderer::copyQuad(Texture* texture, const Vertex* q) {
     const bool mirrored = right.x * down.y - right.y * down.x < 0;
     const Vec2 centre = (a + c) * 0.5f;
     const SDL_FRect dst{centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
-    copy(device, src, dst, angle, mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE,
-         opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    addCopy(texture, colour, src, dst, angle, mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE,
+            opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     return true;
 }
 
-void SdlRenderer::copyRows(SDL_Texture* device, const SDL_Rect& src, const SDL_FRect& dst,
-                           bool flipX, bool flipY, int top, int bottom, SDL_BlendMode blend) {
+void SdlRenderer::copyRows(Texture* texture, Color4B colour, const SDL_Rect& src,
+                           const SDL_FRect& dst, bool flipX, bool flipY, int top, int bottom,
+                           SDL_BlendMode blend) {
     if (bottom <= top) return;
     // Where a source row lands: the destination is the source stretched, upside down if flipped.
     const float perRow = dst.h / static_cast<float>(src.h);
@@ -242,25 +239,28 @@ void SdlRenderer::copyRows(SDL_Texture* device, const SDL_Rect& src, const SDL_F
     const SDL_FRect to{dst.x, std::min(a, b), dst.w, std::abs(b - a)};
     if (to.h <= 0) return;
     const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
-    copy(device, part, to, 0.0, static_cast<SDL_RendererFlip>(flip), blend);
+    addCopy(texture, colour, part, to, 0.0, static_cast<SDL_RendererFlip>(flip), blend);
 }
 
-void SdlRenderer::copy(SDL_Texture* device, const SDL_Rect& src, const SDL_FRect& dst, double angle,
-                       SDL_RendererFlip flip, SDL_BlendMode blend) {
-    SDL_SetTextureBlendMode(device, blend);
-    if (angle == 0.0 && flip == SDL_FLIP_NONE) {
-        SDL_RenderCopyF(renderer_, device, &src, &dst);
-    } else {
-        SDL_RenderCopyExF(renderer_, device, &src, &dst, angle, nullptr, flip);
-    }
-    ++copies_;
+void SdlRenderer::addCopy(Texture* texture, Color4B colour, const SDL_Rect& src,
+                          const SDL_FRect& dst, double angle, SDL_RendererFlip flip,
+                          SDL_BlendMode blend) {
+    Command command;
+    command.texture = texture;
+    command.src = src;
+    command.dst = dst;
+    command.angle = angle;
+    command.flip = flip;
+    command.blend = blend;
+    command.colour = colour;
+    commands_.push_back(std::move(command));
 }
 
 void SdlRenderer::appendTriangles(Texture* texture, const Vertex* vertices, int vertexCount,
                                   const int* indices, int indexCount) {
     if (vertexCount <= 0 || indexCount <= 0) return;
     if (texture != batchTexture_) {
-        flush();
+        closeBatch();
         batchTexture_ = texture;
     }
     const int base = static_cast<int>(vertices_.size());
@@ -286,29 +286,87 @@ void SdlRenderer::appendTriangles(Texture* texture, const Vertex* vertices, int 
     }
 }
 
-void SdlRenderer::flush() {
-    if (indices_.empty()) return;
-    SDL_Texture* device = batchTexture_ ? batchTexture_->getDeviceTexture() : nullptr;
-    if (!batchTexture_ || device) {
-        if (device) {
-            // A copy may have left its own modulation and blending on the texture.
-            SDL_SetTextureColorMod(device, 255, 255, 255);
-            SDL_SetTextureAlphaMod(device, 255);
-            SDL_SetTextureBlendMode(device, SDL_BLENDMODE_BLEND);
-        }
-        // Plain opaque shapes need no blending, and the software renderer fills a blended
-        // triangle through a scratch surface of its own: far slower.
-        const bool opaqueShapes =
-            !device && std::all_of(vertices_.begin(), vertices_.end(),
-                                   [](const SDL_Vertex& v) { return v.color.a == 255; });
-        if (opaqueShapes) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-        SDL_RenderGeometry(renderer_, device, vertices_.data(), static_cast<int>(vertices_.size()),
-                           indices_.data(), static_cast<int>(indices_.size()));
-        if (opaqueShapes) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-        ++batches_;
+void SdlRenderer::closeBatch() {
+    const int count = static_cast<int>(indices_.size()) - batchFirst_;
+    if (count > 0) {
+        Command command;
+        command.texture = batchTexture_;
+        command.triangles = true;
+        command.first = batchFirst_;
+        command.count = count;
+        commands_.push_back(std::move(command));
     }
+    batchFirst_ = static_cast<int>(indices_.size());
+    batchTexture_ = nullptr;
+}
+
+bool SdlRenderer::coversTarget(const Command& command) const {
+    return !command.triangles && command.blend == SDL_BLENDMODE_NONE && command.angle == 0.0 &&
+           command.dst.x <= 0 && command.dst.y <= 0 &&
+           command.dst.x + command.dst.w >= target_.width &&
+           command.dst.y + command.dst.h >= target_.height;
+}
+
+void SdlRenderer::flush() {
+    closeBatch();
+    std::size_t start = 0;
+    for (std::size_t i = commands_.size(); i-- > 0;) {
+        if (coversTarget(commands_[i])) {
+            start = i;
+            break;
+        }
+    }
+    const bool covered = !commands_.empty() && coversTarget(commands_[start]);
+    if (!cleared_ && !covered) {
+        SDL_SetRenderDrawColor(renderer_, clearColour_.r, clearColour_.g, clearColour_.b,
+                               clearColour_.a);
+        SDL_RenderClear(renderer_);
+    }
+    cleared_ = true;
+    hidden_ += static_cast<int>(start);
+    for (std::size_t i = start; i < commands_.size(); ++i) send(commands_[i]);
+    commands_.clear();
     vertices_.clear();
     indices_.clear();
+    batchFirst_ = 0;
+}
+
+void SdlRenderer::send(const Command& command) {
+    Texture* texture = command.texture.get();
+    SDL_Texture* device = texture ? texture->getDeviceTexture() : nullptr;
+    if (texture && !device) return;  // reported by the texture; nothing to draw with
+    if (!command.triangles) {
+        SDL_SetTextureColorMod(device, command.colour.r, command.colour.g, command.colour.b);
+        SDL_SetTextureAlphaMod(device, command.colour.a);
+        SDL_SetTextureBlendMode(device, command.blend);
+        if (command.angle == 0.0 && command.flip == SDL_FLIP_NONE) {
+            SDL_RenderCopyF(renderer_, device, &command.src, &command.dst);
+        } else {
+            SDL_RenderCopyExF(renderer_, device, &command.src, &command.dst, command.angle, nullptr,
+                              command.flip);
+        }
+        ++copies_;
+        return;
+    }
+    const int* indices = indices_.data() + command.first;
+    bool opaqueShapes = !device;
+    if (device) {
+        // A copy may have left its own modulation and blending on the texture.
+        SDL_SetTextureColorMod(device, 255, 255, 255);
+        SDL_SetTextureAlphaMod(device, 255);
+        SDL_SetTextureBlendMode(device, SDL_BLENDMODE_BLEND);
+    } else {
+        // Plain opaque shapes need no blending, and the software renderer fills a blended
+        // triangle through a scratch surface of its own: far slower.
+        for (int i = 0; i < command.count && opaqueShapes; ++i) {
+            opaqueShapes = vertices_[static_cast<std::size_t>(indices[i])].color.a == 255;
+        }
+    }
+    if (opaqueShapes) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_RenderGeometry(renderer_, device, vertices_.data(), static_cast<int>(vertices_.size()),
+                       indices, command.count);
+    if (opaqueShapes) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    ++batches_;
 }
 
 }  // namespace engine
