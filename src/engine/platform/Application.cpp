@@ -41,9 +41,7 @@ Application* gInstance = nullptr;
 constexpr int kHeadlessWidth = 1920;
 constexpr int kHeadlessHeight = 1080;
 // A frame that comes later than this many ticks drops the rest of its time (the game slows).
-// 0.1 s: a frame that takes up to 50 ms to draw (the software renderer in a large window), plus
-// the ticks it owes, never drops any.
-constexpr int kMaxCatchUpTicks = 12;
+constexpr int kMaxCatchUpTicks = FrameClock::kLoopCatchUp;
 }  // namespace
 
 struct Application::Impl {

@@ -89,6 +89,14 @@ RendererPick tryAcceleratedRenderer(SDL_Window* window, RendererKind kind, Uint3
         pick.reason = std::string("no accelerated renderer: ") + SDL_GetError();
         return pick;
     }
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE)) {
+        // SDL_RENDER_DRIVER can make SDL hand out its software renderer all the same.
+        SDL_DestroyRenderer(renderer);
+        pick.failed = true;
+        pick.reason = "no accelerated renderer: SDL offers only its software renderer";
+        return pick;
+    }
     const std::string name = rendererName(renderer);
     const std::string gl = glRendererString(renderer);
     const std::string what = gl.empty() ? name : name + " on " + gl;
@@ -117,10 +125,8 @@ RendererPick tryAcceleratedRenderer(SDL_Window* window, RendererKind kind, Uint3
 }
 
 void reportSoftwareFallback(const std::string& reason) {
-    static bool said = false;
-    if (said) return;
-    said = true;
-    reportAlways(reason + "; drawing with the software renderer");
+    // Once: every headless host of a test program would say it again.
+    reportProblem(reason + "; drawing with the software renderer");
 }
 
 }  // namespace engine
