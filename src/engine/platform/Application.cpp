@@ -25,6 +25,7 @@
 #include "engine/platform/CommandLine.h"
 #include "engine/platform/EventRouter.h"
 #include "engine/platform/FrameClock.h"
+#include "engine/platform/MemoryTuning.h"
 #include "engine/platform/OffscreenTarget.h"
 #include "engine/platform/RunCosts.h"
 #include "engine/render/FontCache.h"
@@ -257,6 +258,7 @@ bool Application::parseCommandLine(int argc, const char* const* argv, LaunchOpti
 
 int Application::run(int argc, char** argv) {
     impl_->launchCounter = SDL_GetPerformanceCounter();
+    tuneMemory();
     CommandLine commandLine;
     options_.addTo(commandLine);
     delegate_.addCommandLineOptions(commandLine);

@@ -13,6 +13,7 @@
 #include "engine/input/TouchDispatcher.h"
 #include "engine/platform/BodyOutlines.h"
 #include "engine/platform/EventRouter.h"
+#include "engine/platform/MemoryTuning.h"
 #include "engine/platform/OffscreenTarget.h"
 #include "engine/render/FontCache.h"
 #include "engine/render/RenderDevice.h"
@@ -53,6 +54,7 @@ struct HeadlessHost::Impl {
 
 HeadlessHost::HeadlessHost(int widthPx, int heightPx, const std::string& assetRoot)
     : impl_(std::make_unique<Impl>()) {
+    tuneMemory();
     SDL_Init(SDL_INIT_EVENTS);
     IMG_Init(IMG_INIT_PNG);
     if (!TTF_WasInit()) TTF_Init();
