@@ -62,7 +62,12 @@ void PictureLoader::work() {
     std::unique_lock<std::mutex> hold(lock_);
     for (;;) {
         wake_.wait(hold, [&] { return stopping_ || !order_.empty(); });
-        if (stopping_) return;
+        if (stopping_) {
+            // SDL keeps an error text per thread (a broken picture sets it) and frees it only for
+            // threads of its own.
+            SDL_TLSCleanup();
+            return;
+        }
         const std::string path = std::move(order_.front());
         order_.pop_front();
         auto found = entries_.find(path);
