@@ -25,8 +25,10 @@ RendererKind rendererKindFromEnvironment();
 // The threads llvmpipe will draw with: LP_NUM_THREADS when set, else one per core.
 int softwareGlThreads();
 // From this many threads on, llvmpipe draws a game frame faster than the software renderer
-// (bench_game's BM_GameFrame on both, 1920 x 1080).
-constexpr int kSoftwareGlThreadsToWin = 3;
+// (bench_game's BM_GameFrame on both at 1920 x 1080: with 8 threads llvmpipe still took 19-23 ms
+// where the software renderer took 12-19, with 15 it took 13-22). Below, the software renderer
+// is faster and keeps the other cores free.
+constexpr int kSoftwareGlThreadsToWin = 12;
 
 // The renderer made, with SDL's name for it and why it was chosen.
 struct RendererPick {
