@@ -14,8 +14,10 @@ int clampToInt(long long value) {
     return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
 }
 
+// The stored name of each weapon code, in code order.
 constexpr const char* kWeaponKeys[] = {"none",   "toilet_pump", "sword",
                                        "pistol", "chainsaw",    "flamethrower"};
+static_assert(sizeof kWeaponKeys / sizeof kWeaponKeys[0] == WeaponFlameThrower + 1);
 constexpr int kWeaponKeyCount = sizeof kWeaponKeys / sizeof kWeaponKeys[0];
 
 engine::Settings& store() {
@@ -29,20 +31,21 @@ int Inventory::getCurrentCoins() {
 }
 
 void Inventory::addCoins(int amount) {
+    engine::Settings::Transaction step;  // another copy of the game cannot pay in between
     store().setInt(progress_keys::kCoins,
                    clampToInt(static_cast<long long>(getCurrentCoins()) + amount));
 }
 
 std::string Inventory::getKeyForWeapon(int code) {
-    if (code >= 2 && code < kWeaponKeyCount) return kWeaponKeys[code];
-    return kWeaponKeys[1];
+    if (code >= WeaponSword && code < kWeaponKeyCount) return kWeaponKeys[code];
+    return kWeaponKeys[WeaponToiletPump];
 }
 
-int Inventory::getCodeForWeapon(const std::string& key) {
-    for (int code = 1; code < kWeaponKeyCount; ++code) {
-        if (key == kWeaponKeys[code]) return code;
+WeaponCode Inventory::getCodeForWeapon(const std::string& key) {
+    for (int code = WeaponToiletPump; code < kWeaponKeyCount; ++code) {
+        if (key == kWeaponKeys[code]) return static_cast<WeaponCode>(code);
     }
-    return 0;
+    return WeaponNone;
 }
 
 bool Inventory::isWeaponUnlocked(int code) {
@@ -57,11 +60,19 @@ void Inventory::equipWeapon(int code) {
     store().setString(progress_keys::kCurrentWeapon, getKeyForWeapon(code));
 }
 
-int Inventory::getCurrentWeapon() {
+void Inventory::collectWeapon(int code) {
+    engine::Settings::Transaction step;
+    unlockWeapon(code);
+    equipWeapon(code);
+}
+
+WeaponCode Inventory::getCurrentWeapon() {
     return getCodeForWeapon(store().getString(progress_keys::kCurrentWeapon, kWeaponKeys[0]));
 }
 
 int Inventory::buyWeapon(int code, int price, int requiredUserLevel) {
+    // Paid, unlocked and equipped together or not at all; the coins read belong to the step.
+    engine::Settings::Transaction step;
     const int coins = getCurrentCoins();
     if (coins < price) return NOT_ENOUGH_COINS;
     if (UserProgress::getUserLevel() < requiredUserLevel) return NOT_ENOUGH_LEVEL;

@@ -6,6 +6,7 @@
 
 #include "data/Inventory.h"
 #include "data/LevelManager.h"
+#include "data/LevelPayout.h"
 #include "data/UserProgress.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/FormatPath.h"
@@ -14,6 +15,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureCache.h"
 #include "engine/ui/Button.h"
+#include "game/GameScene.h"
 #include "scenes/LevelSelectionScene.h"
 #include "scenes/Roulette.h"
 #include "scenes/ShellKit.h"
@@ -42,6 +44,11 @@ LevelEndScene* LevelEndScene::createLevelEndScene(int coins, int score, int maxS
     });
     if (scene) scene->scheduleUpdate();
     return scene;
+}
+
+engine::Scene* LevelEndScene::createFor(const LevelResult& result) {
+    return createLevelEndScene(result.runCoins, result.runScore, result.runMaxScore,
+                               result.startIsland);
 }
 
 bool LevelEndScene::initLevelEndScene(int coins, int score, int maxScore, int island) {
@@ -95,7 +102,7 @@ bool LevelEndScene::initLevelEndScene(int coins, int score, int maxScore, int is
     coinPanel = makeSprite("images/UI/scoreBackground.png");
     place(background, coinPanel, 0.5f, 0.75f, 0.5f * h, 4);
     const Size panel = coinPanel->getContentSize();
-    coinLabel = Label::create(std::to_string(Inventory::getCurrentCoins()), kFont, 100.0f);
+    coinLabel = Label::create(std::to_string(Inventory::getCurrentCoins()), kGameFont, 100.0f);
     coinLabel->setAlignment(TextAlignment::Left);
     coinLabel->enableOutline({0, 0, 0, 255}, 4);
     coinLabel->setPosition(0.6f * panel.width, 0.5f * panel.height);
@@ -170,7 +177,8 @@ void LevelEndScene::startPanels() {
 }
 
 void LevelEndScene::payCoins() {
-    Inventory::addCoins(runCoins);
+    // The experience is paid with the coins, in one step, and only shown when its panel is in.
+    leveledUp_ = LevelPayout::pay(runCoins, static_cast<int>(runScore));
     coinLabel->setString(std::to_string(Inventory::getCurrentCoins()));
 
     Label* gain = makeLabel("+" + std::to_string(runCoins), 50.0f);
@@ -189,10 +197,9 @@ void LevelEndScene::payCoins() {
 
 void LevelEndScene::payExperience() {
     const int points = static_cast<int>(runScore);
-    const bool leveledUp = UserProgress::addXP(points);
     const int level = UserProgress::getUserLevel();
     if (xpDisplay) {
-        xpDisplay->goToValues(level, points, UserProgress::getTotalXPForNextLvl(level), leveledUp);
+        xpDisplay->goToValues(level, points, UserProgress::getTotalXPForNextLvl(level), leveledUp_);
     }
 }
 

@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
         LabelSizeCase{"wrapped with an outline", "one two three four five six seven", 200, 3, 0},
         LabelSizeCase{"a word too long for the line is cut",
                       "abcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvwxyz", 300, 0, 0}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+    [](const auto& test) { return "case" + std::to_string(test.index); });
 
 TEST_F(LabelTest, OutlineMakesTheLabelWiderByTwiceItsWidth) {
     Label* plain = Label::create("Brinehook", kFont, 48);

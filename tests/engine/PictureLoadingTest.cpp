@@ -10,7 +10,7 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
 #include "engine/files/AssetFiles.h"
-#include "engine/render/PictureFile.h"
+#include "engine/render/DecodedPicture.h"
 #include "engine/render/PictureLoader.h"
 #include "engine/render/TextureCache.h"
 

@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
         ClockCase{"a long stall catches up only up to the cap, then time goes on normally",
                   {1.0, 1 / 60.0},
                   {8, 2}}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+    [](const auto& test) { return "case" + std::to_string(test.index); });
 
 TEST(PlatformClock, FramesThatTakeUpTo50MsToDrawDropNoTicks) {
     // The loop's own cap; each tick of a busy fight costs 2 ms on top of the drawing.

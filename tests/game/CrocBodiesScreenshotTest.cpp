@@ -7,7 +7,7 @@
 #include "engine/core/Renderer.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/CommandLine.h"
-#include "game/GameTags.h"
+#include "objects/GameTags.h"
 #include "objects/enemies/BabyCroc.h"
 #include "objects/enemies/BabyCrocSwarm.h"
 #include "objects/enemies/Crocodile.h"
@@ -61,7 +61,9 @@ protected:
             }
         }
         EXPECT_GT(red, 0) << name;
-        if (enemy->getChildByTag(TagEnemyWeakPoint)) EXPECT_GT(green, 0) << name;
+        if (enemy->getChildByTag(TagEnemyWeakPoint)) {
+            EXPECT_GT(green, 0) << name;
+        }
     }
 };
 

@@ -137,18 +137,18 @@ TEST_P(GuiScreenshotTest, FairyCastingAndAngelRising) {
     LevelManager::setCurrentIsland(2);
     LevelsInfo::getInstance()->reset();
     GameScene* game = GameScene::createScene();
-    ASSERT_TRUE(game && game->fairy);
+    ASSERT_TRUE(game && game->getFairy());
     engine::Stage::instance().replaceScene(game);
     engine::Stage::instance().applySceneChanges();
     engine::resetReportedProblems();
-    game->fairy->doMagic([] {});
+    game->getFairy()->doMagic([] {});
     PirateAngel* angel = PirateAngel::createPirateAngel();
     ASSERT_TRUE(angel);
     angel->setPosition(1300.0f, 0.0f);
     game->addChild(angel, GameScene::kZPlay);
     angel->runAction(engine::MoveBy::create(2.0f, {0.0f, 1.1f * visibleSize().height}));
     runSeconds(2.05f);
-    EXPECT_TRUE(game->fairy->armatureDisplay);
+    EXPECT_TRUE(game->getFairy()->armatureDisplay);
     EXPECT_TRUE(angel->armatureDisplay);
     EXPECT_EQ(engine::reportedProblemCount(), 0);
     save("fairy-and-angel");
@@ -156,4 +156,4 @@ TEST_P(GuiScreenshotTest, FairyCastingAndAngelRising) {
 
 INSTANTIATE_TEST_SUITE_P(Frames, GuiScreenshotTest,
                          ::testing::Values(Frame{1920, 1080}, Frame{1920, 768}),
-                         [](const auto& info) { return std::to_string(info.param.height); });
+                         [](const auto& test) { return std::to_string(test.param.height); });

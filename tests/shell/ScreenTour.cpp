@@ -121,6 +121,6 @@ TEST_P(ScreenTour, LevelEnd) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ScreenTour, ::testing::Values(Shape{1920, 1080}, Shape{1920, 768}),
-                         [](const auto& info) { return std::to_string(info.param.height); });
+                         [](const auto& test) { return std::to_string(test.param.height); });
 
 }  // namespace

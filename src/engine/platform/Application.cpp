@@ -18,6 +18,7 @@
 #include "engine/core/Stage.h"
 #include "engine/files/AssetFiles.h"
 #include "engine/files/Device.h"
+#include "engine/files/PictureFile.h"
 #include "engine/input/KeyboardDispatcher.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/platform/ApplicationDelegate.h"
@@ -27,7 +28,9 @@
 #include "engine/platform/FrameClock.h"
 #include "engine/platform/MemoryTuning.h"
 #include "engine/platform/OffscreenTarget.h"
+#include "engine/platform/RecordAndReplay.h"
 #include "engine/platform/RunCosts.h"
+#include "engine/platform/StartupChecks.h"
 #include "engine/render/FontCache.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/SdlRenderer.h"
@@ -38,6 +41,7 @@ namespace engine {
 
 namespace {
 Application* gInstance = nullptr;
+constexpr const char* kHeadlessHint = "; run with --headless to play without a window";
 // Offscreen frames are the design size.
 constexpr int kHeadlessWidth = 1920;
 constexpr int kHeadlessHeight = 1080;
@@ -56,6 +60,8 @@ struct Application::Impl {
     bool filmFailed = false;
     bool showBodies = false;
     LoopHooks hooks;
+    RecordAndReplay capture;
+    long long ticksDone = 0;
     RunCosts costs;
     Uint64 launchCounter = 0;
 
@@ -66,10 +72,12 @@ struct Application::Impl {
 
     // One logic tick, with the driver's turn before it and its cost measured.
     void tick(Stage& stage) {
+        capture.beforeTick(ticksDone);
         if (hooks.beforeTick) hooks.beforeTick();
         const Uint64 start = SDL_GetPerformanceCounter();
         stage.tick();
         costs.ticks.add(secondsSince(start) * 1e6);
+        capture.afterTick(++ticksDone);
     }
     bool driverWantsStop() const { return hooks.shouldStop && hooks.shouldStop(); }
 
@@ -96,9 +104,14 @@ struct Application::Impl {
             wh = ph;
         }
         if (pw <= 0 || ph <= 0) return;
-        Stage::instance().setFrameSize({static_cast<float>(pw), static_cast<float>(ph)});
-        Device::setFrameWidth(pw);
+        // A replay keeps the recorded run's frame (the visible area follows it).
+        setFrame(capture.frameSize({static_cast<float>(pw), static_cast<float>(ph)}, ticksDone));
         router.setWindowSize({static_cast<float>(ww), static_cast<float>(wh)});
+    }
+
+    void setFrame(Size pixels) {
+        Stage::instance().setFrameSize(pixels);
+        Device::setFrameWidth(static_cast<int>(pixels.width));
     }
 
     void drawFrame() {
@@ -129,8 +142,15 @@ bool Application::createView(const std::string& name) {
     if (stage.hasView()) return true;
     RendererKind kind = rendererKindFromEnvironment();
     if (!options_.renderer.empty()) parseRendererKind(options_.renderer, kind);
+    // A replay is drawn at the recorded run's frame size (its first one).
+    const Size recorded = impl_->capture.replayFrame();
+    const bool replayFrame = recorded.width > 0 && recorded.height > 0;
     if (options_.headless) {
-        if (!impl_->offscreen.create(kHeadlessWidth, kHeadlessHeight, kind)) return false;
+        if (!impl_->offscreen.create(
+                replayFrame ? static_cast<int>(recorded.width) : kHeadlessWidth,
+                replayFrame ? static_cast<int>(recorded.height) : kHeadlessHeight, kind)) {
+            return false;
+        }
         impl_->costs.renderer = impl_->offscreen.rendererName();
         impl_->costs.rendererReason = impl_->offscreen.rendererReason();
     } else {
@@ -142,6 +162,10 @@ bool Application::createView(const std::string& name) {
         if (h > usable.h * 85 / 100) {
             h = usable.h * 85 / 100;
             w = h * 16 / 9;
+        }
+        if (replayFrame) {
+            w = static_cast<int>(recorded.width);
+            h = static_cast<int>(recorded.height);
         }
         impl_->window =
             SDL_CreateWindow(name.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
@@ -179,10 +203,10 @@ bool Application::createView(const std::string& name) {
 
 void Application::setWindowIcon(const std::string& assetPath) {
     if (!impl_->window || assetPath.empty()) return;
-    SDL_RWops* stream = AssetFiles::openFile(assetPath);
-    SDL_Surface* icon = stream ? IMG_Load_RW(stream, 1) : nullptr;
+    std::string error;
+    SDL_Surface* icon = PictureFile::load(assetPath, error);
     if (!icon) {
-        reportProblem("missing window icon \"" + assetPath + "\"");
+        reportProblem("window icon: " + error);
         return;
     }
     SDL_SetWindowIcon(impl_->window, icon);
@@ -271,10 +295,19 @@ int Application::run(int argc, char** argv) {
         std::fputs(commandLine.usage().c_str(), stdout);
         return 0;
     }
+    if (options_.version) {
+        std::puts(delegate_.versionText().c_str());
+        return 0;
+    }
+    if (!impl_->capture.prepare(options_, delegate_, error)) {
+        reportAlways(error);
+        return 1;
+    }
     if (!options_.filmDir.empty() && !prepareFilmFolder()) return 1;
 
     impl_->showBodies = options_.showBodies;
     if (!options_.assetDir.empty()) AssetFiles::setRoot(options_.assetDir);
+    if (!checkAssetFolder()) return 1;
     if (!options_.dataDir.empty()) Settings::setDataDirectory(options_.dataDir);
     if (!options_.language.empty()) Device::setLanguageOverride(options_.language);
     if (options_.hasSeed) {
@@ -282,10 +315,19 @@ int Application::run(int argc, char** argv) {
     } else {
         Random::seedFresh();
     }
+    if (!impl_->capture.start(delegate_, error)) {
+        reportAlways(error);
+        return 1;
+    }
 
     const Uint32 systems = options_.headless ? SDL_INIT_EVENTS : SDL_INIT_VIDEO | SDL_INIT_EVENTS;
     if (SDL_Init(systems) != 0) {
-        reportAlways(std::string("cannot start SDL: ") + SDL_GetError());
+        reportAlways(std::string("cannot start SDL: ") + SDL_GetError() +
+                     (options_.headless ? "" : kHeadlessHint));
+        return 1;
+    }
+    if (!options_.headless && !checkDisplay()) {
+        SDL_Quit();
         return 1;
     }
     IMG_Init(IMG_INIT_PNG);
@@ -305,6 +347,14 @@ int Application::run(int argc, char** argv) {
     router.setDelegate(&delegate_);
     router.setHooks({[this] { toggleFullscreen(); }, [this] { impl_->screenshotRequested = true; },
                      [this] { impl_->updateFrameSize(); }});
+    impl_->capture.attach(router, [this](Size pixels) {
+        // A replayed resize: the window follows, so that the replay looks as the run did.
+        impl_->setFrame(pixels);
+        if (impl_->window) {
+            SDL_SetWindowSize(impl_->window, static_cast<int>(pixels.width),
+                              static_cast<int>(pixels.height));
+        }
+    });
 
     int exitCode = 0;
     Stage& stage = Stage::instance();
@@ -315,6 +365,7 @@ int Application::run(int argc, char** argv) {
         stage.applySceneChanges();
         loop();
         if (impl_->hooks.loopEnded) impl_->hooks.loopEnded();
+        if (!impl_->capture.finish(impl_->ticksDone, delegate_)) exitCode = 1;
         if (!options_.screenshotPath.empty() && !saveScreenshot(options_.screenshotPath)) {
             exitCode = 1;
         }
@@ -324,12 +375,27 @@ int Application::run(int argc, char** argv) {
     return exitCode;
 }
 
+bool Application::checkAssetFolder() {
+    const std::string problem =
+        StartupChecks::assetFolderProblem(AssetFiles::getRoot(), delegate_.requiredAssetFiles());
+    if (!problem.empty()) reportAlways(problem + "; give the game's assets with --assets DIR");
+    return problem.empty();
+}
+
+bool Application::checkDisplay() {
+    const std::string problem = StartupChecks::displayProblem(SDL_GetCurrentVideoDriver(),
+                                                              SDL_GetHint(SDL_HINT_VIDEODRIVER));
+    if (!problem.empty()) reportAlways(problem + kHeadlessHint);
+    return problem.empty();
+}
+
 void Application::loop() {
     Stage& stage = Stage::instance();
     EventRouter& router = impl_->router;
     long long ticksRun = 0;
     auto limitReached = [&] {
-        return (options_.ticks >= 0 && ticksRun >= options_.ticks) || impl_->driverWantsStop();
+        return (options_.ticks >= 0 && ticksRun >= options_.ticks) || impl_->driverWantsStop() ||
+               impl_->capture.replayIsOver(impl_->ticksDone);
     };
 
     if (options_.headless) {

@@ -10,10 +10,11 @@ class CommandLine;
 // ApplicationDelegate::addCommandLineOptions).
 struct LaunchOptions {
     bool help = false;
+    bool version = false;
     bool headless = false;
     long long ticks = -1;  // stop after this many ticks; -1 runs until the player quits
     std::string screenshotPath;
-    std::string assetDir;  // empty: the "assets" folder beside the executable
+    std::string assetDir;  // empty: the installed tree, else the "assets" folder beside the program
     std::string dataDir;
     std::string language;
     bool hasSeed = false;
@@ -27,6 +28,9 @@ struct LaunchOptions {
     std::string filmDir;
     // "auto", "accelerated" or "software" (see RendererChoice); empty: BRINEHOOK_RENDERER says.
     std::string renderer;
+    // A run's input written to a file for a bug report, and such a file played back.
+    std::string recordPath;
+    std::string replayPath;
 
     // Registers the engine's options, read into this object, and their rules.
     void addTo(CommandLine& commandLine);

@@ -8,7 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/render/PictureFile.h"
+#include "engine/render/DecodedPicture.h"
 
 namespace engine {
 

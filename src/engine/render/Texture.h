@@ -5,7 +5,7 @@
 
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
-#include "engine/render/PictureFile.h"
+#include "engine/render/DecodedPicture.h"
 
 struct SDL_Surface;
 struct SDL_Texture;

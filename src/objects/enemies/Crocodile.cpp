@@ -2,13 +2,13 @@
 
 #include <new>
 
-#include "game/GameTags.h"
+#include "objects/GameTags.h"
 
 using namespace engine;
 
-Crocodile::Crocodile(Node* target, float speed) {
-    this->target = target;
-    this->speed = speed;
+Crocodile::Crocodile(Node* chased, float pace) {
+    target = chased;
+    speed = pace;
     canAttack = true;
 }
 

@@ -2,13 +2,13 @@
 
 #include <new>
 
-#include "game/GameTags.h"
+#include "objects/GameTags.h"
 
 using namespace engine;
 
-EelCroc::EelCroc(Node* target, float speed) {
-    this->target = target;
-    this->speed = speed;
+EelCroc::EelCroc(Node* chased, float pace) {
+    target = chased;
+    speed = pace;
     canAttack = true;
 }
 

@@ -3,7 +3,7 @@
 #include <new>
 
 #include "engine/audio/SoundPlayer.h"
-#include "game/GameTags.h"
+#include "objects/GameTags.h"
 
 using namespace engine;
 
@@ -16,8 +16,8 @@ Ghost* Ghost::createGhost(Node* target) {
     return ghost;
 }
 
-bool Ghost::initGhost(Node* target) {
-    this->target = target;
+bool Ghost::initGhost(Node* chased) {
+    target = chased;
     speed = 5.0f;
     canAttack = true;
     score = 2;

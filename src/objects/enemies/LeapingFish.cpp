@@ -2,13 +2,13 @@
 
 #include "engine/actions/RotateActions.h"
 #include "engine/physics/PhysicsBody.h"
-#include "game/GameTags.h"
+#include "objects/GameTags.h"
 
 using namespace engine;
 
-LeapingFish::LeapingFish(Node* target, float speed) {
-    this->target = target;
-    this->speed = speed;
+LeapingFish::LeapingFish(Node* chased, float pace) {
+    target = chased;
+    speed = pace;
     canAttack = true;
 }
 

@@ -3,13 +3,13 @@
 #include <new>
 
 #include "engine/skeleton/ArmatureDisplay.h"
-#include "game/GameTags.h"
+#include "objects/GameTags.h"
 
 using namespace engine;
 
-Orca::Orca(Node* target, float speed) {
-    this->target = target;
-    this->speed = speed;
+Orca::Orca(Node* chased, float pace) {
+    target = chased;
+    speed = pace;
     canAttack = true;
 }
 
