@@ -86,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CoverageCase{"one faint pixel still shows", 5, 5,
                                    [](int x, int y) { return x == 4 && y == 0 ? 0x00000001u : 0u; },
                                    coverage(false, 0, 0, 4, 0, 5, 1)}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+    [](const auto& param) { return "case" + std::to_string(param.index); });
 
 // A scratch asset tree with a few pictures of known sizes.
 class PictureFilesTest : public ::testing::Test {

@@ -148,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
                      s.setRotation(30.0f);
                  },
                  false}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+    [](const auto& param) { return "case" + std::to_string(param.index); });
 
 // SDL's software renderer draws the two triangles of an exact quarter turn mirrored across the
 // diagonal; the copy shows the picture turned clockwise, as the accelerated renderer does.

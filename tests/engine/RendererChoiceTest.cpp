@@ -137,7 +137,9 @@ TEST_P(HeadlessRendererTest, DrawsOnTheRendererAskedForAndReadsTheFrameBack) {
             // No accelerated renderer here (said once when one was asked for), or auto found
             // the software one faster: the software one draws.
             EXPECT_EQ(name, "software");
-            if (std::string(GetParam()) == "accelerated") EXPECT_EQ(reportedProblemCount(), 1);
+            if (std::string(GetParam()) == "accelerated") {
+                EXPECT_EQ(reportedProblemCount(), 1);
+            }
         }
         Scene* scene = Scene::create();
         Stage::instance().runWithScene(scene);

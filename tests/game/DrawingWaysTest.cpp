@@ -43,9 +43,9 @@ TEST_P(DrawingWays, CopiesShowWhatTheTrianglesShow) {
 INSTANTIATE_TEST_SUITE_P(Play, DrawingWays,
                          ::testing::Values(Moment{1, 1, 900}, Moment{2, 3, 1500},
                                            Moment{3, 2, 1500}, Moment{1, 5, 1200}),
-                         [](const auto& info) {
-                             return "level" + std::to_string(info.param.level) + "island" +
-                                    std::to_string(info.param.island);
+                         [](const auto& moment) {
+                             return "level" + std::to_string(moment.param.level) + "island" +
+                                    std::to_string(moment.param.island);
                          });
 
 }  // namespace

@@ -188,8 +188,8 @@ void Autoplayer::printSummary() const {
         "\"rss_start_kb\": %ld, \"rss_warm_kb\": %ld, \"rss_end_kb\": %ld, \"renderer\": \"%s\"}\n",
         summary.c_str(), costs.ticks.percentile(0.5), costs.ticks.percentile(0.99),
         costs.ticks.maximum(), costs.frames.percentile(0.5), costs.frames.percentile(0.99),
-        engine::RunCosts::peakResidentKb(), rssStartKb_, rssWarmKb_,
-        engine::RunCosts::residentKb(), jsonText(costs.renderer).c_str());
+        engine::RunCosts::peakResidentKb(), rssStartKb_, rssWarmKb_, engine::RunCosts::residentKb(),
+        jsonText(costs.renderer).c_str());
     std::fflush(stdout);
 }
 
