@@ -94,7 +94,11 @@ public:
 
     // Rope.
     void setupRopeSystem();
+    // Marks the line stale and holds the captain below the top of the screen; every tick.
     void updateRopeSystem();
+    // Draws the line into ropeCanvas, from the mast top through the segments to the captain;
+    // the canvas calls it when a frame is drawn.
+    void drawRopeLine();
     // Where the rope is tied: the top of the boat's mast, in scene coordinates.
     engine::Vec2 getMastTop() const;
 
