@@ -15,6 +15,7 @@ namespace {
 
 constexpr const char* kFont = "fonts/PirataOne-Regular.ttf";
 constexpr float kPressedScale = 0.9f;
+constexpr float kSmallestTitle = 60.0f;
 constexpr float kScreenMargin = 20.0f;  // above and below a map shrunk to fit
 
 engine::Sprite* picture(const std::string& path) {
@@ -62,8 +63,10 @@ bool PauseMenu::initPauseMenu(GameScene* scene) {
     backdrop->addChild(map);
 
     if (engine::Label* title = engine::Label::create(TolvanI18n::tr("pause"), kFont, 120.0f)) {
-        title->setPosition(0.47f * w, 0.7f * h);
+        // Between the play button and the island at the map's upper right.
+        title->setPosition(0.55f * w, 0.7f * h);
         title->setTextColor({142, 1, 11, 255});
+        title->setFitBox({0.2f * w, 0.13f * h}, kSmallestTitle);
         backdrop->addChild(title);
     }
 
