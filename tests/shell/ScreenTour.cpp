@@ -235,6 +235,9 @@ TEST_P(ScreenTour, Map) {
     LevelSelectionScene* map = show(LevelSelectionScene::createLevelSelectionScene());
     ticks(30);
     shot("map-fresh");
+    tap(map->islandButtons[4]);
+    ticks(12);
+    shot("map-locked-tap");
     LevelManager::setLastLevelIslandUnlocked(2, 3);
     LevelManager::setCurrentLevel(2);
     LevelManager::setCurrentIsland(3);
