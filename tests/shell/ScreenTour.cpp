@@ -304,6 +304,7 @@ TEST_P(ScreenTour, PauseAndGameOver) {
     GameScene* game = show(GameScene::createScene());
     seconds(4.0f);
     ASSERT_TRUE(game->gui && game->gui->pauseButton);
+    game->gui->displayScore(987654);  // a long run's score in its frame
     tap(game->gui->pauseButton);
     ticks(1);
     ASSERT_TRUE(game->isPaused());
