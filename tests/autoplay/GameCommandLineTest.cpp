@@ -107,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Refusal{"FrameEveryEmpty", {"--headless", "--frame-every", ""}},
                     Refusal{"FrameEveryTooLarge", {"--headless", "--frame-every", "10000000"}},
                     Refusal{"Unknown", {"--fly"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 // The program itself: a usage error exits 2 before anything runs; a film folder that cannot be
 // written is told once, and the run does not start.

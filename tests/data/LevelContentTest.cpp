@@ -286,6 +286,6 @@ INSTANTIATE_TEST_SUITE_P(
         KeywordCase{"right;", 0.6f, 0.13f, false, 0, ""},
         KeywordCase{"right; 7x", 0.6f, 0.13f, false, 7, ""},
         KeywordCase{"right;-2", 0.6f, 0.13f, false, -2, ""}, KeywordCase{"", 0, 0, false, 0, ""}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+    [](const auto& test) { return "case" + std::to_string(test.index); });
 
 }  // namespace

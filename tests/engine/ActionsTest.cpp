@@ -96,8 +96,9 @@ TEST_P(ActionTiming, EndsInItsTickOnExactValues) {
             EXPECT_NEAR(l.scaleY, c.mid.scaleY, 1e-4f) << "mid scale y";
             EXPECT_NEAR(l.opacity, c.mid.opacity, 1) << "mid opacity";
         }
-        if (t < c.endTick)
+        if (t < c.endTick) {
             ASSERT_EQ(node->getNumberOfRunningActions(), 1) << "ended early, tick " << t;
+        }
     }
     EXPECT_EQ(node->getNumberOfRunningActions(), 0);
     Looks l = looksOf(node);
@@ -184,9 +185,9 @@ INSTANTIATE_TEST_SUITE_P(
                    at({7, 8})},
         TimingCase{"Hide", [] { return Hide::create(); }, at({0, 0}), 0, {}, 1,
                    {{}, 0, 1, 1, 255, false}}),
-    [](const auto& info) {
+    [](const auto& test) {
         std::string name;
-        for (const char* p = info.param.name; *p; ++p) name += std::isalnum(*p) ? *p : '_';
+        for (const char* p = test.param.name; *p; ++p) name += std::isalnum(*p) ? *p : '_';
         return name;
     });
 

@@ -165,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SilentCase{"invisible ancestor",
                                  [](Button*, Node* holder) { holder->setVisible(false); }},
                       SilentCase{"paused", [](Button* b, Node*) { b->pause(); }}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+    [](const auto& test) { return "case" + std::to_string(test.index); });
 
 TEST_F(ButtonTest, DisabledButtonLetsTheTouchReachThePlayField) {
     button->setEnabled(false);

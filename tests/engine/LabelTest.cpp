@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
         LabelSizeCase{"wrapped with an outline", "one two three four five six seven", 200, 3, 0},
         LabelSizeCase{"a word too long for the line is cut",
                       "abcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvwxyz", 300, 0, 0}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+    [](const auto& test) { return "case" + std::to_string(test.index); });
 
 TEST_F(LabelTest, OutlineMakesTheLabelWiderByTwiceItsWidth) {
     Label* plain = Label::create("Brinehook", kFont, 48);
@@ -290,7 +290,7 @@ INSTANTIATE_TEST_SUITE_P(
                 30,
                 true,
                 false}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+    [](const auto& test) { return "case" + std::to_string(test.index); });
 
 TEST_F(LabelTest, FittedShortTextSitsInTheMiddleOfATallBox) {
     Label* label = Label::create("Rum", kFont, 40);

@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
              1,
              {10, 10},
              {-5, -5}}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+    [](const auto& test) { return "case" + std::to_string(test.index); });
 
 }  // namespace
 

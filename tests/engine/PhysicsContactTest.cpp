@@ -214,7 +214,7 @@ INSTANTIATE_TEST_SUITE_P(Physics, PhysicsPairTest,
                          ::testing::Values(PairSetup{"static-static", false, false},
                                            PairSetup{"static-dynamic", false, true},
                                            PairSetup{"dynamic-dynamic", true, true}),
-                         [](const auto& info) { return std::to_string(info.index); });
+                         [](const auto& test) { return std::to_string(test.index); });
 
 TEST(PhysicsContacts, AnswerFalseMeansNoPushAndCollisionMasksDecidePushing) {
     struct Case {

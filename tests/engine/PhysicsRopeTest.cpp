@@ -56,7 +56,9 @@ TEST_P(PhysicsRopeTest, HoldsTogetherUnderThrows) {
         for (PhysicsJointPin* pin : rig.limbPins) {
             float gap = pin->getCurrentDistance();
             worstPin = std::max(worstPin, gap);
-            if (tick > 10) ASSERT_LE(gap, 1.0f) << c.name << ": pin at tick " << tick;
+            if (tick > 10) {
+                ASSERT_LE(gap, 1.0f) << c.name << ": pin at tick " << tick;
+            }
         }
         for (Node* n : rig.segments) ASSERT_TRUE(isFinite(n->getPosition()));
         ASSERT_TRUE(isFinite(rig.captain->getPosition()));
@@ -74,4 +76,4 @@ INSTANTIATE_TEST_SUITE_P(Physics, PhysicsRopeTest,
                          ::testing::Values(RopeCase{"thin rope, 20 to 1", {5, 27}, 1},
                                            RopeCase{"thin rope, other throws", {5, 27}, 7},
                                            RopeCase{"thick rope", {12, 40}, 3}),
-                         [](const auto& info) { return "rope" + std::to_string(info.index); });
+                         [](const auto& test) { return "rope" + std::to_string(test.index); });

@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
         ClockCase{"a long stall catches up only up to the cap, then time goes on normally",
                   {1.0, 1 / 60.0},
                   {8, 2}}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+    [](const auto& test) { return "case" + std::to_string(test.index); });
 
 // --- the command line
 

@@ -214,7 +214,7 @@ TEST_P(SettingsDamageTest, MovesTheFileAsideAndStartsAFreshStore) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Damages, SettingsDamageTest, ::testing::ValuesIn(damages),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(SettingsTest, ASecondBreakageKeepsTheFirstKeptFile) {
     for (int round = 1; round <= 2; ++round) {

@@ -145,6 +145,6 @@ TEST_P(SkeletonCreatures, BuildsWithEveryAnimationAndDrawsASheet) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Creatures, SkeletonCreatures, ::testing::ValuesIn(creatures()),
-                         [](const auto& info) { return std::string(info.param.file); });
+                         [](const auto& test) { return std::string(test.param.file); });
 
 }  // namespace

@@ -145,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
                                               return static_cast<Node*>(parent);
                                           },
                                           {{10, 5}, {30, 5}, {30, 15}, {10, 15}}}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+    [](const auto& test) { return "case" + std::to_string(test.index); });
 
 TEST(SpriteDrawOrder, ZOrderThenArrivalWithNegativeZUnderTheParent) {
     // Each sprite is told apart by the red of its colour.
@@ -237,7 +237,7 @@ INSTANTIATE_TEST_SUITE_P(
                       OpacityCase{"both cascade", 128, 128, 255, true, true, 64, 64},
                       OpacityCase{"only the child cascades", 128, 128, 255, false, true, 128, 128},
                       OpacityCase{"a faint parent makes all faint", 2, 128, 255, true, true, 1, 1}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+    [](const auto& test) { return "case" + std::to_string(test.index); });
 
 // Pictures loaded from files, through a headless host and a scratch asset tree.
 class SpritePictureTest : public ::testing::Test {

@@ -146,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
                                      other->addChild(n);
                                      n->release();
                                  }}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+    [](const auto& test) { return "case" + std::to_string(test.index); });
 
 TEST_F(TouchDispatch, PausedParentDoesNotSilenceItsChild) {
     Node* parent = child(scene);

@@ -134,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, CaptainAttack,
                                            AttackCase{"PumpThreeLives", 1, 3, true},
                                            AttackCase{"SwordTwoLives", 2, 2, false},
                                            AttackCase{"NoWeapon", 0, 6, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(GameSceneTest, ASwingLastsHalfASecondAndCannotBeRestarted) {
     GameScene* scene = start(1, 1, 2);

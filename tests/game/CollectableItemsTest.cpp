@@ -49,7 +49,9 @@ TEST_F(CollectableItems, EachKindIsAPointlessGameObjectThatOnlyTheCaptainTouches
         EXPECT_EQ(item->getName(), kGameObjectName) << kind.name;
         EXPECT_EQ(item->score, 0) << kind.name;
         EXPECT_EQ(item->getMaxScore(), 0) << kind.name;
-        if (auto* coins = dynamic_cast<CoinItem*>(item)) EXPECT_EQ(coins->coinValue, kind.coins);
+        if (auto* coins = dynamic_cast<CoinItem*>(item)) {
+            EXPECT_EQ(coins->coinValue, kind.coins);
+        }
         auto* body = bodyOf(item);
         ASSERT_NE(body, nullptr) << kind.name;
         EXPECT_FALSE(body->isDynamic());

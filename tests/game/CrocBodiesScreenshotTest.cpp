@@ -61,7 +61,9 @@ protected:
             }
         }
         EXPECT_GT(red, 0) << name;
-        if (enemy->getChildByTag(TagEnemyWeakPoint)) EXPECT_GT(green, 0) << name;
+        if (enemy->getChildByTag(TagEnemyWeakPoint)) {
+            EXPECT_GT(green, 0) << name;
+        }
     }
 };
 

@@ -42,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, GameSceneTimers,
                                            TimerCase{"ZeroStaysZero", 0.0f, 0.5f, 0.0f},
                                            TimerCase{"IdleStaysIdle", -1.0f, 0.5f, -1.0f},
                                            TimerCase{"NegativeWaitStays", -3.0f, 0.5f, -3.0f}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(GameSceneTest, CreationBuildsTheWorldAndStartsIdle) {
     GameScene* scene = start(2, 3);
@@ -327,7 +327,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, BossHelp,
                                            BossCase{"OrdinaryIslandWithABoss", 3, 4, true, true},
                                            BossCase{"OrdinaryIslandBossButThreeLives", 3, 3, true,
                                                     false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(GameSceneTest, EscapeAndPPauseAndResumeSpaceAttacks) {
     GameScene* scene = start(1, 1, 2);

@@ -156,4 +156,4 @@ TEST_P(GuiScreenshotTest, FairyCastingAndAngelRising) {
 
 INSTANTIATE_TEST_SUITE_P(Frames, GuiScreenshotTest,
                          ::testing::Values(Frame{1920, 1080}, Frame{1920, 768}),
-                         [](const auto& info) { return std::to_string(info.param.height); });
+                         [](const auto& test) { return std::to_string(test.param.height); });

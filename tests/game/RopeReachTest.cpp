@@ -56,9 +56,9 @@ TEST_P(RopeReachTest, ThrowsTowardsALowBottleBringTheCaptainDownToIt) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, RopeReachTest,
                          ::testing::Values(Screen{1920, 1080}, Screen{1920, 768}),
-                         [](const auto& info) {
-                             return std::to_string(info.param.width) + "x" +
-                                    std::to_string(info.param.height);
+                         [](const auto& test) {
+                             return std::to_string(test.param.width) + "x" +
+                                    std::to_string(test.param.height);
                          });
 
 // A crocodile that the tables place at a keyword waits there until the captain swings over it,

@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ThrowCase{"AboveTheTopFails", 10.0f, 1.05f, 0, false},
                       ThrowCase{"OneLifeStillThrows", 10.0f, -1.0f, 5, true},
                       ThrowCase{"DeadCaptainCannotBeThrown", 10.0f, -1.0f, 6, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(GameSceneTest, ATouchOnTheCaptainStopsHimAndStillCostsEnergy) {
     GameScene* scene = start(1, 1);

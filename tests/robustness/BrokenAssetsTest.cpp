@@ -136,15 +136,16 @@ TEST_P(BrokenAssets, TheGameReportsWhatItCannotUseAndPlaysOn) {
     bool named = false;
     for (const std::string& path : damaged)
         named = named || run.errors.find(path) != std::string::npos;
-    if (c.damage != Damage::Truncated || c.sample->truncationNoticed)
+    if (c.damage != Damage::Truncated || c.sample->truncationNoticed) {
         EXPECT_TRUE(named) << "no report names any of the damaged files; stderr:\n" << run.errors;
+    }
     if (!HasFailure()) fs::remove_all(folder);
 }
 
 INSTANTIATE_TEST_SUITE_P(Samples, BrokenAssets, testing::ValuesIn(allCases()),
-                         [](const testing::TestParamInfo<Case>& info) {
-                             return std::string(info.param.sample->name) + "_" +
-                                    damageName(info.param.damage);
+                         [](const testing::TestParamInfo<Case>& test) {
+                             return std::string(test.param.sample->name) + "_" +
+                                    damageName(test.param.damage);
                          });
 
 // The untouched tree plays without a single report: the checks above are not satisfied by

@@ -229,8 +229,8 @@ TEST_P(CorruptSettings, TheGameStartsAndPlays) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Profiles, CorruptSettings, testing::ValuesIn(kProfiles),
-                         [](const testing::TestParamInfo<Profile>& info) {
-                             return std::string(info.param.name);
+                         [](const testing::TestParamInfo<Profile>& test) {
+                             return std::string(test.param.name);
                          });
 
 }  // namespace

@@ -84,8 +84,8 @@ TEST_P(FuzzReplay, KeptAndShippedInputsRunCleanly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Readers, FuzzReplay, testing::ValuesIn(fuzz_targets::allTargets()),
-                         [](const testing::TestParamInfo<fuzz_targets::Target>& info) {
-                             return std::string(info.param.name);
+                         [](const testing::TestParamInfo<fuzz_targets::Target>& test) {
+                             return std::string(test.param.name);
                          });
 
 }  // namespace

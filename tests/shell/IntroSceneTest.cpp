@@ -104,6 +104,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, IntroLeave,
                          ::testing::Values(LeaveCase{"FirstStart", true, 2, Next::Map},
                                            LeaveCase{"WithAWeapon", false, 3, Next::Store},
                                            LeaveCase{"WithoutAWeapon", false, 0, Next::Game}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace

@@ -41,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BraveryCase{"TwoThirdsFromIslandTwo", 50, 60, 2, 2},
                       BraveryCase{"PerfectFromIslandFive", 40, 40, 5, 3},
                       BraveryCase{"Zero", 0, 50, 1, 3}, BraveryCase{"NothingToScore", 0, 0, 1, 3}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(BraveryAngle, GoesFromLeftToRight) {
     EXPECT_FLOAT_EQ(LevelEndScene::handAngle(90, 90, 1), 180.0f);

@@ -136,7 +136,9 @@ TEST_F(LevelSelectionTest, SailingThreeIslandsTakesThreeHalfSecondsAndThenOpensT
     for (int leg = 1; leg <= 3; ++leg) {
         seconds(0.5f);
         EXPECT_NEAR(map->boat->getPositionX(), mooring(1 + leg).x, 0.01f) << "leg " << leg;
-        if (leg < 3) EXPECT_EQ(running(), map);
+        if (leg < 3) {
+            EXPECT_EQ(running(), map);
+        }
     }
     ticks(1);
     EXPECT_NE(runningAs<StoreScene>(), nullptr);

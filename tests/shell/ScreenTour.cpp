@@ -349,9 +349,9 @@ std::vector<TourCase> tourCases() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ScreenTour, ::testing::ValuesIn(tourCases()),
-                         [](const auto& info) {
-                             return std::string(info.param.language) + "_" +
-                                    std::to_string(info.param.height);
+                         [](const auto& test) {
+                             return std::string(test.param.language) + "_" +
+                                    std::to_string(test.param.height);
                          });
 
 }  // namespace

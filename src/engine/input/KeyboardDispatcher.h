@@ -12,7 +12,7 @@ namespace engine {
 
 // Delivers desktop keys to listeners bound to nodes. The platform layer calls handleKey; a key
 // that is held down (the system's key repeat) is pressed only once until it is released.
-class KeyboardDispatcher : private Node::RemovalObserver {
+class KeyboardDispatcher final : private Node::RemovalObserver {
 public:
     static KeyboardDispatcher& instance();
 

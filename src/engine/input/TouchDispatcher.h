@@ -13,7 +13,7 @@ namespace engine {
 // Turns the platform's single touch into listener calls. The platform layer calls handleTouch
 // with design coordinates; listeners are bound to nodes and removed with them (when the node is
 // removed with cleanup, or destroyed), which is safe also in the middle of a dispatch.
-class TouchDispatcher : private Node::RemovalObserver {
+class TouchDispatcher final : private Node::RemovalObserver {
 public:
     static TouchDispatcher& instance();
 

@@ -78,7 +78,7 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener {
         Vec2 normal;
     };
 
-    explicit Impl(PhysicsWorld& owner) : owner(owner), world(b2Vec2(0.0f, 0.0f)) {
+    explicit Impl(PhysicsWorld& outer) : owner(outer), world(b2Vec2(0.0f, 0.0f)) {
         world.SetContactFilter(this);
         world.SetContactListener(this);
         // A sleeping body would miss contacts with bodies that its node carries into it.

@@ -287,15 +287,15 @@ bool SkeletonReader::readAnimation(const json& object, const std::string& where,
         timeline.bone = armature.findBone(bone);
         if (timeline.bone < 0) return in_.fail(at(place, "bone"), "no bone named \"" + bone + "\"");
         auto pair = [&](const char* xName, const char* yName, float fallback, float factor) {
-            return [=, this](const json& key, const std::string& at, PairKey& out) {
-                out.x = out.y = fallback;
-                if (!in_.number(key, xName, at, out.x, false) ||
-                    !in_.number(key, yName, at, out.y, false)) {
+            return [=, this](const json& key, const std::string& at, PairKey& value) {
+                value.x = value.y = fallback;
+                if (!in_.number(key, xName, at, value.x, false) ||
+                    !in_.number(key, yName, at, value.y, false)) {
                     return false;
                 }
-                out.x *= factor;
-                out.y *= factor;
-                return readEasing(key, at, out.ease);
+                value.x *= factor;
+                value.y *= factor;
+                return readEasing(key, at, value.ease);
             };
         };
         if (!readKeys(track, "translate", place, out.duration, timeline.translate,

@@ -33,8 +33,8 @@ CarnivorePlant* CarnivorePlant::createCarnivorePlant(Node* target) {
     return boss;
 }
 
-bool CarnivorePlant::initCarnivorePlant(Node* target) {
-    this->target = target;
+bool CarnivorePlant::initCarnivorePlant(Node* chased) {
+    target = chased;
     score = 5;
     killScore = 15;
     initBoss();

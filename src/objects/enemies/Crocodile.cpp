@@ -6,9 +6,9 @@
 
 using namespace engine;
 
-Crocodile::Crocodile(Node* target, float speed) {
-    this->target = target;
-    this->speed = speed;
+Crocodile::Crocodile(Node* chased, float pace) {
+    target = chased;
+    speed = pace;
     canAttack = true;
 }
 

@@ -12,7 +12,7 @@ public:
     // drift and has it wait at that x, half a screen further right until it slides there.
     void applyLevelPosition(engine::Vec2 position);
 
-    Crocodile(engine::Node* target, float speed);
+    Crocodile(engine::Node* chased, float pace);
 
 protected:
     void onTakeOff() override { playAnimation("Jump", 1); }

@@ -6,9 +6,9 @@
 
 using namespace engine;
 
-EelCroc::EelCroc(Node* target, float speed) {
-    this->target = target;
-    this->speed = speed;
+EelCroc::EelCroc(Node* chased, float pace) {
+    target = chased;
+    speed = pace;
     canAttack = true;
 }
 

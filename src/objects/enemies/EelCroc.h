@@ -9,5 +9,5 @@ public:
     bool initEelCroc();
     void update(float dt) override { bounce("sounds/bite1.mp3"); }
 
-    EelCroc(engine::Node* target, float speed);
+    EelCroc(engine::Node* chased, float pace);
 };

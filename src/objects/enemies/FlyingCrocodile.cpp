@@ -6,9 +6,9 @@
 
 using namespace engine;
 
-FlyingCrocodile::FlyingCrocodile(Node* target, float speed) {
-    this->target = target;
-    this->speed = speed;
+FlyingCrocodile::FlyingCrocodile(Node* chased, float pace) {
+    target = chased;
+    speed = pace;
     canAttack = true;
 }
 

@@ -8,5 +8,5 @@ public:
     static FlyingCrocodile* createFlyingCrocodile(engine::Node* target, float speed);
     bool initFlyingCrocodile();
 
-    FlyingCrocodile(engine::Node* target, float speed);
+    FlyingCrocodile(engine::Node* chased, float pace);
 };

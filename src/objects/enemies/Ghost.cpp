@@ -16,8 +16,8 @@ Ghost* Ghost::createGhost(Node* target) {
     return ghost;
 }
 
-bool Ghost::initGhost(Node* target) {
-    this->target = target;
+bool Ghost::initGhost(Node* chased) {
+    target = chased;
     speed = 5.0f;
     canAttack = true;
     score = 2;

@@ -6,9 +6,9 @@
 
 using namespace engine;
 
-LeapingFish::LeapingFish(Node* target, float speed) {
-    this->target = target;
-    this->speed = speed;
+LeapingFish::LeapingFish(Node* chased, float pace) {
+    target = chased;
+    speed = pace;
     canAttack = true;
 }
 

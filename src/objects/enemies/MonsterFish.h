@@ -8,7 +8,7 @@ public:
     static MonsterFish* createMonsterFish(engine::Node* target, float speed);
     bool initMonsterFish();
 
-    MonsterFish(engine::Node* target, float speed) : LeapingFish(target, speed) {}
+    MonsterFish(engine::Node* chased, float pace) : LeapingFish(chased, pace) {}
 
 protected:
     void onLeap() override;

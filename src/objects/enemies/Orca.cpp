@@ -7,9 +7,9 @@
 
 using namespace engine;
 
-Orca::Orca(Node* target, float speed) {
-    this->target = target;
-    this->speed = speed;
+Orca::Orca(Node* chased, float pace) {
+    target = chased;
+    speed = pace;
     canAttack = true;
 }
 

@@ -9,7 +9,7 @@ public:
     virtual bool initOrca();
     void update(float dt) override { stalk(); }
 
-    Orca(engine::Node* target, float speed);
+    Orca(engine::Node* chased, float pace);
 
 protected:
     void onTakeOff() override;

@@ -8,5 +8,5 @@ public:
     static SwordFish* createSwordFish(engine::Node* target, float speed);
     bool initSwordFish();
 
-    SwordFish(engine::Node* target, float speed) : LeapingFish(target, speed) {}
+    SwordFish(engine::Node* chased, float pace) : LeapingFish(chased, pace) {}
 };
