@@ -107,6 +107,7 @@ bool GUI::initGUI(GameScene* scene) {
     if (!scoreLabel) return false;
     scoreLabel->setPosition(scoreFrame->getPosition());
     // A long run's score shrinks to stay on the frame's parchment.
+    scoreLabel->setAlignment(engine::TextAlignment::Center);
     scoreLabel->setFitBox({0.89f * frame.width, 0.66f * frame.height}, 50.0f);
     addChild(scoreLabel);
 

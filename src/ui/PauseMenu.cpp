@@ -66,6 +66,7 @@ bool PauseMenu::initPauseMenu(GameScene* scene) {
         // Between the play button and the island at the map's upper right.
         title->setPosition(0.55f * w, 0.7f * h);
         title->setTextColor({142, 1, 11, 255});
+        title->setAlignment(engine::TextAlignment::Center);
         title->setFitBox({0.2f * w, 0.13f * h}, kSmallestTitle);
         backdrop->addChild(title);
     }

@@ -303,15 +303,6 @@ TEST_P(ScreenTour, PauseAndGameOver) {
     LevelsInfo::getInstance()->reset();
     GameScene* game = show(GameScene::createScene());
     seconds(4.0f);
-    ASSERT_TRUE(game->gui && game->gui->pauseButton);
-    game->gui->displayScore(987654);  // a long run's score in its frame
-    tap(game->gui->pauseButton);
-    ticks(1);
-    ASSERT_TRUE(game->isPaused());
-    shot("pause");
-
-    game->resumeGame();
-    ticks(1);
     for (int i = 0; i < 6; ++i) {
         game->hurtPirate();
         game->checkGameOver();
@@ -319,6 +310,17 @@ TEST_P(ScreenTour, PauseAndGameOver) {
     seconds(4.5f);
     ASSERT_TRUE(game->gameOverPanel && game->gameOverPanel->isVisible());
     shot("gameover");
+
+    ASSERT_TRUE(game->gameOverPanel->restartButton);
+    tap(game->gameOverPanel->restartButton);
+    ticks(1);
+    ASSERT_FALSE(game->gameOverPanel->isVisible());
+    ASSERT_TRUE(game->gui && game->gui->pauseButton);
+    game->gui->displayScore(987654);  // a long run's score in its frame
+    tap(game->gui->pauseButton);
+    ticks(1);
+    ASSERT_TRUE(game->isPaused());
+    shot("pause");
 }
 
 TEST_P(ScreenTour, LevelEnd) {
