@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/platform/HeadlessHost.h"
 #include "engine/render/Label.h"
+#include "support/LabelWords.h"
 
 using namespace engine;
 
@@ -175,30 +176,8 @@ TEST_F(LabelTest, MissingFontFallsBackAndIsReportedOnce) {
     resetReportedProblems();
 }
 
-namespace {
-
-// The words of a text, whatever lines it was laid out in.
-std::vector<std::string> words(const std::string& text) {
-    std::vector<std::string> out;
-    std::string word;
-    for (char c : text + " ") {
-        if (c == ' ' || c == '\n') {
-            if (!word.empty()) out.push_back(word);
-            word.clear();
-        } else {
-            word += c;
-        }
-    }
-    return out;
-}
-
-std::vector<std::string> wordsOfLines(const Label& label) {
-    std::string joined;
-    for (const std::string& line : label.getLines()) joined += line + "\n";
-    return words(joined);
-}
-
-}  // namespace
+using labeltest::words;
+using labeltest::wordsOfLines;
 
 struct FitCase {
     const char* name;

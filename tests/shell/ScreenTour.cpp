@@ -23,6 +23,7 @@
 #include "scenes/LevelEndScene.h"
 #include "scenes/LevelSelectionScene.h"
 #include "scenes/StoreScene.h"
+#include "support/LabelWords.h"
 #include "ui/GUI.h"
 #include "ui/GameOver.h"
 
@@ -87,20 +88,6 @@ std::string describe(const Rect& r) {
     std::ostringstream out;
     out << "(" << r.minX() << ", " << r.minY() << ")-(" << r.maxX() << ", " << r.maxY() << ")";
     return out.str();
-}
-
-std::vector<std::string> words(const std::string& text) {
-    std::vector<std::string> out;
-    std::string word;
-    for (char c : text + " ") {
-        if (c == ' ' || c == '\n') {
-            if (!word.empty()) out.push_back(word);
-            word.clear();
-        } else {
-            word += c;
-        }
-    }
-    return out;
 }
 
 bool isWithin(const Node* node, const Node* ancestor) {
@@ -175,9 +162,8 @@ protected:
             if (!overlap(box, screenBox)) continue;  // off the screen (flying in): not seen
             const std::string where = screen + " \"" + label->getString() + "\" " + describe(box);
             EXPECT_TRUE(inside(box, screenBox)) << where << " leaves the screen";
-            std::string laidOut;
-            for (const std::string& line : label->getLines()) laidOut += line + "\n";
-            EXPECT_EQ(words(laidOut), words(label->getString())) << where << ": a word was cut";
+            EXPECT_EQ(labeltest::wordsOfLines(*label), labeltest::words(label->getString()))
+                << where << ": a word was cut";
             if (label->isFitting()) {
                 EXPECT_TRUE(label->doesTextFit())
                     << where << " does not fit its box even at " << label->getShownFontSize();
