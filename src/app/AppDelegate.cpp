@@ -1,6 +1,7 @@
 #include "app/AppDelegate.h"
 
 #include "app/LoadingScene.h"
+#include "app/Version.h"
 #include "app/autoplay/Autoplayer.h"
 #include "engine/core/Stage.h"
 #include "engine/platform/Application.h"
@@ -21,6 +22,14 @@ void AppDelegate::addCommandLineOptions(CommandLine& commandLine) {
 }
 
 bool AppDelegate::commandLineRead(LaunchOptions& options, std::string& error) {
+    if (!options.replayPath.empty() && (options_.level > 0 || options_.autoplay)) {
+        // The recording says where the run starts, and its touches are the player's.
+        error = std::string(options_.level > 0 ? "--play" : "--autoplay") +
+                " cannot go with --replay: the recording says how the run starts";
+        return false;
+    }
+    watchRun_ = !options.recordPath.empty() || !options.replayPath.empty();
+    printWatchedRun_ = !options.replayPath.empty() && options.headless;
     // A headless built-in player must not touch the player's own progress, and two runs with the
     // same seed must start from the same (empty) settings: a throwaway folder, unless asked.
     if (options_.autoplay && options.headless && options.dataDir.empty()) {
@@ -31,6 +40,31 @@ bool AppDelegate::commandLineRead(LaunchOptions& options, std::string& error) {
         options.dataDir = throwawayData_.path();
     }
     return true;
+}
+
+std::string AppDelegate::versionText() const {
+    return std::string("brinehook ") + gameVersion();
+}
+
+void AppDelegate::describeRecordedRun(std::map<std::string, std::string>& fields) const {
+    if (options_.level > 0) {
+        fields["play"] = std::to_string(options_.level) + "-" + std::to_string(options_.island);
+    }
+}
+
+bool AppDelegate::takeRecordedRun(const std::map<std::string, std::string>& fields,
+                                  std::string& error) {
+    const auto play = fields.find("play");
+    if (play != fields.end() &&
+        !PlayStart::parseLevelIsland(play->second, options_.level, options_.island)) {
+        error = "the recorded start \"" + play->second + "\" is no level and island";
+        return false;
+    }
+    return true;
+}
+
+std::string AppDelegate::runSummary() const {
+    return autoplay::Autoplayer::gameSummary();
 }
 
 std::string AppDelegate::windowIconPath() const {
@@ -53,7 +87,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     } else {
         stage.runWithScene(LoadingScene::create());
     }
-    autoplay::Autoplayer::installIfAsked(options_);
+    autoplay::Autoplayer::installIfAsked(options_, watchRun_, printWatchedRun_);
     Advertising::initialize();
     Advertising::cache("home");
     Advertising::cache("gameover");

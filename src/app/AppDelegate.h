@@ -1,5 +1,8 @@
 #pragma once
 
+#include <map>
+#include <string>
+
 #include "app/GameOptions.h"
 #include "engine/platform/ApplicationDelegate.h"
 #include "engine/platform/ThrowawayFolder.h"
@@ -10,6 +13,11 @@ class AppDelegate : public engine::ApplicationDelegate {
 public:
     void addCommandLineOptions(engine::CommandLine& commandLine) override;
     bool commandLineRead(engine::LaunchOptions& options, std::string& error) override;
+    std::string versionText() const override;
+    void describeRecordedRun(std::map<std::string, std::string>& fields) const override;
+    bool takeRecordedRun(const std::map<std::string, std::string>& fields,
+                         std::string& error) override;
+    std::string runSummary() const override;
     engine::SurfaceAttributes surfaceAttributes() const override;
     std::string windowIconPath() const override;
     bool applicationDidFinishLaunching() override;
@@ -20,6 +28,10 @@ public:
 
 private:
     GameOptions options_;
+    // A recorded or replayed run keeps the built-in player's summary (printed when a replay is
+    // headless).
+    bool watchRun_ = false;
+    bool printWatchedRun_ = false;
     // Where a headless built-in player keeps its settings, unless told otherwise.
     engine::ThrowawayFolder throwawayData_;
 };

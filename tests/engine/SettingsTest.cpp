@@ -12,6 +12,7 @@
 #include <random>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/base/Log.h"
 #include "engine/storage/Settings.h"
@@ -85,6 +86,39 @@ TEST_F(SettingsTest, NeverWrittenKeysGiveTheDefaultOfEachType) {
     EXPECT_EQ(store().getString("empty", ""), "");
     EXPECT_FALSE(store().contains("current_level"));
     EXPECT_EQ(engine::reportedProblemCount(), 0);
+}
+
+// A recorded run copies the whole store at its start and a replay puts it back elsewhere.
+TEST_F(SettingsTest, TheWholeStoreIsListedWithEachTypeAndPutBackTheSameElsewhere) {
+    const std::string awkward = std::string("nul ") + '\0' + " and\nline";
+    store().setInt("coin_save_key", 250);
+    store().setBool("first_time_key", false);
+    store().setString("current_weapon_save_key", awkward);
+    store().setInt("a_first", -3);
+    const std::vector<Settings::Entry> entries = store().entries();
+    ASSERT_EQ(entries.size(), 4u);
+    EXPECT_EQ(entries[0].key, "a_first") << "ordered by key";
+    EXPECT_EQ(entries[0].number, -3);
+    EXPECT_EQ(entries[1].key, "coin_save_key");
+    EXPECT_EQ(entries[1].kind, Settings::Entry::Kind::Int);
+    EXPECT_EQ(entries[2].kind, Settings::Entry::Kind::Text);
+    EXPECT_EQ(entries[2].text, awkward);
+    EXPECT_EQ(entries[3].kind, Settings::Entry::Kind::Bool);
+    EXPECT_EQ(entries[3].number, 0);
+
+    const fs::path other = freshFolder("settings-copy");
+    Settings::setDataDirectory(other.string());
+    EXPECT_TRUE(store().entries().empty());
+    for (const Settings::Entry& entry : entries) store().put(entry);
+    reopen();
+    EXPECT_EQ(store().getInt("coin_save_key", 0), 250);
+    EXPECT_FALSE(store().getBool("first_time_key", true));
+    EXPECT_EQ(store().getInt("first_time_key", 9), 9) << "still a boolean, not an integer";
+    EXPECT_EQ(store().getString("current_weapon_save_key", ""), awkward);
+    EXPECT_EQ(store().entries().size(), 4u);
+    Settings::close();
+    fs::remove_all(other);
+    Settings::setDataDirectory(dir_.string());
 }
 
 TEST_F(SettingsTest, ValuesReadBackAfterClosingAndReopening) {

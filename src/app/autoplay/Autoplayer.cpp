@@ -34,13 +34,15 @@ Autoplayer& theAutoplayer() {
 
 }  // namespace
 
-void Autoplayer::installIfAsked(const GameOptions& options) {
+void Autoplayer::installIfAsked(const GameOptions& options, bool watchRun, bool printWatched) {
     engine::Application* app = engine::Application::instance();
     if (!app) return;
-    if (!options.autoplay && !options.reportStartup) return;
+    if (!options.autoplay && !options.reportStartup && !watchRun) return;
     Autoplayer& player = theAutoplayer();
     player = Autoplayer{};
+    player.installed_ = true;
     player.enabled_ = options.autoplay;
+    player.printSummary_ = options.autoplay || printWatched;
     player.untilLevelEnd_ = options.untilLevelEnd;
     player.untilGameOver_ = options.untilGameOver;
     player.reportStartup_ = options.reportStartup;
@@ -50,7 +52,7 @@ void Autoplayer::installIfAsked(const GameOptions& options) {
                        [] {
                            const Autoplayer& p = theAutoplayer();
                            if (p.reportStartup_) p.printStartup();
-                           if (p.enabled_) p.printSummary();
+                           if (p.printSummary_) p.printSummary();
                        }});
 }
 
@@ -66,7 +68,7 @@ void Autoplayer::beforeTick() {
         ++sceneTicks_;
     }
     if (reportStartup_) watchStartup(scene);
-    if (!enabled_ || !scene) return;
+    if (!scene) return;
 
     if (dynamic_cast<LevelEndScene*>(scene)) levelEndSeen_ = true;
     if (levelEndSeen_ && dynamic_cast<LevelSelectionScene*>(scene)) {
@@ -74,6 +76,7 @@ void Autoplayer::beforeTick() {
         levelEndSeen_ = false;
         ++levelEnds_;
     }
+    if (!enabled_) return;
     if (hand_.liftIfDown()) return;
     act(scene);
 }
@@ -135,29 +138,39 @@ void Autoplayer::printStartup() const {
     std::fflush(stdout);
 }
 
-void Autoplayer::printSummary() const {
+std::string Autoplayer::gameSummary() {
+    const Autoplayer& p = theAutoplayer();
+    if (!p.installed_) return {};
     const RunStats& stats = RunStats::get();
-    engine::Application* app = engine::Application::instance();
-    if (!app) return;
-    const engine::RunCosts& costs = app->getRunCosts();
     std::string livesLostTo;
     for (const auto& [cause, count] : stats.livesLostTo) {
         if (!livesLostTo.empty()) livesLostTo += ", ";
         livesLostTo += "\"" + cause + "\": " + std::to_string(count);
     }
+    char text[512];
+    std::snprintf(text, sizeof text,
+                  "{\"ticks\": %lld, \"islands_finished\": %lld, \"level_ends\": %lld, "
+                  "\"lives_lost\": %lld, \"game_overs\": %lld, \"kills\": %lld, \"spawned\": %lld, "
+                  "\"score\": %lld, \"coins\": %lld, \"lives_lost_to\": {",
+                  p.ticks_, stats.islandsFinished, p.levelEnds_, stats.livesLost, stats.gameOvers,
+                  stats.kills, stats.spawned, stats.score, stats.coins);
+    return text + livesLostTo + "}}";
+}
+
+void Autoplayer::printSummary() const {
+    engine::Application* app = engine::Application::instance();
+    if (!app) return;
+    const engine::RunCosts& costs = app->getRunCosts();
+    std::string summary = gameSummary();
+    summary.pop_back();  // the closing brace: what it cost follows
     std::printf(
-        "{\"ticks\": %lld, \"islands_finished\": %lld, \"level_ends\": %lld, \"lives_lost\": %lld, "
-        "\"game_overs\": %lld, \"kills\": %lld, \"spawned\": %lld, \"score\": %lld, \"coins\": "
-        "%lld, "
-        "\"tick_us_median\": %lld, \"tick_us_p99\": %lld, \"tick_us_max\": %lld, "
+        "%s, \"tick_us_median\": %lld, \"tick_us_p99\": %lld, \"tick_us_max\": %lld, "
         "\"frame_us_median\": %lld, \"frame_us_p99\": %lld, \"peak_rss_kb\": %ld, "
-        "\"rss_start_kb\": %ld, \"rss_warm_kb\": %ld, \"rss_end_kb\": %ld, \"lives_lost_to\": "
-        "{%s}}\n",
-        ticks_, stats.islandsFinished, levelEnds_, stats.livesLost, stats.gameOvers, stats.kills,
-        stats.spawned, stats.score, stats.coins, costs.ticks.percentile(0.5),
-        costs.ticks.percentile(0.99), costs.ticks.maximum(), costs.frames.percentile(0.5),
-        costs.frames.percentile(0.99), engine::RunCosts::peakResidentKb(), rssStartKb_, rssWarmKb_,
-        engine::RunCosts::residentKb(), livesLostTo.c_str());
+        "\"rss_start_kb\": %ld, \"rss_warm_kb\": %ld, \"rss_end_kb\": %ld}\n",
+        summary.c_str(), costs.ticks.percentile(0.5), costs.ticks.percentile(0.99),
+        costs.ticks.maximum(), costs.frames.percentile(0.5), costs.frames.percentile(0.99),
+        engine::RunCosts::peakResidentKb(), rssStartKb_, rssWarmKb_,
+        engine::RunCosts::residentKb());
     std::fflush(stdout);
 }
 

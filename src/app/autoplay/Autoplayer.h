@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "app/autoplay/Hand.h"
 #include "app/autoplay/Sight.h"
 #include "app/autoplay/ThrowPlanner.h"
@@ -20,12 +22,19 @@ namespace autoplay {
 // point, taps on the HUD's attack and pause buttons, taps on the menu buttons. It walks the
 // whole game from the loading scene, or plays from wherever --play put it.
 //
-// install() hangs it into the application's loop when the command line asks for --autoplay
-// (and the start-up report for --report-startup). Headless, it stops as the flags say and prints
-// a one-line JSON summary of the run.
+// installIfAsked() hangs it into the application's loop when the command line asks for
+// --autoplay (and the start-up report for --report-startup). Headless, it stops as the flags say
+// and prints a one-line JSON summary of the run. A recorded or replayed run has it watch without
+// playing, for the same summary.
 class Autoplayer {
 public:
-    static void installIfAsked(const GameOptions& options);
+    // watchRun: installed without --autoplay too, to keep the summary of a person's run (a
+    // recorded or replayed one); printWatched: print that summary at the end as --autoplay does.
+    static void installIfAsked(const GameOptions& options, bool watchRun = false,
+                               bool printWatched = false);
+    // The game's side of the summary (no times, no memory), as one JSON object; the same for
+    // the same run tick for tick. Empty when the player is not installed.
+    static std::string gameSummary();
 
     void beforeTick();
     bool shouldStop() const;
@@ -56,7 +65,9 @@ private:
     bool levelEndSeen_ = false;
     bool untilLevelEnd_ = false;
     bool untilGameOver_ = false;
-    bool enabled_ = false;
+    bool installed_ = false;
+    bool enabled_ = false;  // plays; otherwise it only watches
+    bool printSummary_ = false;
     // The rss at the start (after the first tick) and once the first seconds have loaded.
     long rssStartKb_ = 0;
     long rssWarmKb_ = 0;

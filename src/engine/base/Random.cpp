@@ -11,6 +11,7 @@ namespace {
 struct Source {
     std::mt19937_64 engine;
     std::uint64_t seed = 0;
+    std::uint64_t draws = 0;
     bool seeded = false;
 };
 
@@ -31,6 +32,7 @@ void Random::seed(std::uint64_t seed) {
     Source& state = source();
     state.engine.seed(seed);
     state.seed = seed;
+    state.draws = 0;
     state.seeded = true;
 }
 
@@ -47,7 +49,13 @@ std::uint64_t Random::currentSeed() {
 }
 
 std::uint64_t Random::next() {
-    return engineInUse()();
+    std::mt19937_64& engine = engineInUse();
+    ++source().draws;
+    return engine();
+}
+
+std::uint64_t Random::drawCount() {
+    return source().draws;
 }
 
 int Random::integer(int low, int high) {

@@ -21,6 +21,9 @@ public:
     static float unit() { return real(0.0f, 1.0f); }
     // The raw 64-bit output, for callers that need their own mapping.
     static std::uint64_t next();
+    // How many raw outputs were drawn since the last seeding: two runs that draw differently have
+    // gone different ways (a replay checks itself with it).
+    static std::uint64_t drawCount();
 };
 
 }  // namespace engine

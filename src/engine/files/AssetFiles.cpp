@@ -4,9 +4,16 @@
 
 #include <cctype>
 #include <cstdlib>
+#include <filesystem>
 #include <vector>
 
 #include "engine/base/Log.h"
+
+// Where an installed program's asset tree lies, from the program's own folder (set by the build
+// from its install folders: bin/ and share/ give "../share/brinehook").
+#ifndef BRINEHOOK_INSTALLED_ASSETS
+#define BRINEHOOK_INSTALLED_ASSETS "../share/brinehook"
+#endif
 
 namespace engine {
 
@@ -25,12 +32,19 @@ std::string withoutTrailingSeparator(std::string folder) {
 std::string defaultRoot() {
     if (const char* configured = std::getenv("BRINEHOOK_ASSET_DIR"); configured && *configured)
         return withoutTrailingSeparator(configured);
-    std::string root = "assets";
-    if (char* base = SDL_GetBasePath()) {
-        root = std::string(base) + "assets";
-        SDL_free(base);
+    char* base = SDL_GetBasePath();
+    if (!base) return "assets";
+    const std::filesystem::path folder(base);
+    SDL_free(base);
+    // Installed, the tree lies beside the program's folder, wherever the whole was moved to; in
+    // the build tree it is the folder "assets" beside the program.
+    const std::filesystem::path installed =
+        (folder / BRINEHOOK_INSTALLED_ASSETS).lexically_normal();
+    std::error_code error;
+    if (std::filesystem::is_directory(installed, error)) {
+        return withoutTrailingSeparator(installed.string());
     }
-    return root;
+    return (folder / "assets").string();
 }
 
 bool isAbsolute(const std::string& path) {

@@ -25,7 +25,8 @@ public:
     // caller closes it.
     static SDL_RWops* openFile(const std::string& path);
     // The folder the asset paths are relative to. By default the environment variable
-    // BRINEHOOK_ASSET_DIR, else the folder "assets" beside the executable.
+    // BRINEHOOK_ASSET_DIR, else the installed tree (share/brinehook beside the bin/ folder that
+    // holds the executable), else the folder "assets" beside the executable.
     static void setRoot(const std::string& root);
     static const std::string& getRoot();
     // The full file-system path of an asset path, or empty when the path is refused.

@@ -26,6 +26,7 @@
 #include "engine/platform/EventRouter.h"
 #include "engine/platform/FrameClock.h"
 #include "engine/platform/OffscreenTarget.h"
+#include "engine/platform/RecordAndReplay.h"
 #include "engine/platform/RunCosts.h"
 #include "engine/render/FontCache.h"
 #include "engine/render/RenderDevice.h"
@@ -55,6 +56,8 @@ struct Application::Impl {
     bool filmFailed = false;
     bool showBodies = false;
     LoopHooks hooks;
+    RecordAndReplay capture;
+    long long ticksDone = 0;
     RunCosts costs;
     Uint64 launchCounter = 0;
 
@@ -65,10 +68,12 @@ struct Application::Impl {
 
     // One logic tick, with the driver's turn before it and its cost measured.
     void tick(Stage& stage) {
+        capture.beforeTick(ticksDone);
         if (hooks.beforeTick) hooks.beforeTick();
         const Uint64 start = SDL_GetPerformanceCounter();
         stage.tick();
         costs.ticks.add(secondsSince(start) * 1e6);
+        capture.afterTick(++ticksDone);
     }
     bool driverWantsStop() const { return hooks.shouldStop && hooks.shouldStop(); }
 
@@ -94,9 +99,14 @@ struct Application::Impl {
             wh = ph;
         }
         if (pw <= 0 || ph <= 0) return;
-        Stage::instance().setFrameSize({static_cast<float>(pw), static_cast<float>(ph)});
-        Device::setFrameWidth(pw);
+        // A replay keeps the recorded run's frame (the visible area follows it).
+        setFrame(capture.frameSize({static_cast<float>(pw), static_cast<float>(ph)}, ticksDone));
         router.setWindowSize({static_cast<float>(ww), static_cast<float>(wh)});
+    }
+
+    void setFrame(Size pixels) {
+        Stage::instance().setFrameSize(pixels);
+        Device::setFrameWidth(static_cast<int>(pixels.width));
     }
 
     void drawFrame() {
@@ -125,8 +135,15 @@ Application* Application::instance() {
 bool Application::createView(const std::string& name) {
     Stage& stage = Stage::instance();
     if (stage.hasView()) return true;
+    // A replay is drawn at the recorded run's frame size (its first one).
+    const Size recorded = impl_->capture.replayFrame();
+    const bool replayFrame = recorded.width > 0 && recorded.height > 0;
     if (options_.headless) {
-        if (!impl_->offscreen.create(kHeadlessWidth, kHeadlessHeight)) return false;
+        if (!impl_->offscreen.create(
+                replayFrame ? static_cast<int>(recorded.width) : kHeadlessWidth,
+                replayFrame ? static_cast<int>(recorded.height) : kHeadlessHeight)) {
+            return false;
+        }
     } else {
         SDL_Rect usable{0, 0, 1280, 720};
         SDL_GetDisplayUsableBounds(0, &usable);
@@ -136,6 +153,10 @@ bool Application::createView(const std::string& name) {
         if (h > usable.h * 85 / 100) {
             h = usable.h * 85 / 100;
             w = h * 16 / 9;
+        }
+        if (replayFrame) {
+            w = static_cast<int>(recorded.width);
+            h = static_cast<int>(recorded.height);
         }
         impl_->window =
             SDL_CreateWindow(name.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
@@ -262,6 +283,14 @@ int Application::run(int argc, char** argv) {
         std::fputs(commandLine.usage().c_str(), stdout);
         return 0;
     }
+    if (options_.version) {
+        std::puts(delegate_.versionText().c_str());
+        return 0;
+    }
+    if (!impl_->capture.prepare(options_, delegate_, error)) {
+        reportAlways(error);
+        return 1;
+    }
     if (!options_.filmDir.empty() && !prepareFilmFolder()) return 1;
 
     impl_->showBodies = options_.showBodies;
@@ -272,6 +301,10 @@ int Application::run(int argc, char** argv) {
         Random::seed(options_.seed);
     } else {
         Random::seedFresh();
+    }
+    if (!impl_->capture.start(delegate_, error)) {
+        reportAlways(error);
+        return 1;
     }
 
     const Uint32 systems = options_.headless ? SDL_INIT_EVENTS : SDL_INIT_VIDEO | SDL_INIT_EVENTS;
@@ -296,6 +329,14 @@ int Application::run(int argc, char** argv) {
     router.setDelegate(&delegate_);
     router.setHooks({[this] { toggleFullscreen(); }, [this] { impl_->screenshotRequested = true; },
                      [this] { impl_->updateFrameSize(); }});
+    impl_->capture.attach(router, [this](Size pixels) {
+        // A replayed resize: the window follows, so that the replay looks as the run did.
+        impl_->setFrame(pixels);
+        if (impl_->window) {
+            SDL_SetWindowSize(impl_->window, static_cast<int>(pixels.width),
+                              static_cast<int>(pixels.height));
+        }
+    });
 
     int exitCode = 0;
     Stage& stage = Stage::instance();
@@ -306,6 +347,7 @@ int Application::run(int argc, char** argv) {
         stage.applySceneChanges();
         loop();
         if (impl_->hooks.loopEnded) impl_->hooks.loopEnded();
+        if (!impl_->capture.finish(impl_->ticksDone, delegate_)) exitCode = 1;
         if (!options_.screenshotPath.empty() && !saveScreenshot(options_.screenshotPath)) {
             exitCode = 1;
         }
@@ -320,7 +362,8 @@ void Application::loop() {
     EventRouter& router = impl_->router;
     long long ticksRun = 0;
     auto limitReached = [&] {
-        return (options_.ticks >= 0 && ticksRun >= options_.ticks) || impl_->driverWantsStop();
+        return (options_.ticks >= 0 && ticksRun >= options_.ticks) || impl_->driverWantsStop() ||
+               impl_->capture.replayIsOver(impl_->ticksDone);
     };
 
     if (options_.headless) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 
 namespace engine {
@@ -25,6 +26,19 @@ public:
     // adjust those (a throwaway data folder, say); false refuses the command line, with the
     // reason in error.
     virtual bool commandLineRead(LaunchOptions& options, std::string& error) { return true; }
+    // The program and its version, as --version prints them ("brinehook 1.2.0").
+    virtual std::string versionText() const { return {}; }
+    // Recording a run (--record): the game's own facts the run starts from, as named fields.
+    virtual void describeRecordedRun(std::map<std::string, std::string>& fields) const {}
+    // Replaying one (--replay): the same fields back, before the launch; false refuses the
+    // recording, with the reason in error.
+    virtual bool takeRecordedRun(const std::map<std::string, std::string>& fields,
+                                 std::string& error) {
+        return true;
+    }
+    // The game's summary of the run so far, in one line: kept at the end of a recording and
+    // compared with the replay's.
+    virtual std::string runSummary() const { return {}; }
     // Asked before the drawing surface is made.
     virtual SurfaceAttributes surfaceAttributes() const { return {}; }
     // The asset path of the picture the desktop shows for the window; empty for none.

@@ -114,7 +114,11 @@ void EventRouter::handle(const SDL_Event& event) {
                 if (pressed && !event.key.repeat && hooks_.screenshot) hooks_.screenshot();
                 return;
             }
-            KeyboardDispatcher::instance().handleKey(mapKey(key), pressed);
+            if (keySink_) {
+                keySink_(mapKey(key), pressed);
+            } else {
+                KeyboardDispatcher::instance().handleKey(mapKey(key), pressed);
+            }
             return;
         }
         default:

@@ -22,12 +22,15 @@ public:
         std::function<void()> screenshot;
         std::function<void()> sizeChanged;
     };
+    using KeySink = std::function<void(Key, bool pressed)>;
 
     void setDelegate(ApplicationDelegate* delegate) { delegate_ = delegate; }
     void setHooks(Hooks hooks) { hooks_ = std::move(hooks); }
     // Window size in mouse-coordinate units.
     void setWindowSize(Size size) { windowSize_ = size; }
     PointerInput& pointer() { return pointer_; }
+    // Where the game's keys go; by default (null) the keyboard dispatcher.
+    void setKeySink(KeySink sink) { keySink_ = std::move(sink); }
 
     void handle(const SDL_Event& event);
     // Drains SDL's queue.
@@ -44,6 +47,7 @@ private:
     Hooks hooks_;
     Size windowSize_{1920, 1080};
     PointerInput pointer_;
+    KeySink keySink_;
     bool background_ = false;
 };
 

@@ -24,6 +24,7 @@ bool isLanguageCode(const std::string& code) {
 
 void LaunchOptions::addTo(CommandLine& commandLine) {
     commandLine.addSwitch("--help", "show this help and exit", help);
+    commandLine.addSwitch("--version", "print the version and exit", version);
     commandLine.addSwitch("--headless", "run without a window and without sound", headless);
     commandLine.addValue(
         "--ticks", "N", "stop after N logic ticks (120 a second)",
@@ -34,7 +35,7 @@ void LaunchOptions::addTo(CommandLine& commandLine) {
                          "write the last frame drawn as a PNG when the run stops",
                          text(screenshotPath));
     commandLine.addValue("--assets", "DIR",
-                         "load the game's files from DIR (default: assets beside the program)",
+                         "load the game's files from DIR (default: the installed ones)",
                          text(assetDir));
     commandLine.addValue("--data-dir", "DIR", "keep the player's settings in DIR", text(dataDir));
     commandLine.addValue("--lang", "xx", "use the language with this two-letter code",
@@ -64,6 +65,13 @@ void LaunchOptions::addTo(CommandLine& commandLine) {
         }));
     commandLine.addValue("--film", "DIR", "with --headless: also write every frame drawn into DIR",
                          text(filmDir));
+    commandLine.addValue("--record", "FILE",
+                         "write the seed and every touch and key of the run into FILE",
+                         text(recordPath));
+    commandLine.addValue("--replay", "FILE",
+                         "play a recorded run back (live input is ignored) and tell if it went "
+                         "the same way",
+                         text(replayPath));
     // A flag that only means something headless is refused without it, rather than ignored.
     commandLine.addCheck([this](std::string& error) {
         if (headless) return true;
@@ -73,6 +81,22 @@ void LaunchOptions::addTo(CommandLine& commandLine) {
             return false;
         }
         return true;
+    });
+    // A replay starts from what the recording says; another start would be another run.
+    commandLine.addCheck([this](std::string& error) {
+        if (replayPath.empty()) return true;
+        if (!recordPath.empty()) {
+            error = "--record and --replay cannot go together";
+            return false;
+        }
+        const char* taken = hasSeed             ? "--seed"
+                            : !language.empty() ? "--lang"
+                            : !dataDir.empty()  ? "--data-dir"
+                                                : nullptr;
+        if (!taken) return true;
+        error =
+            std::string(taken) + " cannot go with --replay: the recording says how the run starts";
+        return false;
     });
 }
 

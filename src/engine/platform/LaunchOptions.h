@@ -10,10 +10,11 @@ class CommandLine;
 // ApplicationDelegate::addCommandLineOptions).
 struct LaunchOptions {
     bool help = false;
+    bool version = false;
     bool headless = false;
     long long ticks = -1;  // stop after this many ticks; -1 runs until the player quits
     std::string screenshotPath;
-    std::string assetDir;  // empty: the "assets" folder beside the executable
+    std::string assetDir;  // empty: the installed tree, else the "assets" folder beside the program
     std::string dataDir;
     std::string language;
     bool hasSeed = false;
@@ -25,6 +26,9 @@ struct LaunchOptions {
     bool frameEveryAsked = false;  // --frame-every was given
     // With --headless: every frame drawn is also written here as frame-TICK.png, to look at a run.
     std::string filmDir;
+    // A run's input written to a file for a bug report, and such a file played back.
+    std::string recordPath;
+    std::string replayPath;
 
     // Registers the engine's options, read into this object, and their rules.
     void addTo(CommandLine& commandLine);

@@ -392,4 +392,53 @@ void Settings::remove(const std::string& key) {
     sqlite3_finalize(statement);
 }
 
+std::vector<Settings::Entry> Settings::entries() {
+    std::vector<Entry> all;
+    if (!ensureOpen()) return all;
+    sqlite3_stmt* statement = nullptr;
+    int rc = sqlite3_prepare_v2(db_, "SELECT key, type, value FROM settings ORDER BY key", -1,
+                                &statement, nullptr);
+    while (rc == SQLITE_OK && (rc = sqlite3_step(statement)) == SQLITE_ROW) {
+        Entry entry;
+        const auto* key = sqlite3_column_text(statement, 0);
+        entry.key.assign(reinterpret_cast<const char*>(key),
+                         static_cast<std::size_t>(sqlite3_column_bytes(statement, 0)));
+        const auto type = static_cast<Type>(sqlite3_column_int(statement, 1));
+        if (type == Type::Text) {
+            entry.kind = Entry::Kind::Text;
+            const auto* text = sqlite3_column_text(statement, 2);
+            if (text) {
+                entry.text.assign(reinterpret_cast<const char*>(text),
+                                  static_cast<std::size_t>(sqlite3_column_bytes(statement, 2)));
+            }
+        } else {
+            entry.kind = type == Type::Bool ? Entry::Kind::Bool : Entry::Kind::Int;
+            entry.number = sqlite3_column_int64(statement, 2);
+        }
+        all.push_back(std::move(entry));
+        rc = SQLITE_OK;
+    }
+    if (rc != SQLITE_DONE) {
+        reportProblem(std::string("the stored settings could not be listed: ") +
+                      sqlite3_errmsg(db_));
+        all.clear();
+    }
+    sqlite3_finalize(statement);
+    return all;
+}
+
+void Settings::put(const Entry& entry) {
+    switch (entry.kind) {
+        case Entry::Kind::Bool:
+            write(entry.key, Type::Bool, entry.number != 0 ? 1 : 0, nullptr);
+            return;
+        case Entry::Kind::Int:
+            write(entry.key, Type::Int, entry.number, nullptr);
+            return;
+        case Entry::Kind::Text:
+            write(entry.key, Type::Text, 0, &entry.text);
+            return;
+    }
+}
+
 }  // namespace engine

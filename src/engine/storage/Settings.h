@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -46,6 +47,20 @@ public:
     bool contains(const std::string& key);
     // Removes the key (no error when it is absent).
     void remove(const std::string& key);
+
+    // One stored value with its type, for copying the whole store (a recorded run keeps the
+    // player's progress at its start so).
+    struct Entry {
+        enum class Kind { Bool, Int, Text };
+        std::string key;
+        Kind kind = Kind::Int;
+        long long number = 0;  // a boolean or an integer
+        std::string text;
+    };
+    // Every stored value, ordered by key; empty when the store cannot be read (reported).
+    std::vector<Entry> entries();
+    // Stores an entry with its own type.
+    void put(const Entry& entry);
 
     Settings(const Settings&) = delete;
     Settings& operator=(const Settings&) = delete;

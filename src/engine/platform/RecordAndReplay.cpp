@@ -1,0 +1,136 @@
+#include "engine/platform/RecordAndReplay.h"
+
+#include <cstdio>
+
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/files/Device.h"
+#include "engine/input/KeyboardDispatcher.h"
+#include "engine/input/TouchDispatcher.h"
+#include "engine/platform/ApplicationDelegate.h"
+#include "engine/platform/EventRouter.h"
+#include "engine/platform/LaunchOptions.h"
+#include "engine/storage/Settings.h"
+
+namespace engine {
+
+bool RecordAndReplay::prepare(LaunchOptions& options, ApplicationDelegate& delegate,
+                              std::string& error) {
+    recordPath_ = options.recordPath;
+    if (options.replayPath.empty()) return true;
+    replayer_ = std::make_unique<InputReplayer>();
+    if (!replayer_->load(options.replayPath, error)) return false;
+    const RunRecording& recording = replayer_->recording();
+    const std::string version = delegate.versionText();
+    if (!recording.game.empty() && recording.game != version) {
+        reportAlways("\"" + options.replayPath + "\" was recorded with " + recording.game +
+                     " and this is " + version + ": the replay may go another way");
+    }
+    if (!replayData_.create("brinehook-replay")) {
+        error = "no folder for the replay's settings";
+        return false;
+    }
+    options.dataDir = replayData_.path();
+    options.seed = recording.seed;
+    options.hasSeed = true;
+    options.language = recording.language;
+    if (!delegate.takeRecordedRun(recording.fields, error)) {
+        error = options.replayPath + ": " + error;
+        return false;
+    }
+    return true;
+}
+
+bool RecordAndReplay::start(ApplicationDelegate& delegate, std::string& error) {
+    if (replayer_) {
+        for (const Settings::Entry& entry : replayer_->recording().settings) {
+            Settings::shared().put(entry);
+        }
+        return true;
+    }
+    if (recordPath_.empty()) return true;
+    RunRecording header;
+    header.game = delegate.versionText();
+    header.seed = Random::currentSeed();
+    header.language = Device::languageCode();
+    delegate.describeRecordedRun(header.fields);
+    header.settings = Settings::shared().entries();
+    return recorder_.open(recordPath_, header, error);
+}
+
+void RecordAndReplay::attach(EventRouter& router, std::function<void(Size)> applyFrame) {
+    applyFrame_ = std::move(applyFrame);
+    if (replayer_) {
+        // The recorded run's input stands in for the live one.
+        router.pointer().setSink([](TouchPhase, Vec2) {});
+        router.setKeySink([](Key, bool) {});
+        return;
+    }
+    if (!recorder_.isOpen()) return;
+    router.pointer().setSink([this](TouchPhase phase, Vec2 point) {
+        recorder_.touch(ticks_, phase, point);
+        TouchDispatcher::instance().handleTouch(phase, point);
+    });
+    router.setKeySink([this](Key key, bool pressed) {
+        recorder_.key(ticks_, key, pressed);
+        KeyboardDispatcher::instance().handleKey(key, pressed);
+    });
+}
+
+void RecordAndReplay::beforeTick(long long ticks) {
+    ticks_ = ticks;
+    if (!replayer_) return;
+    InputReplayer::Sinks sinks;
+    sinks.touch = [](TouchPhase phase, Vec2 point) {
+        TouchDispatcher::instance().handleTouch(phase, point);
+    };
+    sinks.key = [](Key key, bool pressed) {
+        KeyboardDispatcher::instance().handleKey(key, pressed);
+    };
+    sinks.frame = applyFrame_;
+    replayer_->deliverDue(ticks, sinks);
+}
+
+void RecordAndReplay::afterTick(long long ticks) {
+    ticks_ = ticks;
+    if (recorder_.isOpen() && ticks % RunRecording::kSyncEveryTicks == 0) {
+        recorder_.sync(ticks, Random::drawCount());
+    }
+}
+
+Size RecordAndReplay::frameSize(Size real, long long ticks) {
+    if (replayer_) {
+        const Size recorded = replayer_->currentFrame();
+        return recorded.width > 0 && recorded.height > 0 ? recorded : real;
+    }
+    if (recorder_.isOpen()) recorder_.frame(ticks, real);
+    return real;
+}
+
+bool RecordAndReplay::replayIsOver(long long ticks) const {
+    return replayer_ && replayer_->isOver(ticks);
+}
+
+bool RecordAndReplay::finish(long long ticks, const ApplicationDelegate& delegate) {
+    if (recorder_.isOpen()) {
+        if (!recorder_.finish(ticks, delegate.runSummary())) return false;
+        std::printf("brinehook: %lld ticks recorded in %s (replay: brinehook --replay %s)\n", ticks,
+                    recorder_.path().c_str(), recorder_.path().c_str());
+        std::fflush(stdout);
+        return true;
+    }
+    if (!replayer_) return true;
+    // Check points due at the very end are checked too.
+    replayer_->deliverDue(ticks, {});
+    std::string message;
+    const InputReplayer::Verdict verdict = replayer_->finish(ticks, delegate.runSummary(), message);
+    if (verdict == InputReplayer::Verdict::Different) {
+        reportAlways(message);
+        return false;
+    }
+    std::printf("brinehook: %s\n", message.c_str());
+    std::fflush(stdout);
+    return true;
+}
+
+}  // namespace engine

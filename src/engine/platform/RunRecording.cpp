@@ -1,0 +1,433 @@
+#include "engine/platform/RunRecording.h"
+
+#include <charconv>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+namespace engine {
+
+namespace {
+
+constexpr const char* kMagic = "brinehook-replay";
+
+// Inside a field: backslash, line breaks and tabs are escaped, and so are spaces in every field
+// but a line's last, which runs to the end of the line.
+std::string escape(const std::string& text, bool spaces) {
+    std::string out;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '\\') {
+            out += "\\\\";
+        } else if (c == '\n') {
+            out += "\\n";
+        } else if (c == '\r') {
+            out += "\\r";
+        } else if (c == '\t') {
+            out += "\\t";
+        } else if (c == ' ' && spaces) {
+            out += "\\s";
+        } else if (byte < 0x20 || byte == 0x7f) {
+            char hex[5];
+            std::snprintf(hex, sizeof hex, "\\x%02x", byte);
+            out += hex;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+bool unescape(const std::string& text, std::string& out) {
+    out.clear();
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\\') {
+            out += text[i];
+            continue;
+        }
+        if (++i >= text.size()) return false;
+        switch (text[i]) {
+            case '\\':
+                out += '\\';
+                break;
+            case 'n':
+                out += '\n';
+                break;
+            case 'r':
+                out += '\r';
+                break;
+            case 't':
+                out += '\t';
+                break;
+            case 's':
+                out += ' ';
+                break;
+            case 'x': {
+                if (i + 2 >= text.size()) return false;
+                unsigned value = 0;
+                const char* first = text.data() + i + 1;
+                const auto [end, error] = std::from_chars(first, first + 2, value, 16);
+                if (error != std::errc() || end != first + 2) return false;
+                out += static_cast<char>(value);
+                i += 2;
+                break;
+            }
+            default:
+                return false;
+        }
+    }
+    return true;
+}
+
+// The line split at single spaces into at most `count` fields, the last taking the rest.
+std::vector<std::string> split(const std::string& line, std::size_t count) {
+    std::vector<std::string> fields;
+    std::size_t start = 0;
+    while (fields.size() + 1 < count) {
+        const std::size_t space = line.find(' ', start);
+        if (space == std::string::npos) break;
+        fields.push_back(line.substr(start, space - start));
+        start = space + 1;
+    }
+    fields.push_back(line.substr(start));
+    return fields;
+}
+
+template <typename Number>
+bool readNumber(const std::string& text, Number& value) {
+    if (text.empty()) return false;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size();
+}
+
+// The shortest text that reads back as the same float.
+std::string floatText(float value) {
+    char buffer[32];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return error == std::errc() ? std::string(buffer, end) : std::string("0");
+}
+
+struct Name {
+    const char* text;
+    int value;
+};
+
+constexpr Name kPhases[] = {
+    {"began", static_cast<int>(TouchPhase::Began)},
+    {"moved", static_cast<int>(TouchPhase::Moved)},
+    {"ended", static_cast<int>(TouchPhase::Ended)},
+    {"cancelled", static_cast<int>(TouchPhase::Cancelled)},
+};
+
+const char* keyName(Key key) {
+    switch (key) {
+        case Key::Space:
+            return "space";
+        case Key::Escape:
+            return "escape";
+        case Key::Enter:
+            return "enter";
+        case Key::Backspace:
+            return "backspace";
+        case Key::Tab:
+            return "tab";
+        case Key::Left:
+            return "left";
+        case Key::Right:
+            return "right";
+        case Key::Up:
+            return "up";
+        case Key::Down:
+            return "down";
+        case Key::P:
+            return "p";
+        case Key::M:
+            return "m";
+        case Key::R:
+            return "r";
+        case Key::Other:
+            return "other";
+    }
+    return "other";
+}
+
+bool keyFromName(const std::string& name, Key& key) {
+    for (int k = 0; k <= static_cast<int>(Key::Other); ++k) {
+        if (name == keyName(static_cast<Key>(k))) {
+            key = static_cast<Key>(k);
+            return true;
+        }
+    }
+    return false;
+}
+
+const char* phaseName(TouchPhase phase) {
+    for (const Name& name : kPhases) {
+        if (name.value == static_cast<int>(phase)) return name.text;
+    }
+    return "cancelled";
+}
+
+bool phaseFromName(const std::string& text, TouchPhase& phase) {
+    for (const Name& name : kPhases) {
+        if (text == name.text) {
+            phase = static_cast<TouchPhase>(name.value);
+            return true;
+        }
+    }
+    return false;
+}
+
+const char* kindName(Settings::Entry::Kind kind) {
+    switch (kind) {
+        case Settings::Entry::Kind::Bool:
+            return "bool";
+        case Settings::Entry::Kind::Int:
+            return "int";
+        case Settings::Entry::Kind::Text:
+            return "text";
+    }
+    return "int";
+}
+
+bool parseSetting(const std::string& rest, Settings::Entry& entry) {
+    const std::vector<std::string> f = split(rest, 3);
+    if (f.size() < 2 || !unescape(f[0], entry.key) || entry.key.empty()) return false;
+    const std::string value = f.size() > 2 ? f[2] : std::string();
+    if (f[1] == "text") {
+        entry.kind = Settings::Entry::Kind::Text;
+        return unescape(value, entry.text);
+    }
+    if (f[1] == "bool") {
+        entry.kind = Settings::Entry::Kind::Bool;
+        return (value == "0" || value == "1") && readNumber(value, entry.number);
+    }
+    if (f[1] == "int") {
+        entry.kind = Settings::Entry::Kind::Int;
+        return readNumber(value, entry.number);
+    }
+    return false;
+}
+
+bool parseEvent(const std::string& line, RecordedEvent& event) {
+    const std::vector<std::string> f = split(line, 5);
+    if (f.size() < 3 || !readNumber(f[0], event.tick) || event.tick < 0) return false;
+    const std::string& kind = f[1];
+    if (kind == "touch") {
+        event.kind = RecordedEvent::Kind::Touch;
+        return f.size() == 5 && phaseFromName(f[2], event.phase) &&
+               readNumber(f[3], event.point.x) && readNumber(f[4], event.point.y);
+    }
+    if (kind == "key") {
+        event.kind = RecordedEvent::Kind::Key;
+        event.pressed = f.size() == 4 && f[3] == "down";
+        return f.size() == 4 && (f[3] == "down" || f[3] == "up") && keyFromName(f[2], event.key);
+    }
+    if (kind == "frame") {
+        event.kind = RecordedEvent::Kind::Frame;
+        int width = 0, height = 0;
+        if (f.size() != 4 || !readNumber(f[2], width) || !readNumber(f[3], height)) return false;
+        if (width <= 0 || height <= 0 || width > 65536 || height > 65536) return false;
+        event.frame = {static_cast<float>(width), static_cast<float>(height)};
+        return true;
+    }
+    if (kind == "sync") {
+        event.kind = RecordedEvent::Kind::Sync;
+        return f.size() == 3 && readNumber(f[2], event.draws);
+    }
+    return false;
+}
+
+}  // namespace
+
+RecordedEvent RecordedEvent::touchAt(long long tick, TouchPhase phase, Vec2 point) {
+    RecordedEvent e;
+    e.tick = tick;
+    e.kind = Kind::Touch;
+    e.phase = phase;
+    e.point = point;
+    return e;
+}
+
+RecordedEvent RecordedEvent::keyAt(long long tick, Key key, bool pressed) {
+    RecordedEvent e;
+    e.tick = tick;
+    e.kind = Kind::Key;
+    e.key = key;
+    e.pressed = pressed;
+    return e;
+}
+
+RecordedEvent RecordedEvent::frameAt(long long tick, Size pixels) {
+    RecordedEvent e;
+    e.tick = tick;
+    e.kind = Kind::Frame;
+    e.frame = pixels;
+    return e;
+}
+
+RecordedEvent RecordedEvent::syncAt(long long tick, std::uint64_t draws) {
+    RecordedEvent e;
+    e.tick = tick;
+    e.kind = Kind::Sync;
+    e.draws = draws;
+    return e;
+}
+
+bool RunRecording::load(const std::string& path, RunRecording& recording, std::string& error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "cannot read \"" + path + "\"";
+        return false;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (in.bad()) {
+        error = "cannot read \"" + path + "\"";
+        return false;
+    }
+    if (!parse(text.str(), recording, error)) {
+        error = path + ":" + error;
+        return false;
+    }
+    return true;
+}
+
+bool RunRecording::parse(const std::string& text, RunRecording& recording, std::string& error) {
+    recording = RunRecording{};
+    enum class Part { Magic, Header, Events, End, Done } part = Part::Magic;
+    bool hasSeed = false;
+    std::istringstream lines(text);
+    std::string line;
+    int number = 0;
+    auto fail = [&](const std::string& why) {
+        error = std::to_string(number) + ": " + why;
+        return false;
+    };
+    while (std::getline(lines, line)) {
+        ++number;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.empty() || line[0] == '#') continue;
+        const std::vector<std::string> f = split(line, 2);
+        const std::string& word = f[0];
+        const std::string rest = f.size() > 1 ? f[1] : std::string();
+        switch (part) {
+            case Part::Magic: {
+                int version = 0;
+                if (word != kMagic || !readNumber(rest, version)) {
+                    return fail(std::string("not a brinehook recording (that starts with \"") +
+                                kMagic + " 1\")");
+                }
+                if (version != kFormatVersion) {
+                    return fail("a recording of format " + rest + "; this brinehook reads format " +
+                                std::to_string(kFormatVersion));
+                }
+                part = Part::Header;
+                continue;
+            }
+            case Part::Header:
+                if (word == "game") {
+                    if (!unescape(rest, recording.game)) return fail("a bad game line");
+                } else if (word == "seed") {
+                    if (!readNumber(rest, recording.seed)) return fail("a bad seed: " + rest);
+                    hasSeed = true;
+                } else if (word == "language") {
+                    if (rest.size() != 2) return fail("a bad language: " + rest);
+                    recording.language = rest;
+                } else if (word == "field") {
+                    const std::vector<std::string> kv = split(rest, 2);
+                    std::string name, value;
+                    if (kv.size() != 2 || !unescape(kv[0], name) || name.empty() ||
+                        !unescape(kv[1], value)) {
+                        return fail("a bad field line");
+                    }
+                    recording.fields[name] = value;
+                } else if (word == "setting") {
+                    Settings::Entry entry;
+                    if (!parseSetting(rest, entry)) return fail("a bad setting line");
+                    recording.settings.push_back(std::move(entry));
+                } else if (word == "start" && rest.empty()) {
+                    if (!hasSeed) return fail("the recording names no seed");
+                    part = Part::Events;
+                } else {
+                    return fail("\"" + word + "\" has no place before \"start\"");
+                }
+                continue;
+            case Part::Events:
+                if (word == "end") {
+                    if (!readNumber(rest, recording.endTick) || recording.endTick < 0) {
+                        return fail("a bad end tick: " + rest);
+                    }
+                    if (!recording.events.empty() &&
+                        recording.events.back().tick > recording.endTick) {
+                        return fail("the end comes before the last event");
+                    }
+                    part = Part::End;
+                } else {
+                    RecordedEvent event;
+                    if (!parseEvent(line, event)) return fail("a bad event: " + line);
+                    if (!recording.events.empty() && event.tick < recording.events.back().tick) {
+                        return fail("an event earlier than the one before it");
+                    }
+                    recording.events.push_back(event);
+                }
+                continue;
+            case Part::End:
+                if (word != "summary" || !unescape(rest, recording.summary)) {
+                    return fail("only the summary follows the end");
+                }
+                part = Part::Done;
+                continue;
+            case Part::Done:
+                return fail("nothing follows the summary");
+        }
+    }
+    if (part == Part::Magic) return fail("an empty file");
+    if (part == Part::Header) return fail("the recording stops before \"start\"");
+    return true;
+}
+
+std::string RunRecording::headerText() const {
+    std::string out = std::string(kMagic) + " " + std::to_string(kFormatVersion) + "\n";
+    out += "game " + escape(game, false) + "\n";
+    out += "seed " + std::to_string(seed) + "\n";
+    if (!language.empty()) out += "language " + escape(language, true) + "\n";
+    for (const auto& [name, value] : fields) {
+        out += "field " + escape(name, true) + " " + escape(value, false) + "\n";
+    }
+    for (const Settings::Entry& entry : settings) {
+        out += "setting " + escape(entry.key, true) + " " + kindName(entry.kind) + " ";
+        out += entry.kind == Settings::Entry::Kind::Text ? escape(entry.text, false)
+                                                         : std::to_string(entry.number);
+        out += "\n";
+    }
+    out += "start\n";
+    return out;
+}
+
+std::string RunRecording::eventLine(const RecordedEvent& event) {
+    std::string out = std::to_string(event.tick) + " ";
+    switch (event.kind) {
+        case RecordedEvent::Kind::Touch:
+            out += std::string("touch ") + phaseName(event.phase) + " " + floatText(event.point.x) +
+                   " " + floatText(event.point.y);
+            break;
+        case RecordedEvent::Kind::Key:
+            out += std::string("key ") + keyName(event.key) + (event.pressed ? " down" : " up");
+            break;
+        case RecordedEvent::Kind::Frame:
+            out += "frame " + std::to_string(static_cast<int>(event.frame.width)) + " " +
+                   std::to_string(static_cast<int>(event.frame.height));
+            break;
+        case RecordedEvent::Kind::Sync:
+            out += "sync " + std::to_string(event.draws);
+            break;
+    }
+    return out + "\n";
+}
+
+std::string RunRecording::endText(long long endTick, const std::string& summary) {
+    return "end " + std::to_string(endTick) + "\nsummary " + escape(summary, false) + "\n";
+}
+
+}  // namespace engine

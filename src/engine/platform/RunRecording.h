@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/base/Geometry.h"
+#include "engine/input/Key.h"
+#include "engine/input/Touch.h"
+#include "engine/storage/Settings.h"
+
+namespace engine {
+
+// One thing that came in during a recorded run, with the number of ticks that had run when it
+// came (it is delivered before the next tick).
+struct RecordedEvent {
+    enum class Kind {
+        Touch,  // a touch in design units
+        Key,    // a key going down or up
+        Frame,  // the frame's size in pixels changed (the visible area follows it)
+        Sync,   // a check point: how many random numbers the run had drawn by then
+    };
+    long long tick = 0;
+    Kind kind = Kind::Touch;
+    TouchPhase phase = TouchPhase::Began;
+    Vec2 point;
+    Key key = Key::Other;
+    bool pressed = false;
+    Size frame;
+    std::uint64_t draws = 0;
+
+    static RecordedEvent touchAt(long long tick, TouchPhase phase, Vec2 point);
+    static RecordedEvent keyAt(long long tick, Key key, bool pressed);
+    static RecordedEvent frameAt(long long tick, Size pixels);
+    static RecordedEvent syncAt(long long tick, std::uint64_t draws);
+};
+
+// A recorded run: what it needs to go the same way again (the game and its version, the seed,
+// the language, the stored settings it started from and the game's own start, as named fields)
+// and everything that came in, in order. The text file is described in docs/replay-format.md;
+// a recorder writes it line by line as the run goes, so that a run that crashes leaves its
+// recording up to the crash.
+struct RunRecording {
+    static constexpr int kFormatVersion = 1;
+    // A check point is written after every this many ticks.
+    static constexpr long long kSyncEveryTicks = 120;
+
+    std::string game;  // the program and its version, as --version prints them
+    std::uint64_t seed = 0;
+    std::string language;
+    std::map<std::string, std::string> fields;  // the game's own
+    std::vector<Settings::Entry> settings;
+    std::vector<RecordedEvent> events;
+    long long endTick = -1;  // -1: the recording stops short (the run was killed or crashed)
+    std::string summary;     // the game's own summary at the end
+
+    // Reads a recording; false with the reason, and the line it was found on, in error.
+    static bool load(const std::string& path, RunRecording& recording, std::string& error);
+    // The same from text, for load and for tests.
+    static bool parse(const std::string& text, RunRecording& recording, std::string& error);
+
+    // The file's parts, as the recorder writes them: everything before the first event, one
+    // event, and the end.
+    std::string headerText() const;
+    static std::string eventLine(const RecordedEvent& event);
+    static std::string endText(long long endTick, const std::string& summary);
+};
+
+}  // namespace engine
