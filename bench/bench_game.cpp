@@ -80,9 +80,10 @@ public:
     // One tick, keeping the moment busy: the captain stays alive, the blood keeps flying.
     void step() {
         if (GameScene* game = GameScene::getRunning()) {
-            if (game->captain && game->captain->lifesLeft < 3) game->captain->setLifesLeft(6);
-            if (ticks_ % kBurstEvery == 0 && game->captain) {
-                game->bloodBurst(game->captain->getPosition());
+            if (game->getCaptain() && game->getCaptain()->lifesLeft < 3)
+                game->getCaptain()->setLifesLeft(6);
+            if (ticks_ % kBurstEvery == 0 && game->getCaptain()) {
+                game->bloodBurst(game->getCaptain()->getPosition());
             }
         }
         ++ticks_;
@@ -99,8 +100,8 @@ private:
     void add(const char* type, const char* position) {
         ObjectInfo* info = ObjectInfo::createObjectInfo(type, position, "0");
         GameScene* game = GameScene::getRunning();
-        if (!info || !game || !game->captain) return;
-        if (Node* object = GameObjectFactory::createGameObject(info, game->captain)) {
+        if (!info || !game || !game->getCaptain()) return;
+        if (Node* object = GameObjectFactory::createGameObject(info, game->getCaptain())) {
             game->addChild(object, GameScene::kZPlay);
             object->resume();
         }

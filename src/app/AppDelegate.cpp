@@ -7,9 +7,12 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/CommandLine.h"
 #include "engine/storage/Advertising.h"
+#include "engine/ui/Button.h"
 #include "game/GameScene.h"
 #include "game/PlayStart.h"
+#include "scenes/LevelEndScene.h"
 #include "scenes/LevelSelectionScene.h"
+#include "ui/GameFont.h"
 
 using namespace engine;
 
@@ -79,6 +82,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
     }
     stage.setFrameInterval(1.0 / 120.0);
     stage.setDesignResolution(1920.0f, 1080.0f);
+    Button::setDefaultTitleFont(kGameFont);
+    GameScene::setLevelEndSceneMaker(&LevelEndScene::createFor);
     if (options_.level > 0) {
         // The map lies below the game, so that going home from the run lands on it.
         GameScene* game = PlayStart::createGameFor(options_.level, options_.island);

@@ -14,12 +14,11 @@
 #include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
 #include "engine/ui/Button.h"
+#include "ui/GameFont.h"
 
 using namespace engine;
 
 namespace {
-
-constexpr const char* kFont = "fonts/PirataOne-Regular.ttf";
 
 // A round picture with a darker rim, for when the game's pictures are not built yet.
 Texture* makeDisc(int size, Color4B color) {
@@ -196,7 +195,7 @@ void ShowcaseScene::addPictures() {
 
 void ShowcaseScene::addTitle() {
     const Size visible = Stage::instance().getVisibleSize();
-    if (Label* title = Label::create("Brinehook", kFont, 140)) {
+    if (Label* title = Label::create("Brinehook", kGameFont, 140)) {
         title->setTextColor({250, 230, 180, 255});
         title->enableOutline({40, 20, 10, 255}, 6);
         title->setPosition(visible.width / 2, visible.height * 0.85f);
@@ -208,7 +207,7 @@ void ShowcaseScene::addTitle() {
         })));
     }
     if (Label* text = Label::create(
-            "The engine at work: pictures, actions, text,\na button and a curve.", kFont, 44)) {
+            "The engine at work: pictures, actions, text,\na button and a curve.", kGameFont, 44)) {
         text->setAlignment(TextAlignment::Center);
         text->enableOutline({0, 0, 0, 200}, 3);
         text->setPosition(visible.width / 2, visible.height * 0.70f);
@@ -241,7 +240,7 @@ void ShowcaseScene::addCurve() {
 
 void ShowcaseScene::addButton() {
     const Size visible = Stage::instance().getVisibleSize();
-    counter_ = Label::create("Taps: 0", kFont, 56);
+    counter_ = Label::create("Taps: 0", kGameFont, 56);
     if (counter_) {
         counter_->enableOutline({0, 0, 0, 255}, 3);
         counter_->setPosition(visible.width * 0.85f, visible.height * 0.25f);
@@ -254,7 +253,7 @@ void ShowcaseScene::addButton() {
     button->setPosition(visible.width * 0.85f, visible.height * 0.12f);
     if (!AssetFiles::exists("images/UI/Next.png")) {
         // The stand-in plank says what it is for; the game's arrow speaks for itself.
-        button->setTitleFontName(kFont);
+        button->setTitleFontName(kGameFont);
         button->setTitleFontSize(56);
         button->setTitleText("Tap me");
     }

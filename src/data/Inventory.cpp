@@ -14,8 +14,10 @@ int clampToInt(long long value) {
     return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
 }
 
+// The stored name of each weapon code, in code order.
 constexpr const char* kWeaponKeys[] = {"none",   "toilet_pump", "sword",
                                        "pistol", "chainsaw",    "flamethrower"};
+static_assert(sizeof kWeaponKeys / sizeof kWeaponKeys[0] == WeaponFlameThrower + 1);
 constexpr int kWeaponKeyCount = sizeof kWeaponKeys / sizeof kWeaponKeys[0];
 
 engine::Settings& store() {
@@ -34,15 +36,15 @@ void Inventory::addCoins(int amount) {
 }
 
 std::string Inventory::getKeyForWeapon(int code) {
-    if (code >= 2 && code < kWeaponKeyCount) return kWeaponKeys[code];
-    return kWeaponKeys[1];
+    if (code >= WeaponSword && code < kWeaponKeyCount) return kWeaponKeys[code];
+    return kWeaponKeys[WeaponToiletPump];
 }
 
-int Inventory::getCodeForWeapon(const std::string& key) {
-    for (int code = 1; code < kWeaponKeyCount; ++code) {
-        if (key == kWeaponKeys[code]) return code;
+WeaponCode Inventory::getCodeForWeapon(const std::string& key) {
+    for (int code = WeaponToiletPump; code < kWeaponKeyCount; ++code) {
+        if (key == kWeaponKeys[code]) return static_cast<WeaponCode>(code);
     }
-    return 0;
+    return WeaponNone;
 }
 
 bool Inventory::isWeaponUnlocked(int code) {
@@ -57,7 +59,7 @@ void Inventory::equipWeapon(int code) {
     store().setString(progress_keys::kCurrentWeapon, getKeyForWeapon(code));
 }
 
-int Inventory::getCurrentWeapon() {
+WeaponCode Inventory::getCurrentWeapon() {
     return getCodeForWeapon(store().getString(progress_keys::kCurrentWeapon, kWeaponKeys[0]));
 }
 

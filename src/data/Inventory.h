@@ -2,8 +2,10 @@
 
 #include <string>
 
-// Coins and weapons, in the stored settings. Weapons are known by code in the game (0 none,
-// 1 toilet pump, 2 sword, 3 pistol, 4 chainsaw, 5 flame thrower) and by key text in the store.
+#include "data/WeaponCode.h"
+
+// Coins and weapons, in the stored settings. Weapons are known by code in the game (WeaponCode)
+// and by key text in the store.
 class Inventory {
 public:
     static constexpr int PURCHASE_SUCCESSFUL = 1;
@@ -16,12 +18,12 @@ public:
     // Codes 2 to 5 give their names; every other code gives "toilet_pump".
     static std::string getKeyForWeapon(int code);
     // The code of a key text; any other text gives 0.
-    static int getCodeForWeapon(const std::string& key);
+    static WeaponCode getCodeForWeapon(const std::string& key);
     static bool isWeaponUnlocked(int code);
     static void unlockWeapon(int code);
     static void equipWeapon(int code);
     // The equipped weapon's code, 0 when none.
-    static int getCurrentWeapon();
+    static WeaponCode getCurrentWeapon();
     // Pays, unlocks and equips when the coins and the user level suffice; one of the constants.
     static int buyWeapon(int code, int price, int requiredUserLevel);
 };

@@ -10,7 +10,7 @@
 #include "engine/core/Stage.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "game/GameScene.h"
-#include "game/GameTags.h"
+#include "objects/GameTags.h"
 #include "objects/items/Chainsaw.h"
 #include "objects/items/FlameThrower.h"
 #include "objects/items/Pistol.h"
@@ -310,7 +310,7 @@ void Captain::setupWeapon() {
     }
 }
 
-void Captain::changeWeapon(int code) {
+void Captain::changeWeapon(WeaponCode code) {
     weaponCode = code;
     if (hook) hook->setVisible(code == WeaponNone);
     if (weapon) weapon->setVisible(code != WeaponNone);

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "data/GameRules.h"
+#include "data/WeaponCode.h"
 #include "engine/base/Geometry.h"
 #include "engine/core/Node.h"
 #include "engine/render/Sprite.h"
@@ -13,7 +15,6 @@ class GameScene;
 // His six lives show on his body: every lost life takes away a limb.
 class Captain : public engine::Node {
 public:
-    static constexpr int kMaxLives = 6;
     static constexpr float kMaxEnergy = 10.0f;
 
     static Captain* createCaptain();
@@ -29,7 +30,7 @@ public:
     void reset();
     void setLifesLeft(int lives);
     void setupWeapon();
-    void changeWeapon(int code);
+    void changeWeapon(WeaponCode code);
     void resetRightArm();
     int getWeaponDamage() const;
     int getWeaponScoreMultiplier() const;
@@ -47,7 +48,7 @@ public:
 
     bool ready = false;
     std::int32_t lifesLeft = kMaxLives;
-    std::int32_t weaponCode = 0;
+    WeaponCode weaponCode = WeaponNone;
     float elapsed = 0.0f;
     float energy = kMaxEnergy;
     engine::Sprite* head = nullptr;

@@ -42,7 +42,7 @@ void FairyPirate::doBossLvlMagic() {
 }
 
 engine::Size FairyPirate::screenSize() const {
-    return scene ? scene->visibleSize : engine::Stage::instance().getVisibleSize();
+    return scene ? scene->getVisibleSize() : engine::Stage::instance().getVisibleSize();
 }
 
 void FairyPirate::doMagic(std::function<void()> callback) {

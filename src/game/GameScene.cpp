@@ -17,12 +17,15 @@
 #include "engine/input/TouchDispatcher.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "game/Captain.h"
+#include "game/FairyPirate.h"
 #include "game/GameObjectFactory.h"
-#include "game/GameOverlays.h"
-#include "game/GameTags.h"
-#include "game/LevelEndHandOver.h"
 #include "game/RunStats.h"
 #include "objects/BaseGameObject.h"
+#include "objects/GameTags.h"
+#include "objects/items/PirateAngel.h"
+#include "ui/GUI.h"
+#include "ui/GameOver.h"
+#include "ui/PauseMenu.h"
 
 using namespace engine;
 
@@ -42,7 +45,13 @@ void countDown(float& value, float dt) {
     value = value > dt ? value - dt : 0.0f;
 }
 
+GameScene::LevelEndSceneMaker levelEndSceneMaker = nullptr;
+
 }  // namespace
+
+void GameScene::setLevelEndSceneMaker(LevelEndSceneMaker maker) {
+    levelEndSceneMaker = maker;
+}
 
 GameScene* GameScene::createScene() {
     auto* scene = new (std::nothrow) GameScene();
@@ -77,14 +86,14 @@ bool GameScene::initGameScene() {
     if (!Scene::init()) return false;
     setWorld(PhysicsWorld::create());
 
-    islandInfo = LevelsInfo::getLevelInfo(LevelManager::getCurrentLevelIslandKey());
-    if (!islandInfo) {
+    IslandInfo* island = LevelsInfo::getLevelInfo(LevelManager::getCurrentLevelIslandKey());
+    if (!island) {
         // The tables are expected to hold every island; a broken one falls back to the first.
         reportProblem("no level content for island " + LevelManager::getCurrentLevelIslandKey() +
                       ", playing 1-1 instead");
-        islandInfo = LevelsInfo::getLevelInfo("1-1");
+        island = LevelsInfo::getLevelInfo("1-1");
     }
-    if (islandInfo) islandInfo->printSequencesInfo();
+    serveIsland(island);
     startIsland = getIsland();
 
     visibleSize = Stage::instance().getVisibleSize();
@@ -102,13 +111,42 @@ bool GameScene::initGameScene() {
     setupEnvironment();
     setupRopeSystem();
 
-    const Vec2 centre = visibleOrigin + visibleSize.toVec2() / 2.0f;
-    createOverlays(this, centre, kZOverlay);
-
+    setupOverlays();
     setupTouchListeners();
     setupContactListener();
     setupKeyboardListener();
+    setupIsleBanners();
+    setupFairy();
 
+    scheduleUpdate();
+    return true;
+}
+
+// The HUD, the pause menu and the game-over panel, at the centre of the visible area; the run
+// carries on without any that could not be made.
+void GameScene::setupOverlays() {
+    const Vec2 centre = visibleOrigin + visibleSize.toVec2() / 2.0f;
+    gui = GUI::createGUI(this);
+    if (gui) {
+        gui->setPosition(centre);
+        addChild(gui, kZOverlay);
+    }
+    pauseMenu = PauseMenu::createPauseMenu(this);
+    if (pauseMenu) {
+        pauseMenu->setVisible(false);
+        pauseMenu->setPosition(centre);
+        addChild(pauseMenu, kZOverlay);
+    }
+    gameOverPanel = GameOver::create(this);
+    if (gameOverPanel) {
+        gameOverPanel->setVisible(false);
+        gameOverPanel->setPosition(centre);
+        addChild(gameOverPanel, kZOverlay);
+    }
+}
+
+// The banners of the level's five islands, shown as each island begins.
+void GameScene::setupIsleBanners() {
     const int level = islandInfo ? islandInfo->level : LevelManager::getCurrentLevel();
     for (int i = 1; i <= 5; ++i) {
         Sprite* banner =
@@ -116,11 +154,25 @@ bool GameScene::initGameScene() {
         // A missing banner picture keeps its place in the list so that index island - 1 holds.
         isleSprites.pushBack(banner ? banner : Sprite::create());
     }
+}
 
-    createFairy(this, Vec2{1.5f * visibleSize.width, 0.5f * visibleSize.height}, kZFront);
+// The fairy waits off screen on the right until an island ends or the captain needs healing.
+void GameScene::setupFairy() {
+    fairy = FairyPirate::createFairyPirate(this);
+    if (!fairy) return;
+    const Vec2 home{1.5f * visibleSize.width, 0.5f * visibleSize.height};
+    fairy->homePosition = home;
+    fairy->setPosition(home);
+    addChild(fairy, kZFront);
+}
 
-    scheduleUpdate();
-    return true;
+bool GameScene::isFairyBusy() const {
+    return fairy && fairy->getNumberOfRunningActions() > 0;
+}
+
+void GameScene::serveIsland(IslandInfo* island) {
+    islandInfo = island;
+    if (islandInfo) islandInfo->printSequencesInfo();
 }
 
 void GameScene::update(float dt) {
@@ -135,12 +187,16 @@ void GameScene::update(float dt) {
     updateGameObjects();
 
     if (bossMagicCountdown == 0.0f) {
-        fairyBossMagic(this);
+        if (fairy) {
+            fairy->doBossLvlMagic();
+        } else {
+            healPirate();
+        }
         bossMagicCountdown = -1.0f;
         return;
     }
     const bool bossStage = getIsland() == 5 || getChildByTag(TagBoss) != nullptr;
-    if (bossStage && captain && captain->lifesLeft <= 2 && !isFairyBusy(this) &&
+    if (bossStage && captain && captain->lifesLeft <= 2 && !isFairyBusy() &&
         bossMagicCountdown == -1.0f) {
         bossMagicCountdown = kBossMagicDelay;
     }
@@ -159,7 +215,7 @@ void GameScene::stopTime() {
 
 void GameScene::pauseGame() {
     stopTime();
-    setOverlayVisible(pauseMenu, true);
+    if (pauseMenu) pauseMenu->setVisible(true);
     pause();
 }
 
@@ -167,13 +223,13 @@ void GameScene::resumeGame() {
     if (PhysicsWorld* world = getPhysicsWorld()) world->setSpeed(1.0f);
     resume();
     for (Node* child : std::vector<Node*>(getChildren())) child->resume();
-    setOverlayVisible(pauseMenu, false);
+    if (pauseMenu) pauseMenu->setVisible(false);
 }
 
 void GameScene::showLoseScreen() {
     stopTime();
     pause();
-    setOverlayVisible(gameOverPanel, true);
+    if (gameOverPanel) gameOverPanel->setVisible(true);
 }
 
 void GameScene::restart() {
@@ -186,10 +242,10 @@ void GameScene::restart() {
     stopActionByTag(kLoseScreenActionTag);
     if (captain) captain->reset();
     spawnWait = 0.0f;
-    fairyReset(this);
-    guiRestart(this);
-    setOverlayVisible(pauseMenu, false);
-    setOverlayVisible(gameOverPanel, false);
+    if (fairy) fairy->resetFairy();
+    if (gui) gui->restart();
+    if (pauseMenu) pauseMenu->setVisible(false);
+    if (gameOverPanel) gameOverPanel->setVisible(false);
     resumeGame();
     if (islandInfo) {
         islandInfo->reset();
@@ -210,12 +266,12 @@ void GameScene::checkGameOver() {
     if (!captain || captain->lifesLeft != 0) return;
     gameOver = true;
     RunStats::gameOver();
-    gameOverLose(this);
+    if (gameOverPanel) gameOverPanel->lose();
     Action* loseScreen = Sequence::create(
         {DelayTime::create(kLoseScreenDelay), CallFunc::create([this] { showLoseScreen(); })});
     loseScreen->setTag(kLoseScreenActionTag);
     runAction(loseScreen);
-    if (Node* angel = createAngel()) {
+    if (Node* angel = PirateAngel::createPirateAngel()) {
         angel->setPosition(captain->getPositionX(), 0.0f);
         addChild(angel, kZPlay);
         angel->runAction(Sequence::create(
@@ -229,8 +285,7 @@ void GameScene::goToNextIsland() {
     if (captain) captain->addEnergy(10.0f);
     IslandInfo* next = LevelsInfo::getLevelInfo(LevelManager::getCurrentLevelIslandKey());
     if (next) {
-        islandInfo = next;
-        islandInfo->printSequencesInfo();
+        serveIsland(next);
     } else {
         reportProblem("no level content for island " + LevelManager::getCurrentLevelIslandKey());
     }
@@ -240,7 +295,7 @@ void GameScene::goToNextIsland() {
         LevelManager::setLastLevelIslandUnlocked(level, island);
     }
     spawnWait = kNextIslandWait;
-    guiUpdateCurrentIsland(this);
+    if (gui) gui->updateCurrentIsland();
 
     const int index = getIsland() - 1;
     if (index >= 0 && index < static_cast<int>(isleSprites.size())) {
@@ -266,31 +321,39 @@ void GameScene::healPirate() {
     }
     captain->healPirate();
     captain->addEnergy(5.0f);
-    guiShowLifes(this, captain->lifesLeft);
-    guiEnableAttackButton(this, true);
+    if (gui) {
+        gui->showLifes(captain->lifesLeft);
+        gui->enableAttackButton(true);
+    }
 }
 
 void GameScene::hurtPirate() {
     if (!captain) return;
     captain->loseLife();
     RunStats::lifeLost();
-    guiShowLifes(this, captain->lifesLeft);
-    if (captain->lifesLeft <= 2) guiEnableAttackButton(this, false);
+    if (gui) {
+        gui->showLifes(captain->lifesLeft);
+        if (captain->lifesLeft <= 2) gui->enableAttackButton(false);
+    }
     SoundPlayer::instance().playEffect(
         engine::formatPath("sounds/pain%d.mp3", Random::integer(1, 5)));
     bleedTicks = kHurtBleedTicks;
 }
 
 void GameScene::updateEnergyInfo() {
-    if (captain) guiUpdateEnergy(this, captain->getEnergyPercent());
+    if (captain && gui) gui->updateEnergy(captain->getEnergyPercent());
 }
 
 void GameScene::updateAmmo(float fraction) {
-    guiUpdateAmmo(this, fraction);
+    if (gui) gui->updateAmmo(fraction);
 }
 
 void GameScene::updateBossLife(float fraction) {
-    guiUpdateBossLife(this, fraction);
+    if (gui) gui->updateBossLife(fraction);
+}
+
+void GameScene::addThrownObject(Node* thrown) {
+    addChild(thrown, kZPlay);
 }
 
 void GameScene::attack() {
@@ -327,7 +390,7 @@ bool GameScene::onTouchBegan(const Touch& touch) {
             engine::formatPath("sounds/jump%d.mp3", Random::integer(1, 2)));
     } else {
         SoundPlayer::instance().playEffect("sounds/tired.mp3");
-        guiFailedJump(this);
+        if (gui) gui->failedJump();
     }
     return true;
 }
@@ -343,7 +406,7 @@ void GameScene::setupKeyboardListener() {
     addChild(holder, kZOverlay);
     KeyboardListener* listener = KeyboardListener::create();
     listener->onKeyPressed = [this](Key key) {
-        if (isOverlayVisible(gameOverPanel)) return false;
+        if (gameOverPanel && gameOverPanel->isVisible()) return false;
         switch (key) {
             case Key::Space:
                 if (isPaused() || gameOver) return false;
@@ -383,15 +446,20 @@ void GameScene::updateGameObjects() {
         checkIslandEnd();
     }
     const float progress = islandInfo->getAdvancePercent();
-    guiUpdateMinimap(this, progress < 0.0f ? 0.0f : progress);
+    if (gui) gui->updateMinimap(progress < 0.0f ? 0.0f : progress);
 }
 
 void GameScene::checkIslandEnd() {
-    if (isOverlayVisible(gameOverPanel) || gameObjectsCount() != 0 || isFairyBusy(this)) return;
+    const bool losing = gameOverPanel && gameOverPanel->isVisible();
+    if (losing || gameObjectsCount() != 0 || isFairyBusy()) return;
     if (levelEndReported_) return;  // the level is over; the run stays where it is
     RunStats::islandFinished();
     if (LevelManager::goToNextIsland()) {
-        if (!fairyIslandEndMagic(this)) goToNextIsland();
+        if (fairy) {
+            fairy->doIslandEndMagic();
+        } else {
+            goToNextIsland();
+        }
     } else {
         finishLevel();
     }
@@ -399,7 +467,8 @@ void GameScene::checkIslandEnd() {
 
 void GameScene::finishLevel() {
     RunStats::levelFinished();
-    if (Scene* levelEnd = createLevelEndScene(runCoins, runScore, runMaxScore, startIsland)) {
+    const LevelResult result{runCoins, runScore, runMaxScore, startIsland};
+    if (Scene* levelEnd = levelEndSceneMaker ? levelEndSceneMaker(result) : nullptr) {
         Stage::instance().replaceScene(levelEnd);
         levelEndReported_ = true;
         return;

@@ -6,6 +6,9 @@
 #include "engine/base/RefVector.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Sprite.h"
+#include "objects/enemies/BossArena.h"
+#include "objects/items/AmmoDisplay.h"
+#include "ui/RunControls.h"
 
 namespace engine {
 class DrawNode;
@@ -15,6 +18,7 @@ class Touch;
 }  // namespace engine
 
 class BaseEnemy;
+class BaseWeapon;
 class Captain;
 class FairyPirate;
 class GameOver;
@@ -22,11 +26,20 @@ class GUI;
 class IslandInfo;
 class PauseMenu;
 
+// What a finished level hands to the scene that takes over from the run.
+struct LevelResult {
+    int runCoins = 0;
+    int runScore = 0;
+    int runMaxScore = 0;
+    int startIsland = 0;
+};
+
 // The scene in which the islands of one level are played: the captain on his rope, the sea and
 // sky, the objects each island serves, and the decisions of when an island, the level or the run
 // is over. One scene lives from the start of a run until the level-end scene replaces it or the
-// player leaves.
-class GameScene : public engine::Scene {
+// player leaves. Its overlays, its weapons and its bosses see it only through the narrow
+// interfaces it implements (RunControls, AmmoDisplay, BossArena).
+class GameScene : public engine::Scene, public RunControls, public AmmoDisplay, public BossArena {
 public:
     static GameScene* createScene();
     bool initGameScene();
@@ -34,25 +47,38 @@ public:
     // The running game scene, or null when another scene runs.
     static GameScene* getRunning();
 
+    // The scene that follows island 5, made from the level's result; the program's start-up
+    // names it (the level-end scene lives above the play scene). Without one the run stays on
+    // its last island.
+    using LevelEndSceneMaker = engine::Scene* (*)(const LevelResult& result);
+    static void setLevelEndSceneMaker(LevelEndSceneMaker maker);
+
     void update(float dt) override;
     void updateTimers(float dt);
 
+    // RunControls: what the HUD, the pause menu and the game-over panel ask for.
+    void attack() override;
+    void pauseGame() override;
+    void resumeGame() override;
+    void restart() override;
+    // Leaves the run: back to the scene under this one (the island map), or the end of the
+    // program when the game was started straight into this scene.
+    void leaveGame() override;
+
+    // AmmoDisplay: the weapon's readiness, to the HUD's bar.
+    void updateAmmo(float fraction) override;
+
+    // BossArena: what a boss throws, and its life on the HUD.
+    void addThrownObject(engine::Node* thrown) override;
+    void updateBossLife(float fraction) override;
+
     void stopTime();
-    void pauseGame();
-    void resumeGame();
     void showLoseScreen();
-    void restart();
     void checkGameOver();
     void goToNextIsland();
     void healPirate();
     void hurtPirate();
     void updateEnergyInfo();
-    void updateAmmo(float fraction);
-    void updateBossLife(float fraction);
-    void attack();
-    // Leaves the run: back to the scene under this one (the island map), or the end of the
-    // program when the game was started straight into this scene.
-    void leaveGame();
 
     // Rope.
     void setupRopeSystem();
@@ -80,6 +106,9 @@ public:
     void checkIslandEnd();
     // Island 5 is done: the level-end scene takes over.
     void finishLevel();
+    // The island whose objects the scene serves from now on (the level tables' record of the
+    // current island, or one made by hand).
+    void serveIsland(IslandInfo* island);
 
     // Environment and effects.
     void setupEnvironment();
@@ -96,9 +125,51 @@ public:
     void createExplosion(engine::Vec2 position);
     static int getTenth(float t);
 
+    // What the run's collaborators (the built-in player, the fairy) and the tests read.
     engine::PhysicsWorld* getPhysicsWorld() const;
     int getLevel() const;
     int getIsland() const;
+    IslandInfo* getIslandInfo() const { return islandInfo; }
+    Captain* getCaptain() const { return captain; }
+    GUI* getGUI() const { return gui; }
+    PauseMenu* getPauseMenu() const { return pauseMenu; }
+    GameOver* getGameOverPanel() const { return gameOverPanel; }
+    FairyPirate* getFairy() const { return fairy; }
+    engine::Size getVisibleSize() const { return visibleSize; }
+    // The last life is lost: the run waits for its lose panel or a restart.
+    bool isGameOver() const { return gameOver; }
+    std::int32_t getRunScore() const { return runScore; }
+    std::int32_t getRunMaxScore() const { return runMaxScore; }
+    std::int32_t getRunCoins() const { return runCoins; }
+    // Seconds before the next level object is served (0: at the next frame).
+    float getSpawnWait() const { return spawnWait; }
+
+    static constexpr int kRopeSegmentCount = 15;
+    // Drawing order of the scene's children.
+    static constexpr int kZBackground = 0;
+    static constexpr int kZBackWave = 3;
+    static constexpr int kZBoat = 4;
+    static constexpr int kZPlay = 5;
+    static constexpr int kZFront = 6;
+    static constexpr int kZOverlay = 7;
+
+    GameScene() = default;
+
+protected:
+    ~GameScene() override;
+
+private:
+    // The tests' hands on the state they set up directly (tests/support/GameSceneProbe.h).
+    friend class GameSceneProbe;
+
+    void setupOverlays();
+    void setupFairy();
+    void setupIsleBanners();
+    bool isFairyBusy() const;
+    // The rules of the contact dispatch that take more than a line.
+    void enemyAttacks(BaseEnemy* enemy);
+    void collectWeapon(BaseWeapon* weapon);
+    void collectCoins(engine::Node* item);
 
     bool gameOver = false;
     std::int32_t runScore = 0;
@@ -125,21 +196,5 @@ public:
     engine::RefVector<engine::Sprite> isleSprites;
     engine::RefVector<engine::Sprite> drops;
     engine::RefVector<engine::Sprite> ropeSegments;
-
-    static constexpr int kRopeSegmentCount = 15;
-    // Drawing order of the scene's children.
-    static constexpr int kZBackground = 0;
-    static constexpr int kZBackWave = 3;
-    static constexpr int kZBoat = 4;
-    static constexpr int kZPlay = 5;
-    static constexpr int kZFront = 6;
-    static constexpr int kZOverlay = 7;
-
-    GameScene() = default;
-
-protected:
-    ~GameScene() override;
-
-private:
     bool levelEndReported_ = false;
 };

@@ -15,11 +15,10 @@
 #include "engine/physics/PhysicsContact.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "game/Captain.h"
-#include "game/GameOverlays.h"
 #include "game/GameScene.h"
-#include "game/GameTags.h"
 #include "game/RunStats.h"
 #include "objects/BaseGameObject.h"
+#include "objects/GameTags.h"
 #include "objects/enemies/BaseBossEnemy.h"
 #include "objects/enemies/BaseEnemy.h"
 #include "objects/enemies/BaseSwarmEnemy.h"
@@ -49,10 +48,11 @@ std::string kindOf(const BaseEnemy* enemy) {
     return name.substr(digits);
 }
 
-void enemyAttacks(GameScene& scene, BaseEnemy* enemy) {
-    Captain* captain = scene.captain;
+}  // namespace
+
+void GameScene::enemyAttacks(BaseEnemy* enemy) {
     RunStats::lifeLostTo(kindOf(enemy));
-    scene.hurtPirate();
+    hurtPirate();
     // An enemy that has hurt the captain gives no points, neither for passing nor for dying.
     enemy->noPoints = true;
     enemy->score = 0;
@@ -71,10 +71,9 @@ void enemyAttacks(GameScene& scene, BaseEnemy* enemy) {
         case AttackExplode: {
             removeSoon(enemy);
             Vec2 direction{Random::real(-1.0f, 1.0f), Random::real(0.3f, 1.0f)};
-            if (captain)
-                captain->setVelocity(direction.normalized(), 10.0f * scene.visibleSize.height);
+            if (captain) captain->setVelocity(direction.normalized(), 10.0f * visibleSize.height);
             playEffect("sounds/explosion.mp3");
-            scene.createExplosion(enemy->getPosition());
+            createExplosion(enemy->getPosition());
             break;
         }
         case AttackElectric:
@@ -87,22 +86,21 @@ void enemyAttacks(GameScene& scene, BaseEnemy* enemy) {
             break;
     }
     if (enemy->attackKind == AttackBite) playEffect("sounds/bite2.mp3");
-    scene.checkGameOver();
+    checkGameOver();
 }
 
-void collectWeapon(GameScene& scene, BaseWeapon* weapon) {
-    Captain* captain = scene.captain;
-    const int code = weapon->weaponCode;
+void GameScene::collectWeapon(BaseWeapon* weapon) {
+    const WeaponCode code = weapon->weaponCode;
     weapon->toCollect = false;  // a second touch before the removal changes nothing
     removeSoon(weapon);
     if (captain) captain->changeWeapon(code);
     Inventory::unlockWeapon(code);
     Inventory::equipWeapon(code);
-    guiRefreshWeaponControls(&scene);
-    if (scene.spawnWait < 0.0f) scene.spawnWait = 0.0f;
+    if (gui) gui->refreshWeaponControls();
+    if (spawnWait < 0.0f) spawnWait = 0.0f;
 }
 
-void collectCoins(GameScene& scene, Node* item) {
+void GameScene::collectCoins(Node* item) {
     auto* object = dynamic_cast<BaseGameObject*>(item);
     if (object && object->toDelete) return;
     char laugh[32];
@@ -110,19 +108,19 @@ void collectCoins(GameScene& scene, Node* item) {
     playEffect(laugh);
     int value = 0;
     if (auto* coin = dynamic_cast<CoinItem*>(item)) value = coin->coinValue;
-    scene.runCoins += value;
+    runCoins += value;
     RunStats::coinsCollected(value);
     // The HUD counts the coins up from where the item was, in its own coordinates.
     Vec2 where = item->getPosition();
     if (item->getParent()) where += item->getParent()->getPosition();
-    if (scene.gui) where -= static_cast<Node*>(scene.gui)->getPosition();
-    guiAddCoins(&scene, value, where);
+    if (gui) {
+        where -= static_cast<Node*>(gui)->getPosition();
+        gui->addCoins(value, where);
+    }
     if (object) object->toDelete = true;
     removeSoon(item);
-    if (scene.spawnWait < 0.0f) scene.spawnWait = 0.0f;
+    if (spawnWait < 0.0f) spawnWait = 0.0f;
 }
-
-}  // namespace
 
 void GameScene::setupContactListener() {
     PhysicsWorld* world = getPhysicsWorld();
@@ -154,7 +152,7 @@ bool GameScene::onContactBegin(PhysicsContact& contact) {
             checkGameOver();
         }
     } else if (lowTag == TagCaptain && highTag == TagEnemyWeapon) {
-        if (owner && owner->canAttack && captainAlive) enemyAttacks(*this, owner);
+        if (owner && owner->canAttack && captainAlive) enemyAttacks(owner);
     } else if (lowTag == TagCaptainWeapon && highTag == TagEnemyWeakPoint) {
         if (owner) killEnemy(owner);
     } else if (lowTag == TagCaptainProjectile &&
@@ -172,7 +170,7 @@ bool GameScene::onContactBegin(PhysicsContact& contact) {
         }
     } else if (lowTag == TagCaptain && highTag == TagCaptainWeapon) {
         auto* weapon = dynamic_cast<BaseWeapon*>(high);
-        if (weapon && weapon->toCollect) collectWeapon(*this, weapon);
+        if (weapon && weapon->toCollect) collectWeapon(weapon);
     } else if (lowTag == TagCaptain && highTag == TagRumBottle) {
         auto* bottle = dynamic_cast<BaseGameObject*>(high);
         if (!bottle || !bottle->toDelete) {
@@ -183,7 +181,7 @@ bool GameScene::onContactBegin(PhysicsContact& contact) {
             if (spawnWait < 0.0f) spawnWait = 0.0f;
         }
     } else if (lowTag == TagCaptain && highTag == TagCoinItem) {
-        collectCoins(*this, high);
+        collectCoins(high);
     }
     return false;
 }
@@ -207,5 +205,5 @@ void GameScene::addPoints(int points, Vec2 position) {
     const int awarded = points * getLevel();
     runScore += awarded;
     RunStats::pointsAwarded(awarded);
-    guiDisplayPoints(this, awarded, position, 0.5f);
+    if (gui) gui->displayPoints(awarded, position, 0.5f);
 }

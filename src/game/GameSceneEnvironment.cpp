@@ -13,8 +13,8 @@
 #include "engine/render/Sprite.h"
 #include "game/Captain.h"
 #include "game/GameScene.h"
-#include "game/GameTags.h"
 #include "game/InfiniteWave.h"
+#include "objects/GameTags.h"
 
 namespace {
 

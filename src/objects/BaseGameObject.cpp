@@ -1,6 +1,6 @@
 #include "objects/BaseGameObject.h"
 
-#include "game/GameTags.h"
+#include "objects/GameTags.h"
 
 bool BaseGameObject::initBaseGameObject() {
     setName(kGameObjectName);

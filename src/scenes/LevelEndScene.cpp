@@ -14,6 +14,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureCache.h"
 #include "engine/ui/Button.h"
+#include "game/GameScene.h"
 #include "scenes/LevelSelectionScene.h"
 #include "scenes/Roulette.h"
 #include "scenes/ShellKit.h"
@@ -45,6 +46,11 @@ LevelEndScene* LevelEndScene::createLevelEndScene(int coins, int score, int maxS
     });
     if (scene) scene->scheduleUpdate();
     return scene;
+}
+
+engine::Scene* LevelEndScene::createFor(const LevelResult& result) {
+    return createLevelEndScene(result.runCoins, result.runScore, result.runMaxScore,
+                               result.startIsland);
 }
 
 bool LevelEndScene::initLevelEndScene(int coins, int score, int maxScore, int island) {
@@ -98,7 +104,7 @@ bool LevelEndScene::initLevelEndScene(int coins, int score, int maxScore, int is
     coinPanel = makeSprite("images/UI/scoreBackground.png");
     place(background, coinPanel, 0.5f, kCoinPanelY, 0.5f * h, 4);
     const Size panel = coinPanel->getContentSize();
-    coinLabel = Label::create(std::to_string(Inventory::getCurrentCoins()), kFont, 100.0f);
+    coinLabel = Label::create(std::to_string(Inventory::getCurrentCoins()), kGameFont, 100.0f);
     coinLabel->setAlignment(TextAlignment::Left);
     coinLabel->enableOutline({0, 0, 0, 255}, 4);
     coinLabel->setPosition(0.6f * panel.width, 0.5f * panel.height);

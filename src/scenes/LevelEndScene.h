@@ -13,6 +13,7 @@ class Sprite;
 
 class ExperienceDisplayer;
 class Roulette;
+struct LevelResult;
 
 // After the fifth island of a level: the bravery dial rates the run, a woman and the captain
 // show the rating, then the run's coins and experience are paid out, each with its panel
@@ -22,6 +23,8 @@ public:
     static constexpr float kStartDelay = 2.0f;
 
     static LevelEndScene* createLevelEndScene(int coins, int score, int maxScore, int startIsland);
+    // The scene that follows a finished level's run (what the play scene is given to make).
+    static engine::Scene* createFor(const LevelResult& result);
     bool initLevelEndScene(int coins, int score, int maxScore, int startIsland);
 
     void update(float dt) override;

@@ -20,7 +20,7 @@ Button* makeButton(const std::string& path) {
 }
 
 Label* makeLabel(const std::string& text, float size) {
-    Label* label = Label::create(text, kFont, size);
+    Label* label = Label::create(text, kGameFont, size);
     label->setAlignment(TextAlignment::Center);
     return label;
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/base/Geometry.h"
+#include "ui/GameFont.h"
 
 namespace engine {
 class Button;
@@ -15,7 +16,6 @@ class Sprite;
 // the scenes then carry on with an empty stand-in instead of a null node.
 namespace shell_kit {
 
-inline constexpr const char* kFont = "fonts/PirataOne-Regular.ttf";
 inline constexpr const char* kButtonSound = "sounds/button.mp3";
 
 // The picture, or an empty sprite when it is missing.

@@ -68,7 +68,7 @@ bool StoreScene::initStoreScene() {
     const float w = screenSize.width;
     const float h = screenSize.height;
     // Only opened with a weapon equipped; anything else shows the first offer.
-    currentIndex = std::clamp(Inventory::getCurrentWeapon(), 1, kWeapons);
+    currentIndex = std::clamp<int>(Inventory::getCurrentWeapon(), 1, kWeapons);
     setupItemList();
 
     background = makeSprite("images/Store/background.png");
@@ -98,7 +98,7 @@ bool StoreScene::initStoreScene() {
     onTap(acceptButton, [this] { equipShownItem(); });
 
     buyButton = makeButton("images/Store/buyButton.png");
-    buyButton->setTitleFontName(kFont);
+    buyButton->setTitleFontName(kGameFont);
     buyButton->setTitleFontSize(70.0f);
     buyButton->setTitleText(TolvanI18n::tr("buy"));
     place(background, buyButton, 0.62f, 0.35f, 7);
@@ -124,7 +124,7 @@ bool StoreScene::initStoreScene() {
     priceLabel->setFitBox({0.68f * tag.width, 0.85f * tag.height}, kSmallestText);
     place(priceTag, priceLabel, 0.6f, 0.5f, 4);
 
-    descriptionLabel = Label::create("", kFont, 50.0f);
+    descriptionLabel = Label::create("", kGameFont, 50.0f);
     descriptionLabel->setTextColor(kBlack);
     descriptionLabel->setAlignment(TextAlignment::Left);
     placeInBox(background, descriptionLabel, kScrollText, lowest, 4);

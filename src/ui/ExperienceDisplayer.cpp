@@ -9,12 +9,12 @@
 #include "engine/actions/Actions.h"
 #include "engine/render/Label.h"
 #include "ui/GUI.h"
+#include "ui/GameFont.h"
 
 using namespace engine;
 
 namespace {
 
-constexpr const char* kFont = "fonts/PirataOne-Regular.ttf";
 constexpr float kFontSize = 50.0f;
 // The frame's size when its picture is missing, so that the layout still holds.
 constexpr Size kFallbackFrame{640.0f, 140.0f};
@@ -63,7 +63,7 @@ bool ExperienceDisplayer::initExperienceDisplayer() {
     xpBar->setPosition(0.24f * frame.width, 0.35f * frame.height);
     addChild(xpBar);
 
-    levelLabel = Label::create("LEVEL\n1", kFont, kFontSize);
+    levelLabel = Label::create("LEVEL\n1", kGameFont, kFontSize);
     levelLabel->setAlignment(TextAlignment::Center);
     levelLabel->enableOutline(kInk, 3);
     // A long level text ("Niveau de pirate 12") wraps between its words and, where that is not
@@ -73,7 +73,7 @@ bool ExperienceDisplayer::initExperienceDisplayer() {
     levelLabel->setPosition(0.1f * frame.width, 0.5f * frame.height);
     addChild(levelLabel);
 
-    xpLabel = Label::create("0/0", kFont, kFontSize);
+    xpLabel = Label::create("0/0", kGameFont, kFontSize);
     xpLabel->setAlignment(TextAlignment::Center);
     xpLabel->enableOutline(kInk, 3);
     xpLabel->setPosition(0.59f * frame.width, 0.75f * frame.height);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "data/GameRules.h"
 #include "data/Inventory.h"
 #include "data/LevelManager.h"
 #include "data/TolvanI18n.h"
@@ -13,8 +14,9 @@
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
-#include "game/GameScene.h"
+#include "ui/GameFont.h"
 #include "ui/Minimap.h"
+#include "ui/RunControls.h"
 
 namespace {
 
@@ -34,7 +36,7 @@ engine::Button* button(const std::string& path) {
 }
 
 engine::Label* outlinedLabel(const std::string& text, float size, int outline) {
-    engine::Label* label = engine::Label::create(text, GUI::kFont, size);
+    engine::Label* label = engine::Label::create(text, kGameFont, size);
     if (label) label->enableOutline(kBlack, outline);
     return label;
 }
@@ -87,12 +89,12 @@ std::string formatWithOneInteger(const std::string& format, int value) {
     return format + " " + std::to_string(value);
 }
 
-GUI* GUI::createGUI(GameScene* scene) {
-    return engine::createWith<GUI>([scene](GUI* gui) { return gui->initGUI(scene); });
+GUI* GUI::createGUI(RunControls* run) {
+    return engine::createWith<GUI>([run](GUI* gui) { return gui->initGUI(run); });
 }
 
-bool GUI::initGUI(GameScene* scene) {
-    gameScene = scene;
+bool GUI::initGUI(RunControls* run) {
+    gameScene = run;
     visibleSize = engine::Stage::instance().getVisibleSize();
     visibleOrigin = engine::Stage::instance().getVisibleOrigin();
     const float W = visibleSize.width;

@@ -12,7 +12,7 @@ class Label;
 class Sprite;
 }  // namespace engine
 
-class GameScene;
+class RunControls;
 class Minimap;
 
 // The heads-up display of the game scene: score, coins, lives, energy, the weapon button with
@@ -22,11 +22,8 @@ class Minimap;
 // centre.
 class GUI : public engine::Node {
 public:
-    static constexpr const char* kFont = "fonts/PirataOne-Regular.ttf";
-    static constexpr int kMaxLives = 6;
-
-    static GUI* createGUI(GameScene* scene);
-    bool initGUI(GameScene* scene);
+    static GUI* createGUI(RunControls* run);
+    bool initGUI(RunControls* run);
 
     void displayScore(int score);
     void increaseScoreDisplayed(int points);
@@ -66,7 +63,8 @@ public:
     engine::Sprite* bossLifeBackground = nullptr;
     engine::Sprite* bossLifeBar = nullptr;
     Minimap* minimap = nullptr;
-    GameScene* gameScene = nullptr;
+    // The run the overlay belongs to, seen through what it may ask of it (null in tests).
+    RunControls* gameScene = nullptr;
 
     // Frames and buttons the operations above reach as well.
     engine::Sprite* ammoFrame = nullptr;

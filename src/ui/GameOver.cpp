@@ -6,11 +6,11 @@
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
-#include "game/GameScene.h"
+#include "ui/GameFont.h"
+#include "ui/RunControls.h"
 
 namespace {
 
-constexpr const char* kFont = "fonts/PirataOne-Regular.ttf";
 constexpr engine::Color4B kBlack{0, 0, 0, 255};
 
 engine::Button* releaseButton(const std::string& path, std::function<void()> action) {
@@ -25,12 +25,12 @@ engine::Button* releaseButton(const std::string& path, std::function<void()> act
 
 }  // namespace
 
-GameOver* GameOver::create(GameScene* scene) {
-    return engine::createWith<GameOver>([scene](GameOver* panel) { return panel->init(scene); });
+GameOver* GameOver::create(RunControls* run) {
+    return engine::createWith<GameOver>([run](GameOver* panel) { return panel->init(run); });
 }
 
-bool GameOver::init(GameScene* scene) {
-    gameScene = scene;
+bool GameOver::init(RunControls* run) {
+    gameScene = run;
     background = engine::Sprite::create("images/UI/GameOverBackground.png");
     if (!background) background = engine::Sprite::create();
     if (!background) return false;
@@ -38,8 +38,8 @@ bool GameOver::init(GameScene* scene) {
     addChild(background);
     const engine::Size size = background->getContentSize();
 
-    titleLabel = engine::Label::create("GAME OVER", kFont, 85.0f);
-    scoreLabel = engine::Label::create("SCORE: 0", kFont, 85.0f);
+    titleLabel = engine::Label::create("GAME OVER", kGameFont, 85.0f);
+    scoreLabel = engine::Label::create("SCORE: 0", kGameFont, 85.0f);
     if (!titleLabel || !scoreLabel) return false;
     titleLabel->setTextColor({255, 0, 0, 255});
     titleLabel->enableOutline(kBlack, 4);

@@ -9,11 +9,11 @@
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
-#include "game/GameScene.h"
+#include "ui/GameFont.h"
+#include "ui/RunControls.h"
 
 namespace {
 
-constexpr const char* kFont = "fonts/PirataOne-Regular.ttf";
 constexpr float kPressedScale = 0.9f;
 constexpr float kSmallestTitle = 60.0f;
 constexpr float kScreenMargin = 20.0f;  // above and below a map shrunk to fit
@@ -44,13 +44,13 @@ engine::Button* addButton(engine::Node* parent, const std::string& path, engine:
 
 }  // namespace
 
-PauseMenu* PauseMenu::createPauseMenu(GameScene* scene) {
+PauseMenu* PauseMenu::createPauseMenu(RunControls* run) {
     return engine::createWith<PauseMenu>(
-        [scene](PauseMenu* menu) { return menu->initPauseMenu(scene); });
+        [run](PauseMenu* menu) { return menu->initPauseMenu(run); });
 }
 
-bool PauseMenu::initPauseMenu(GameScene* scene) {
-    gameScene = scene;
+bool PauseMenu::initPauseMenu(RunControls* run) {
+    gameScene = run;
     engine::Sprite* backdrop = picture("images/UI/PauseMenu/colorLayer.png");
     if (!backdrop) return false;
     addChild(backdrop);
@@ -62,7 +62,7 @@ bool PauseMenu::initPauseMenu(GameScene* scene) {
     map->setPosition(0.5f * w, 0.5f * h);
     backdrop->addChild(map);
 
-    if (engine::Label* title = engine::Label::create(TolvanI18n::tr("pause"), kFont, 120.0f)) {
+    if (engine::Label* title = engine::Label::create(TolvanI18n::tr("pause"), kGameFont, 120.0f)) {
         // Between the play button and the island at the map's upper right.
         title->setPosition(0.55f * w, 0.7f * h);
         title->setTextColor({142, 1, 11, 255});

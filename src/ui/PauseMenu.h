@@ -7,7 +7,7 @@ class Sprite;
 class Button;
 }  // namespace engine
 
-class GameScene;
+class RunControls;
 
 // The overlay of a paused run: resume, restart, back to the island map, and sound on or off.
 // Built once per game scene, hidden; the scene shows it while paused.
@@ -15,14 +15,15 @@ class PauseMenu : public engine::Node {
 public:
     static constexpr const char* kSoundMarkName = "headphones";
 
-    static PauseMenu* createPauseMenu(GameScene* scene);
-    bool initPauseMenu(GameScene* scene);
+    static PauseMenu* createPauseMenu(RunControls* run);
+    bool initPauseMenu(RunControls* run);
 
     // Sound off when the music plays, else on for music and effects alike; the mark on the
     // sound button follows.
     void toggleSound();
 
-    GameScene* gameScene = nullptr;
+    // The run the overlay belongs to, seen through what it may ask of it (null in tests).
+    RunControls* gameScene = nullptr;
 
     // The buttons, for the keys and for tests.
     engine::Button* restartButton = nullptr;

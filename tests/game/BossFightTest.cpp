@@ -81,12 +81,12 @@ TEST_F(BossFight, EachBossRisesToItsPlaceAndStartsAsTheTableSays) {
         int killScore;
         float startX;
     };
-    const float W = scene->visibleSize.width;
-    const float H = scene->visibleSize.height;
+    const float W = scene->getVisibleSize().width;
+    const float H = scene->getVisibleSize().height;
     Case cases[] = {
         {add(StrongCrocBoss::createStrongCrocBoss()), 10, 10, 0.9f * W},
         {add(Snowman::createSnowman()), 15, 15, 0.9f * W},
-        {add(CarnivorePlant::createCarnivorePlant(scene->captain)), 20, 15, 1.1f * W},
+        {add(CarnivorePlant::createCarnivorePlant(scene->getCaptain())), 20, 15, 1.1f * W},
     };
     for (const Case& c : cases) {
         ASSERT_NE(c.boss, nullptr);
@@ -119,7 +119,7 @@ TEST_F(BossFight, TheCrocBossThrowsItsFirstBabyJustAfterTheRiseAndNoneWhileHurt)
     begin(1);
     StrongCrocBoss* boss = add(StrongCrocBoss::createStrongCrocBoss());
     ASSERT_NE(boss, nullptr);
-    scene->gameOver = true;  // no sweep: every baby thrown stays countable
+    GameSceneProbe::gameOver(scene) = true;  // no sweep: every baby thrown stays countable
     seconds(0.5f);
     ticks(1);
     ASSERT_EQ(boss->state, BossAttacking);
@@ -133,7 +133,7 @@ TEST_F(BossFight, TheCrocBossThrowsItsFirstBabyJustAfterTheRiseAndNoneWhileHurt)
     }
     EXPECT_FALSE(baby->inSwarm);
     EXPECT_TRUE(baby->canAttack);
-    EXPECT_LT(baby->getBody()->getVelocity().x, -0.5f * scene->visibleSize.width + 1);
+    EXPECT_LT(baby->getBody()->getVelocity().x, -0.5f * scene->getVisibleSize().width + 1);
 
     // Hit at once: the hurt and the six cries pass with no new throw.
     boss->hurt(1);
@@ -152,7 +152,7 @@ TEST_F(BossFight, HitsWhileEnteringHurtTauntingOrDyingChangeNothing) {
     begin(1);
     StrongCrocBoss* boss = add(StrongCrocBoss::createStrongCrocBoss());
     ASSERT_NE(boss, nullptr);
-    GUI* gui = scene->gui;
+    GUI* gui = scene->getGUI();
     ASSERT_NE(gui, nullptr);
     auto ignored = [&](const char* when) {
         const float life = boss->life;
@@ -185,7 +185,7 @@ TEST_F(BossFight, TheFirstHitOfOneOnTheCrocBossReportsNineTenths) {
     boss->hurt(1);
     EXPECT_FLOAT_EQ(boss->life, 9.0f);
     EXPECT_FLOAT_EQ(boss->getLifePercent(), 0.9f);
-    EXPECT_FLOAT_EQ(scene->gui->bossLifeBar->getScaleY(), 0.9f);
+    EXPECT_FLOAT_EQ(scene->getGUI()->bossLifeBar->getScaleY(), 0.9f);
     EXPECT_EQ(count("sounds/monster_pain.mp3"), 1);
 }
 
@@ -229,7 +229,7 @@ TEST_F(BossFight, TheSnowmanThrowsAFlurryAtFiveAndOneWithDamageTwoButNeverWithTh
 TEST_F(BossFight, AFlurryThrowsFourSnowballsAQuarterSecondApart) {
     begin(2);
     Snowman* boss = add(Snowman::createSnowman());
-    scene->gameOver = true;  // no sweep: every snowball thrown stays countable
+    GameSceneProbe::gameOver(scene) = true;  // no sweep: every snowball thrown stays countable
     ASSERT_TRUE(untilHittable(*this, boss));
     boss->hurt(10);  // 15 to 5: the next attack is a flurry
     ASSERT_TRUE(until(boss, BossTaunting));
@@ -258,11 +258,11 @@ TEST_F(BossFight, DamageAboveTheLifeLeftKillsOnceAndTheBossSinksSlowly) {
         {"carnivorePlant", 15, "sounds/death.mp3"},
     };
     for (const Case& c : cases) {
-        scene->runScore = 0;
+        GameSceneProbe::runScore(scene) = 0;
         SoundPlayer::instance().clearPlayed();
         RefPtr<ObjectInfo> info(ObjectInfo::createObjectInfo(c.type, "start;0", "10"));
         RefPtr<BaseBossEnemy> held(dynamic_cast<BaseBossEnemy*>(
-            GameObjectFactory::createGameObject(info.get(), scene->captain)));
+            GameObjectFactory::createGameObject(info.get(), scene->getCaptain())));
         BaseBossEnemy* boss = held.get();
         ASSERT_NE(boss, nullptr) << c.type;
         EXPECT_TRUE(boss->isPaused()) << "the scene resumes it when it adds it";
@@ -272,13 +272,13 @@ TEST_F(BossFight, DamageAboveTheLifeLeftKillsOnceAndTheBossSinksSlowly) {
             << boss->isPaused() << " actions " << boss->getNumberOfRunningActions();
         Node* bullet = taggedBody(TagCaptainProjectile, scene);
         boss->life = 1.0f;
-        const int multiplier = scene->captain->getWeaponScoreMultiplier();
-        ASSERT_GT(scene->captain->getWeaponDamage(), 1) << "a hit above the life left";
+        const int multiplier = scene->getCaptain()->getWeaponScoreMultiplier();
+        ASSERT_GT(scene->getCaptain()->getWeaponDamage(), 1) << "a hit above the life left";
         touch(scene, bullet, boss);
         EXPECT_FLOAT_EQ(boss->life, 0.0f) << c.type;
         EXPECT_TRUE(boss->killed);
-        EXPECT_EQ(scene->runScore, c.killScore * multiplier * scene->getLevel()) << c.type;
-        EXPECT_FLOAT_EQ(scene->gui->bossLifeBar->getScaleY(), 0.0f);
+        EXPECT_EQ(scene->getRunScore(), c.killScore * multiplier * scene->getLevel()) << c.type;
+        EXPECT_FLOAT_EQ(scene->getGUI()->bossLifeBar->getScaleY(), 0.0f);
         EXPECT_EQ(boss->state, BossHurt) << "dies when the hurt animation ends";
 
         ASSERT_TRUE(until(boss, BossDying)) << c.type;
@@ -289,10 +289,10 @@ TEST_F(BossFight, DamageAboveTheLifeLeftKillsOnceAndTheBossSinksSlowly) {
         EXPECT_FLOAT_EQ(boss->getPositionY(), y) << "still for 4.5 s";
         EXPECT_FALSE(boss->toDelete);
         seconds(2.2f);
-        EXPECT_NEAR(boss->getPositionY(), y - scene->visibleSize.height / 2, 1.0f);
+        EXPECT_NEAR(boss->getPositionY(), y - scene->getVisibleSize().height / 2, 1.0f);
         EXPECT_TRUE(boss->toDelete || boss->getParent() == nullptr);
         seconds(0.3f);
-        EXPECT_EQ(scene->runScore, c.killScore * multiplier * scene->getLevel())
+        EXPECT_EQ(scene->getRunScore(), c.killScore * multiplier * scene->getLevel())
             << c.type << ": the boss's score of 5 is never awarded";
         boss->removeFromParent();
     }
@@ -300,7 +300,7 @@ TEST_F(BossFight, DamageAboveTheLifeLeftKillsOnceAndTheBossSinksSlowly) {
 
 TEST_F(BossFight, ThePlantSpitsTwoCreaturesPerAttackAsFullEnemies) {
     begin(3);
-    CarnivorePlant* plant = add(CarnivorePlant::createCarnivorePlant(scene->captain));
+    CarnivorePlant* plant = add(CarnivorePlant::createCarnivorePlant(scene->getCaptain()));
     ASSERT_NE(plant, nullptr);
     const int before = scene->gameObjectsCount();
     seconds(0.5f);
@@ -340,17 +340,18 @@ TEST_F(BossFight, EveryBossWearsDownACaptainWhoChargesWithoutDodging) {
         serve({1000.0f});
         ticks(1);
         RefPtr<ObjectInfo> info(ObjectInfo::createObjectInfo(c.type, "start;0", "10"));
-        Node* boss = GameObjectFactory::createGameObject(info.get(), scene->captain);
+        Node* boss = GameObjectFactory::createGameObject(info.get(), scene->getCaptain());
         ASSERT_NE(boss, nullptr);
         add(boss);
-        const int lives = scene->captain->lifesLeft;
+        const int lives = scene->getCaptain()->lifesLeft;
         // At the boss's chest: its feet are under the attack button, which a tap would press.
-        const engine::Vec2 chest{boss->getPositionX() - 150.0f, 0.5f * scene->visibleSize.height};
+        const engine::Vec2 chest{boss->getPositionX() - 150.0f,
+                                 0.5f * scene->getVisibleSize().height};
         for (int charge = 0; charge < 120; ++charge) {
             host_->tap(chest);
             seconds(0.5f);
         }
-        EXPECT_LT(scene->captain->lifesLeft, lives) << c.type;
+        EXPECT_LT(scene->getCaptain()->lifesLeft, lives) << c.type;
         EXPECT_EQ(static_cast<BaseBossEnemy*>(boss)->life,
                   static_cast<BaseBossEnemy*>(boss)->maxLife)
             << c.type << ": never struck, it is never hurt";

@@ -35,7 +35,7 @@ protected:
         objects.push_back(ObjectInfo::createObjectInfo("nothing", "left;0", "1000"));
         island_ = RefPtr<IslandInfo>(
             IslandInfo::createLevelInfo(level, 5, 0, {SequenceInfo::createSequenceInfo(objects)}));
-        scene->islandInfo = island_.get();
+        scene->serveIsland(island_.get());
         captainBody()->setContactTestBitmask(0);  // he lives through the whole picture
     }
 
@@ -97,13 +97,13 @@ TEST_F(BossScreenshots, ParrotBringsAChest) {
 TEST_F(BossScreenshots, SeaIceAndNightEnemies) {
     scene = start(2, 1, WeaponPistol);
     serve({1000.0f});
-    const float W = scene->visibleSize.width;
-    const float H = scene->visibleSize.height;
+    const float W = scene->getVisibleSize().width;
+    const float H = scene->getVisibleSize().height;
     struct Placed {
         BaseEnemy* enemy;
         Vec2 at;
     };
-    Node* captain = scene->captain;
+    Node* captain = scene->getCaptain();
     const Placed placed[] = {
         {Orca::createOrca(captain, 0), {0.45f * W, 0.2f * H}},
         {SwordFish::createSwordFish(captain, 0), {0.7f * W, 0.3f * H}},

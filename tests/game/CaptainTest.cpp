@@ -18,7 +18,7 @@ class CaptainLives : public GameSceneTest, public ::testing::WithParamInterface<
 TEST_P(CaptainLives, EveryLostLifeTakesAwayALimb) {
     const LivesCase& c = GetParam();
     GameScene* scene = start(1, 1);
-    Captain* captain = scene->captain;
+    Captain* captain = scene->getCaptain();
     captain->setLifesLeft(c.lives);
     EXPECT_EQ(captain->lifesLeft, c.lives);
     EXPECT_EQ(captain->rightLeg->isVisible(), c.rightLeg);
@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(Lives, CaptainLives,
                                            LivesCase{0, false, false, false, false, false, false}));
 
 TEST_F(GameSceneTest, LivesAndEnergyStayInTheirRanges) {
-    Captain* captain = start(1, 1)->captain;
+    Captain* captain = start(1, 1)->getCaptain();
     captain->setLifesLeft(0);
     captain->loseLife();
     EXPECT_EQ(captain->lifesLeft, 0);
@@ -80,17 +80,17 @@ TEST_F(GameSceneTest, LivesAndEnergyStayInTheirRanges) {
 
 TEST_F(GameSceneTest, EnergyComesBackByAFixedAmountPerFrame) {
     GameScene* scene = start(1, 1);
-    scene->captain->energy = 5.0f;
+    scene->getCaptain()->energy = 5.0f;
     ticks(100);
-    EXPECT_NEAR(scene->captain->energy, 5.0f + 100 * 0.013f, 1e-3f);
-    scene->captain->energy = 9.999f;
+    EXPECT_NEAR(scene->getCaptain()->energy, 5.0f + 100 * 0.013f, 1e-3f);
+    scene->getCaptain()->energy = 9.999f;
     ticks(2);
-    EXPECT_GE(scene->captain->energy, 10.0f);
-    EXPECT_LT(scene->captain->energy, 10.013f);
+    EXPECT_GE(scene->getCaptain()->energy, 10.0f);
+    EXPECT_LT(scene->getCaptain()->energy, 10.013f);
 }
 
 TEST_F(GameSceneTest, TheMainBodyIsTheCaptainsOnlyContactBody) {
-    Captain* captain = start(1, 1)->captain;
+    Captain* captain = start(1, 1)->getCaptain();
     EXPECT_EQ(captain->getTag(), TagCaptain);
     auto* body = static_cast<engine::PhysicsBody*>(captain->getPhysicsBody());
     EXPECT_EQ(body->getCategoryBitmask(), CategoryCaptain);
@@ -121,7 +121,7 @@ TEST_P(CaptainAttack, SwingsOnlyWithAWeaponAndMoreThanTwoLives) {
     const AttackCase& c = GetParam();
     GameScene* scene = start(1, 1, c.weapon);
     ticks(1);
-    Captain* captain = scene->captain;
+    Captain* captain = scene->getCaptain();
     captain->setLifesLeft(c.lives);
     scene->attack();
     EXPECT_EQ(captain->rightArm->getNumberOfRunningActions() == 1, c.swings);
@@ -139,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, CaptainAttack,
 TEST_F(GameSceneTest, ASwingLastsHalfASecondAndCannotBeRestarted) {
     GameScene* scene = start(1, 1, 2);
     ticks(1);
-    Captain* captain = scene->captain;
+    Captain* captain = scene->getCaptain();
     auto* weapon = static_cast<MeleeWeapon*>(captain->weapon);
     auto* body = static_cast<engine::PhysicsBody*>(weapon->getPhysicsBody());
     EXPECT_FALSE(body->isEnabled());
@@ -160,15 +160,15 @@ TEST_F(GameSceneTest, ASwingLastsHalfASecondAndCannotBeRestarted) {
 
 TEST_F(GameSceneTest, ChangingToNoWeaponShowsTheHookAndSilencesTheWeapon) {
     GameScene* scene = start(1, 1, 2);
-    Captain* captain = scene->captain;
-    captain->changeWeapon(0);
+    Captain* captain = scene->getCaptain();
+    captain->changeWeapon(WeaponNone);
     EXPECT_TRUE(captain->hook->isVisible());
     EXPECT_FALSE(captain->weapon->isVisible());
     ticks(3);
     auto* body = static_cast<engine::PhysicsBody*>(captain->weapon->getPhysicsBody());
     EXPECT_EQ(body->getContactTestBitmask(), 0u);
     EXPECT_EQ(captain->rightArm->getRotation(), 0.0f);
-    captain->changeWeapon(2);
+    captain->changeWeapon(WeaponSword);
     ticks(3);
     EXPECT_EQ(body->getContactTestBitmask(), CategoryEnemyWeakPoint);
     EXPECT_EQ(body->getCategoryBitmask(), CategoryCaptainWeapon);
@@ -178,7 +178,7 @@ TEST_F(GameSceneTest, ChangingToNoWeaponShowsTheHookAndSilencesTheWeapon) {
 TEST_F(GameSceneTest, AThrowSwitchesOffAnIdleWeaponButNotASwingingOne) {
     GameScene* scene = start(1, 1, 2);
     ticks(1);
-    Captain* captain = scene->captain;
+    Captain* captain = scene->getCaptain();
     auto* body = static_cast<engine::PhysicsBody*>(captain->weapon->getPhysicsBody());
     captain->attack();
     captain->jump2(Vec2{1.0f, 0.0f});
@@ -193,7 +193,7 @@ TEST_F(GameSceneTest, AThrowSwitchesOffAnIdleWeaponButNotASwingingOne) {
 TEST_F(GameSceneTest, ElectrocutionFreezesTheCaptainForASecondAndFlickers) {
     GameScene* scene = start(1, 1);
     ticks(1);
-    Captain* captain = scene->captain;
+    Captain* captain = scene->getCaptain();
     auto* body = static_cast<engine::PhysicsBody*>(captain->getPhysicsBody());
     captain->electrocute();
     ticks(1);
@@ -225,7 +225,7 @@ TEST_F(GameSceneTest, ElectrocutionFreezesTheCaptainForASecondAndFlickers) {
 TEST_F(GameSceneTest, ACaptainTooLowIsLiftedEveryFrame) {
     GameScene* scene = start(1, 1);
     ticks(1);
-    Captain* captain = scene->captain;
+    Captain* captain = scene->getCaptain();
     auto* body = static_cast<engine::PhysicsBody*>(captain->getPhysicsBody());
     const float floor = captain->getContentSize().height / 2.0f + 253.0f;
     captain->setPositionY(floor - 50.0f);

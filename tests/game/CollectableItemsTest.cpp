@@ -4,7 +4,7 @@
 #include "data/ObjectInfo.h"
 #include "engine/base/RefPtr.h"
 #include "game/GameObjectFactory.h"
-#include "game/GameTags.h"
+#include "objects/GameTags.h"
 #include "objects/items/Chest.h"
 #include "objects/items/Coin.h"
 #include "objects/items/PirateParrot.h"

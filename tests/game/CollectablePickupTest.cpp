@@ -24,7 +24,7 @@ protected:
     }
     Node* spawn(const char* type, const char* place) {
         RefPtr<ObjectInfo> info(ObjectInfo::createObjectInfo(type, place, "1"));
-        Node* object = GameObjectFactory::createGameObject(info.get(), scene->captain);
+        Node* object = GameObjectFactory::createGameObject(info.get(), scene->getCaptain());
         EXPECT_NE(object, nullptr);
         scene->addChild(object, GameScene::kZPlay);
         object->resume();
@@ -39,10 +39,10 @@ TEST_F(CollectablePickup, AChestGivesFiveCoinsOnceAndNoPoints) {
     ASSERT_NE(chest, nullptr);
     // Held so that it can still be asked for its parent once it is removed.
     RefPtr<Chest> held(chest);
-    const int coins = scene->runCoins;
-    touch(scene, scene->captain, chest);
-    touch(scene, scene->captain, chest);
-    EXPECT_EQ(scene->runCoins, coins + 5);
+    const int coins = scene->getRunCoins();
+    touch(scene, scene->getCaptain(), chest);
+    touch(scene, scene->getCaptain(), chest);
+    EXPECT_EQ(scene->getRunCoins(), coins + 5);
     EXPECT_TRUE(chest->toDelete);
     int laughs = 0;
     for (const std::string& effect : effects()) laughs += effect.rfind("sounds/laugh", 0) == 0;
@@ -50,7 +50,7 @@ TEST_F(CollectablePickup, AChestGivesFiveCoinsOnceAndNoPoints) {
     ticks(1);
     EXPECT_EQ(chest->getParent(), nullptr) << "removed at the next action step";
     seconds(1.0f);
-    EXPECT_EQ(scene->runScore, 0) << "collecting gives no points";
+    EXPECT_EQ(scene->getRunScore(), 0) << "collecting gives no points";
 }
 
 TEST_F(CollectablePickup, ABottleTakenFromAParrotSendsItUpAndAway) {
@@ -61,13 +61,13 @@ TEST_F(CollectablePickup, ABottleTakenFromAParrotSendsItUpAndAway) {
     ASSERT_NE(bottle, nullptr);
     seconds(1.0f);
     const float y = parrot->getPositionY();
-    touch(scene, scene->captain, bottle);
+    touch(scene, scene->getCaptain(), bottle);
     EXPECT_EQ(countOf(effects(), "sounds/gulp.mp3"), 1);
     ticks(2);
     EXPECT_FALSE(parrot->isCarrying());
     EXPECT_EQ(countOf(effects(), "sounds/parrot.mp3"), 1);
     ticks(95);  // the rest of its 0.8 s climb
-    EXPECT_NEAR(parrot->getPositionY(), y + scene->visibleSize.height / 2, 1.0f);
+    EXPECT_NEAR(parrot->getPositionY(), y + scene->getVisibleSize().height / 2, 1.0f);
     seconds(0.3f);
     EXPECT_EQ(parrot->getParent(), nullptr) << "swept once it has gone";
 }

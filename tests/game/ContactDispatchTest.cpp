@@ -21,14 +21,14 @@ protected:
         GameSceneTest::SetUp();
         scene = start(1, 1, WeaponToiletPump);
         ASSERT_NE(scene, nullptr);
-        ASSERT_NE(scene->captain, nullptr);
-        captain = scene->captain;
+        ASSERT_NE(scene->getCaptain(), nullptr);
+        captain = scene->getCaptain();
         SoundPlayer::instance().clearPlayed();
     }
 
     Crocodile* addCroc() {
         Crocodile* croc = Crocodile::createCrocodile(captain, 5.0f);
-        croc->setPosition(scene->visibleSize.width / 2, 100.0f);
+        croc->setPosition(scene->getVisibleSize().width / 2, 100.0f);
         scene->addChild(croc, GameScene::kZPlay);
         return croc;
     }
@@ -38,8 +38,8 @@ protected:
     // Pop-ups of points the HUD shows ("+N").
     std::vector<std::string> popUps() const {
         std::vector<std::string> found;
-        if (!scene->gui) return found;
-        for (Node* child : static_cast<Node*>(scene->gui)->getChildren()) {
+        if (!scene->getGUI()) return found;
+        for (Node* child : static_cast<Node*>(scene->getGUI())->getChildren()) {
             auto* label = dynamic_cast<Label*>(child);
             if (label && !label->getString().empty() && label->getString()[0] == '+') {
                 found.push_back(label->getString());
@@ -79,7 +79,7 @@ TEST_F(ContactDispatch, TheWaveSplashesUnderTheCaptainButABottleInItDoesNothing)
 
     // Either order of the two bodies means the same.
     touch(scene, captain, wave, {321, 45});
-    EXPECT_EQ(scene->splashPoint, (Vec2{321, 45}));
+    EXPECT_EQ(GameSceneProbe::splashPoint(scene), (Vec2{321, 45}));
     EXPECT_EQ(countOf(effects(), "sounds/splash.mp3"), 1);
 }
 
@@ -101,7 +101,7 @@ TEST_F(ContactDispatch, ABiteHurtsOnceSpendsTheEnemyAndTakesItsPoints) {
     Node* pump = taggedBody(TagCaptainWeapon, scene);
     touch(scene, pump, weakPointOf(croc));
     EXPECT_TRUE(croc->killed);
-    EXPECT_EQ(scene->runScore, 0);
+    EXPECT_EQ(scene->getRunScore(), 0);
     EXPECT_TRUE(popUps().empty());
 }
 
@@ -136,7 +136,7 @@ TEST_F(ContactDispatch, AProjectileOnBothPartsOfOneEnemyKillsItOnceAndIsRemoved)
     EXPECT_EQ(croc->score, 0);
     EXPECT_EQ(countOf(effects(), "sounds/crocDeath.mp3"), 1);
     const int multiplier = captain->getWeaponScoreMultiplier();
-    EXPECT_EQ(scene->runScore, 3 * multiplier * scene->getLevel());
+    EXPECT_EQ(scene->getRunScore(), 3 * multiplier * scene->getLevel());
     EXPECT_EQ(popUps().size(), 1u);
     ticks(3);
     EXPECT_EQ(bullet->getParent(), nullptr) << "the bullet goes 0.01 s later";
@@ -155,8 +155,8 @@ TEST_F(ContactDispatch, AHeldWeaponOnlyKillsThroughAWeakPoint) {
 TEST_F(ContactDispatch, TheLastLifeOfABossKillsItAndTheNextObjectComesNextFrame) {
     serve({10.0f, 10.0f, 10.0f});
     ticks(1);
-    const float servedBefore = scene->islandInfo->getAdvancePercent();
-    ASSERT_GT(scene->spawnWait, 5.0f);
+    const float servedBefore = scene->getIslandInfo()->getAdvancePercent();
+    ASSERT_GT(scene->getSpawnWait(), 5.0f);
 
     const int damage = captain->getWeaponDamage();
     ASSERT_GT(damage, 0);
@@ -168,17 +168,17 @@ TEST_F(ContactDispatch, TheLastLifeOfABossKillsItAndTheNextObjectComesNextFrame)
     touch(scene, bullet, boss);
     EXPECT_EQ(boss->hits, 1);
     EXPECT_FALSE(boss->killed);
-    EXPECT_GT(scene->spawnWait, 5.0f);
+    EXPECT_GT(scene->getSpawnWait(), 5.0f);
     EXPECT_EQ(bullet->getParent(), scene) << "a projectile is not removed by a boss";
 
     touch(scene, boss, bullet);
     EXPECT_EQ(boss->hits, 2);
     EXPECT_TRUE(boss->killed);
-    EXPECT_FLOAT_EQ(scene->spawnWait, 0.0f);
+    EXPECT_FLOAT_EQ(scene->getSpawnWait(), 0.0f);
     const int multiplier = captain->getWeaponScoreMultiplier();
-    EXPECT_EQ(scene->runScore, 10 * multiplier * scene->getLevel());
+    EXPECT_EQ(scene->getRunScore(), 10 * multiplier * scene->getLevel());
     ticks(1);
-    EXPECT_GT(scene->islandInfo->getAdvancePercent(), servedBefore);
+    EXPECT_GT(scene->getIslandInfo()->getAdvancePercent(), servedBefore);
 }
 
 TEST_F(ContactDispatch, TheHeldWeaponChangesNothingAPickupSwitchesAndStoresIt) {
@@ -193,12 +193,12 @@ TEST_F(ContactDispatch, TheHeldWeaponChangesNothingAPickupSwitchesAndStoresIt) {
     ASSERT_NE(pickup, nullptr);
     pickup->setToCollect(true);
     scene->addChild(pickup, GameScene::kZPlay);
-    scene->spawnWait = -1.0f;
+    GameSceneProbe::spawnWait(scene) = -1.0f;
     touch(scene, pickup, captain);
     EXPECT_EQ(captain->weaponCode, WeaponSword);
     EXPECT_TRUE(Inventory::isWeaponUnlocked(WeaponSword));
     EXPECT_EQ(Inventory::getCurrentWeapon(), WeaponSword);
-    EXPECT_FLOAT_EQ(scene->spawnWait, 0.0f);
+    EXPECT_FLOAT_EQ(scene->getSpawnWait(), 0.0f);
     ticks(1);
     EXPECT_EQ(pickup->getParent(), nullptr);
 }
@@ -235,7 +235,7 @@ TEST_F(ContactDispatch, AnEggThatTouchesTheCaptainBlowsHimAwayAndIsGoneAtOnce) {
     const Vec2 velocity = captainBody()->getVelocity();
     // Flung at 10 H, as far as the captain's speed limit lets him go.
     const float flung =
-        std::min(10.0f * scene->visibleSize.height, captainBody()->getVelocityLimit());
+        std::min(10.0f * scene->getVisibleSize().height, captainBody()->getVelocityLimit());
     EXPECT_NEAR(velocity.length(), flung, 1.0f);
     EXPECT_GT(velocity.y, 0.0f) << "mostly upwards";
     ticks(1);
@@ -282,7 +282,7 @@ TEST_F(ContactDispatch, ABodyOfAnotherKindOfNodeUnderAWeaponTagIsIgnored) {
     Node* bullet = taggedBody(TagCaptainProjectile, scene);
     touch(scene, bullet, loose);
     EXPECT_EQ(captain->lifesLeft, lives);
-    EXPECT_EQ(scene->runScore, 0);
+    EXPECT_EQ(scene->getRunScore(), 0);
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include "engine/core/Renderer.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/CommandLine.h"
-#include "game/GameTags.h"
+#include "objects/GameTags.h"
 #include "objects/enemies/BabyCroc.h"
 #include "objects/enemies/BabyCrocSwarm.h"
 #include "objects/enemies/Crocodile.h"

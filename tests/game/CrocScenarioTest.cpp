@@ -21,7 +21,7 @@ protected:
         GameSceneTest::SetUp();
         scene = start(1, 1, WeaponToiletPump);
         ASSERT_NE(scene, nullptr);
-        captain = scene->captain;
+        captain = scene->getCaptain();
         serve({});  // nothing else comes
         ticks(60);  // the captain settles on his rope
         SoundPlayer::instance().clearPlayed();
@@ -123,7 +123,8 @@ TEST_F(CrocScenario, EveryKindDiesByAShotAndFallsOutOfSight) {
         BaseEnemy* enemy = kind.make();
         ASSERT_NE(enemy, nullptr);
         RefPtr<BaseEnemy> keep(enemy);
-        enemy->setPosition(0.75f * scene->visibleSize.width, 0.5f * scene->visibleSize.height);
+        enemy->setPosition(0.75f * scene->getVisibleSize().width,
+                           0.5f * scene->getVisibleSize().height);
         scene->addChild(enemy, GameScene::kZPlay);
         enemy->pause();  // held still where the shot is
         Projectile* bullet = Projectile::createProjectile("images/Pirate/Weapons/bullet.png");
@@ -147,8 +148,8 @@ TEST_F(CrocScenario, ACrocodileThatLeapsAndMissesPaysItsPassAtTheSweep) {
     scene->addChild(lure);
     RefPtr<Crocodile> keep(Crocodile::createCrocodile(lure, 5.0f));
     Crocodile* croc = keep.get();
-    croc->setPositionX(0.9f * scene->visibleSize.width);
-    lure->setPosition(croc->getPositionX() - 20.0f, 0.8f * scene->visibleSize.height);
+    croc->setPositionX(0.9f * scene->getVisibleSize().width);
+    lure->setPosition(croc->getPositionX() - 20.0f, 0.8f * scene->getVisibleSize().height);
     scene->addChild(croc, GameScene::kZPlay);
     const int lives = captain->lifesLeft;
     ticks(2);
@@ -156,8 +157,8 @@ TEST_F(CrocScenario, ACrocodileThatLeapsAndMissesPaysItsPassAtTheSweep) {
     for (int i = 0; i < 1200 && croc->getParent(); ++i) ticks(1);
     EXPECT_EQ(croc->getParent(), nullptr) << "swept";
     EXPECT_EQ(captain->lifesLeft, lives);
-    EXPECT_EQ(scene->runScore, 1 * scene->getLevel());
-    EXPECT_EQ(scene->runMaxScore, 3 * scene->getLevel() * captain->getWeaponScoreMultiplier());
+    EXPECT_EQ(scene->getRunScore(), 1 * scene->getLevel());
+    EXPECT_EQ(scene->getRunMaxScore(), 3 * scene->getLevel() * captain->getWeaponScoreMultiplier());
 }
 
 }  // namespace

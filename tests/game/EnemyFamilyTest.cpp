@@ -3,7 +3,7 @@
 
 #include "EnemyTestWorld.h"
 #include "engine/render/Sprite.h"
-#include "game/GameTags.h"
+#include "objects/GameTags.h"
 #include "objects/enemies/BabyCroc.h"
 #include "objects/enemies/BabyCrocSwarm.h"
 #include "objects/enemies/BaseRangedEnemy.h"

@@ -11,8 +11,9 @@
 #include "engine/render/Sprite.h"
 #include "game/Captain.h"
 #include "game/GameScene.h"
-#include "game/GameTags.h"
 #include "game/InfiniteWave.h"
+#include "objects/GameTags.h"
+#include "support/GameSceneProbe.h"
 
 using engine::Vec2;
 
@@ -38,16 +39,16 @@ protected:
         game = GameScene::createScene();
         ASSERT_TRUE(game);
         if (!engine::PhysicsWorld::of(game)) game->setWorld(engine::PhysicsWorld::create());
-        game->visibleSize = visibleSize();
+        GameSceneProbe::visibleSize(game) = visibleSize();
         engine::Stage::instance().replaceScene(game);
         engine::Stage::instance().applySceneChanges();
-        if (!game->captain) {
+        if (!game->getCaptain()) {
             Captain* captain = Captain::createCaptain();
             ASSERT_TRUE(captain);
             captain->setPhysicsBody(engine::PhysicsBody::createCircle(40.0f));
             captain->setPosition(600.0f, 500.0f);
             game->addChild(captain, GameScene::kZPlay);
-            game->captain = captain;
+            GameSceneProbe::captain(game) = captain;
         }
     }
 
@@ -65,7 +66,7 @@ protected:
     }
 
     void setCaptainVelocity(Vec2 velocity) {
-        auto* body = static_cast<engine::PhysicsBody*>(game->captain->getPhysicsBody());
+        auto* body = static_cast<engine::PhysicsBody*>(game->getCaptain()->getPhysicsBody());
         ASSERT_TRUE(body);
         body->setVelocity(velocity);
     }
@@ -90,7 +91,7 @@ TEST_F(EnvironmentTest, OneCloudEachTimeAMultipleOfThreeSecondsIsPassed) {
     };
     for (const Case& c : cases) {
         const int before = countShowing("images/Environment/cloud");
-        game->elapsed = c.elapsedAfter;
+        GameSceneProbe::elapsed(game) = c.elapsedAfter;
         game->addClouds(c.dt);
         EXPECT_EQ(countShowing("images/Environment/cloud") - before, c.clouds)
             << c.elapsedAfter << " after a frame of " << c.dt;
@@ -98,7 +99,7 @@ TEST_F(EnvironmentTest, OneCloudEachTimeAMultipleOfThreeSecondsIsPassed) {
 }
 
 TEST_F(EnvironmentTest, ACloudEntersOnTheRightAndDriftsOffTheLeft) {
-    game->elapsed = 3.0f;
+    GameSceneProbe::elapsed(game) = 3.0f;
     game->addClouds(0.1f);
     engine::Sprite* cloud = nullptr;
     for (engine::Node* child : game->getChildren()) {
@@ -123,12 +124,12 @@ TEST_F(EnvironmentTest, CloudsTakeOnTheLightOfTheLevelsSky) {
         int level;
         bool dark;
     };
-    IslandInfo* played = game->islandInfo;
+    IslandInfo* played = game->getIslandInfo();
     for (const Case c : {Case{1, false}, Case{2, false}, Case{3, true}}) {
         engine::RefPtr<IslandInfo> island(IslandInfo::createLevelInfo(c.level, 1, 0, {}));
-        game->islandInfo = island.get();
+        game->serveIsland(island.get());
         const std::size_t before = game->getChildren().size();
-        game->elapsed = 3.0f;
+        GameSceneProbe::elapsed(game) = 3.0f;
         game->addClouds(0.1f);
         ASSERT_EQ(game->getChildren().size(), before + 1);
         engine::Sprite* cloud = nullptr;
@@ -147,14 +148,14 @@ TEST_F(EnvironmentTest, CloudsTakeOnTheLightOfTheLevelsSky) {
             EXPECT_GT(light, 3 * 255 * 9 / 10) << "level " << c.level;
         }
         cloud->removeFromParent();
-        game->islandInfo = played;
+        game->serveIsland(played);
     }
 }
 
 TEST_F(EnvironmentTest, DecorationsUseNumbersTwoToFiveAndStopWithTheGame) {
     std::set<std::string> seen;
     for (int i = 0; i < 200; ++i) {
-        game->elapsed = 20.0f;
+        GameSceneProbe::elapsed(game) = 20.0f;
         game->addRandomDecoration(0.1f);
     }
     for (engine::Node* child : game->getChildren()) {
@@ -168,15 +169,15 @@ TEST_F(EnvironmentTest, DecorationsUseNumbersTwoToFiveAndStopWithTheGame) {
     EXPECT_EQ(seen, (std::set<std::string>{"2", "3", "4", "5"}));
 
     const int before = countShowing("images/Decorations/");
-    game->gameOver = true;
-    game->elapsed = 40.0f;
+    GameSceneProbe::gameOver(game) = true;
+    GameSceneProbe::elapsed(game) = 40.0f;
     game->addRandomDecoration(0.1f);
     EXPECT_EQ(countShowing("images/Decorations/"), before);
-    game->gameOver = false;
-    game->elapsed = 40.0f;
+    GameSceneProbe::gameOver(game) = false;
+    GameSceneProbe::elapsed(game) = 40.0f;
     game->addRandomDecoration(0.1f);
     EXPECT_EQ(countShowing("images/Decorations/"), before + 1);
-    game->elapsed = 41.0f;
+    GameSceneProbe::elapsed(game) = 41.0f;
     game->addRandomDecoration(0.1f);
     EXPECT_EQ(countShowing("images/Decorations/"), before + 1);
 }
@@ -190,15 +191,15 @@ TEST_F(EnvironmentTest, AHealthyCaptainLeavesNoBloodAndAHurtOneFiveToSevenDrops)
     const Case cases[] = {{6, 0, 0}, {5, 5, 7}, {3, 5, 7}, {1, 5, 7}};
     for (const Case& c : cases) {
         for (int throwNumber = 0; throwNumber < 10; ++throwNumber) {
-            game->captain->lifesLeft = c.lives;
+            game->getCaptain()->lifesLeft = c.lives;
             setCaptainVelocity({-500.0f, 800.0f});
-            const std::size_t before = game->drops.size();
+            const std::size_t before = GameSceneProbe::drops(game).size();
             game->bleed({300.0f, 400.0f});
-            const int added = static_cast<int>(game->drops.size() - before);
+            const int added = static_cast<int>(GameSceneProbe::drops(game).size() - before);
             EXPECT_GE(added, c.fewest) << c.lives << " lives";
             EXPECT_LE(added, c.most) << c.lives << " lives";
-            for (std::size_t i = before; i < game->drops.size(); ++i) {
-                engine::Sprite* drop = game->drops[i];
+            for (std::size_t i = before; i < GameSceneProbe::drops(game).size(); ++i) {
+                engine::Sprite* drop = GameSceneProbe::drops(game)[i];
                 EXPECT_EQ(drop->getParent(), game);
                 EXPECT_EQ(drop->getPosition(), Vec2(300.0f, 400.0f));
                 EXPECT_EQ(drop->getLocalZOrder(), 5);
@@ -216,22 +217,22 @@ TEST_F(EnvironmentTest, AHealthyCaptainLeavesNoBloodAndAHurtOneFiveToSevenDrops)
 }
 
 TEST_F(EnvironmentTest, AHurtGivesOneBurstAndFifteenBleedingStepsOverAboutOneAndAHalfSeconds) {
-    game->captain->lifesLeft = 4;
-    game->bleedTicks = 15;
-    game->elapsed = 10.0f;
+    game->getCaptain()->lifesLeft = 4;
+    GameSceneProbe::bleedTicks(game) = 15;
+    GameSceneProbe::elapsed(game) = 10.0f;
     const float dt = 1.0f / 120.0f;
     std::vector<std::size_t> sizes;
     float bledUntil = 0.0f;
     for (int frame = 0; frame < 240; ++frame) {
-        const std::size_t before = game->drops.size();
-        game->elapsed += dt;
+        const std::size_t before = GameSceneProbe::drops(game).size();
+        GameSceneProbe::elapsed(game) += dt;
         game->updateBleeding(dt);
-        if (game->drops.size() != before) {
-            sizes.push_back(game->drops.size() - before);
+        if (GameSceneProbe::drops(game).size() != before) {
+            sizes.push_back(GameSceneProbe::drops(game).size() - before);
             bledUntil = frame * dt;
         }
     }
-    EXPECT_EQ(game->bleedTicks, 0);
+    EXPECT_EQ(GameSceneProbe::bleedTicks(game), 0);
     ASSERT_EQ(sizes.size(), 15u);
     // The first step is the burst of 36 plus a bleeding of 5 to 7, the others bleeding alone.
     EXPECT_GE(sizes.front(), 36u + 5u);
@@ -244,13 +245,13 @@ TEST_F(EnvironmentTest, AHurtGivesOneBurstAndFifteenBleedingStepsOverAboutOneAnd
 }
 
 TEST_F(EnvironmentTest, TheBurstIsARingAroundTheCaptain) {
-    game->captain->setPosition(800.0f, 600.0f);
-    const std::size_t before = game->drops.size();
+    game->getCaptain()->setPosition(800.0f, 600.0f);
+    const std::size_t before = GameSceneProbe::drops(game).size();
     game->bloodBurst({0.0f, 0.0f});
-    ASSERT_EQ(game->drops.size(), before + 36);
+    ASSERT_EQ(GameSceneProbe::drops(game).size(), before + 36);
     const float H = visibleSize().height;
     for (int i = 0; i < 36; ++i) {
-        engine::Sprite* drop = game->drops[before + i];
+        engine::Sprite* drop = GameSceneProbe::drops(game)[before + i];
         EXPECT_EQ(drop->getPosition(), Vec2(800.0f, 600.0f));
         EXPECT_FLOAT_EQ(drop->getRotation(), -10.0f * i);
         const Vec2 v = static_cast<engine::PhysicsBody*>(drop->getPhysicsBody())->getVelocity();
@@ -263,17 +264,17 @@ TEST_F(EnvironmentTest, TheBurstIsARingAroundTheCaptain) {
 }
 
 TEST_F(EnvironmentTest, TwoWaveContactsInAFrameGiveOneSplashAtTheLaterPoint) {
-    game->splashPoint = {100.0f, 50.0f};
-    game->splashPoint = {700.0f, 90.0f};
-    const std::size_t before = game->drops.size();
+    GameSceneProbe::splashPoint(game) = {100.0f, 50.0f};
+    GameSceneProbe::splashPoint(game) = {700.0f, 90.0f};
+    const std::size_t before = GameSceneProbe::drops(game).size();
     game->splashWater();
-    const std::size_t added = game->drops.size() - before;
+    const std::size_t added = GameSceneProbe::drops(game).size() - before;
     EXPECT_GE(added, 3u);
     EXPECT_LE(added, 5u);
-    EXPECT_EQ(game->splashPoint, Vec2(0.0f, 0.0f));
+    EXPECT_EQ(GameSceneProbe::splashPoint(game), Vec2(0.0f, 0.0f));
     const float H = visibleSize().height;
-    for (std::size_t i = before; i < game->drops.size(); ++i) {
-        engine::Sprite* drop = game->drops[i];
+    for (std::size_t i = before; i < GameSceneProbe::drops(game).size(); ++i) {
+        engine::Sprite* drop = GameSceneProbe::drops(game)[i];
         EXPECT_EQ(drop->getPosition(), Vec2(700.0f, 90.0f));
         const Vec2 v = static_cast<engine::PhysicsBody*>(drop->getPhysicsBody())->getVelocity();
         EXPECT_NEAR(v.y, H, 0.01f);
@@ -281,26 +282,26 @@ TEST_F(EnvironmentTest, TwoWaveContactsInAFrameGiveOneSplashAtTheLaterPoint) {
         EXPECT_EQ(drop->getRotation(), v.x < 0.0f ? 150.0f : -150.0f);
     }
     game->splashWater();
-    EXPECT_EQ(game->drops.size(), before + added);
+    EXPECT_EQ(GameSceneProbe::drops(game).size(), before + added);
 }
 
 TEST_F(EnvironmentTest, DropsBelowTheScreenAreTakenAway) {
-    game->captain->lifesLeft = 3;
+    game->getCaptain()->lifesLeft = 3;
     game->bleed({300.0f, 400.0f});
     game->waterSplash({500.0f, 100.0f});
-    ASSERT_GE(game->drops.size(), 8u);
+    ASSERT_GE(GameSceneProbe::drops(game).size(), 8u);
     std::vector<engine::Sprite*> fallen;
-    for (std::size_t i = 0; i < game->drops.size(); i += 2) {
-        game->drops[i]->setPositionY(-1.0f);
-        fallen.push_back(game->drops[i]);
+    for (std::size_t i = 0; i < GameSceneProbe::drops(game).size(); i += 2) {
+        GameSceneProbe::drops(game)[i]->setPositionY(-1.0f);
+        fallen.push_back(GameSceneProbe::drops(game)[i]);
     }
-    game->drops[1]->setPositionY(0.0f);  // on the edge stays
-    const std::size_t before = game->drops.size();
+    GameSceneProbe::drops(game)[1]->setPositionY(0.0f);  // on the edge stays
+    const std::size_t before = GameSceneProbe::drops(game).size();
     for (engine::Sprite* drop : fallen) drop->retain();
     game->refreshDropEffects();
-    EXPECT_EQ(game->drops.size(), before - fallen.size());
+    EXPECT_EQ(GameSceneProbe::drops(game).size(), before - fallen.size());
     for (engine::Sprite* drop : fallen) {
-        EXPECT_FALSE(game->drops.contains(drop));
+        EXPECT_FALSE(GameSceneProbe::drops(game).contains(drop));
         EXPECT_EQ(drop->getParent(), nullptr);
         drop->release();
     }
@@ -336,8 +337,8 @@ TEST_F(EnvironmentTest, TheFrontWaveIsTheSeaSurfaceThatReportsTheCaptain) {
     EXPECT_FALSE(body->isDynamic());
     EXPECT_EQ(body->getContactTestBitmask(), CategoryCaptain);
     EXPECT_EQ(body->getCollisionBitmask(), 0u);
-    ASSERT_TRUE(game->boat);
-    EXPECT_EQ(game->boat->getLocalZOrder(), 4);
+    ASSERT_TRUE(GameSceneProbe::boat(game));
+    EXPECT_EQ(GameSceneProbe::boat(game)->getLocalZOrder(), 4);
 }
 
 TEST(InfiniteWaveTest, ALevelWithoutItsOwnPictureBorrowsTheFirstLevels) {

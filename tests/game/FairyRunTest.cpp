@@ -11,7 +11,7 @@ namespace {
 // Ticks until the island is over and the fairy has set off; false if she never does.
 bool runToIslandEnd(GameScene* scene, engine::HeadlessHost& host, int startIsland) {
     for (int tick = 0; tick < 1200; ++tick) {
-        if (LevelManager::getCurrentIsland() != startIsland) return scene->fairy->isFlying();
+        if (LevelManager::getCurrentIsland() != startIsland) return scene->getFairy()->isFlying();
         host.tick(1);
     }
     return false;
@@ -22,7 +22,7 @@ bool runToIslandEnd(GameScene* scene, engine::HeadlessHost& host, int startIslan
 TEST_F(GameSceneTest, TheFairyFliesForFourSecondsAndMovesTheRunOnAtTwo) {
     GameScene* scene = start(1, 2);
     serve({});
-    ASSERT_TRUE(scene->fairy);
+    ASSERT_TRUE(scene->getFairy());
     ASSERT_TRUE(runToIslandEnd(scene, *host_, 2));
     EXPECT_EQ(scene->getIsland(), 2);
     seconds(1.9f);
@@ -30,12 +30,13 @@ TEST_F(GameSceneTest, TheFairyFliesForFourSecondsAndMovesTheRunOnAtTwo) {
     seconds(0.2f);
     EXPECT_EQ(scene->getIsland(), 3);
     // The first object of the new island comes 3.5 s after the magic.
-    EXPECT_GT(scene->spawnWait, 3.3f);
-    EXPECT_LE(scene->spawnWait, 3.5f);
-    EXPECT_TRUE(scene->fairy->isFlying());
+    EXPECT_GT(scene->getSpawnWait(), 3.3f);
+    EXPECT_LE(scene->getSpawnWait(), 3.5f);
+    EXPECT_TRUE(scene->getFairy()->isFlying());
     seconds(2.1f);
-    EXPECT_FALSE(scene->fairy->isFlying());
-    EXPECT_EQ(static_cast<engine::Node*>(scene->fairy)->getPosition(), scene->fairy->homePosition);
+    EXPECT_FALSE(scene->getFairy()->isFlying());
+    EXPECT_EQ(static_cast<engine::Node*>(scene->getFairy())->getPosition(),
+              scene->getFairy()->homePosition);
 }
 
 TEST_F(GameSceneTest, RestartDuringTheFairysIslandEndFlightStopsItBeforeTheNextIsland) {
@@ -46,42 +47,46 @@ TEST_F(GameSceneTest, RestartDuringTheFairysIslandEndFlightStopsItBeforeTheNextI
     scene->restart();
     // Something left to serve, so that the restarted island does not end at once.
     serve({100.0f});
-    EXPECT_FALSE(scene->fairy->isFlying());
-    EXPECT_EQ(static_cast<engine::Node*>(scene->fairy)->getPosition(), scene->fairy->homePosition);
+    EXPECT_FALSE(scene->getFairy()->isFlying());
+    EXPECT_EQ(static_cast<engine::Node*>(scene->getFairy())->getPosition(),
+              scene->getFairy()->homePosition);
     // Drops come and go (the captain splashes in the waves); count the rest.
-    auto withoutDrops = [scene] { return scene->getChildrenCount() - scene->drops.size(); };
+    auto withoutDrops = [scene] {
+        return scene->getChildrenCount() - GameSceneProbe::drops(scene).size();
+    };
     const std::size_t children = withoutDrops();
     seconds(3.0f);
     // No next island: the record, the wait and the banners stay as the restart left them.
     EXPECT_EQ(scene->getIsland(), 2);
     EXPECT_EQ(LevelManager::getCurrentIsland(), 2) << "the replayed island is the stored one";
-    for (engine::Sprite* banner : scene->isleSprites) EXPECT_EQ(banner->getParent(), nullptr);
+    for (engine::Sprite* banner : GameSceneProbe::isleSprites(scene))
+        EXPECT_EQ(banner->getParent(), nullptr);
     EXPECT_LE(withoutDrops(), children + 1);  // at most a new cloud
 }
 
 TEST_F(GameSceneTest, TheFairysBossStageHealingComesTwoSecondsIntoHerFlightAndRestartCancelsIt) {
     GameScene* scene = start(1, 5);
     serve({100.0f});
-    ASSERT_TRUE(scene->fairy);
+    ASSERT_TRUE(scene->getFairy());
     for (int i = 0; i < 4; ++i) scene->hurtPirate();
-    ASSERT_EQ(scene->captain->lifesLeft, 2);
+    ASSERT_EQ(scene->getCaptain()->lifesLeft, 2);
     seconds(5.05f);
-    ASSERT_TRUE(scene->fairy->isFlying());
+    ASSERT_TRUE(scene->getFairy()->isFlying());
     seconds(1.9f);
-    EXPECT_EQ(scene->captain->lifesLeft, 2);
+    EXPECT_EQ(scene->getCaptain()->lifesLeft, 2);
     seconds(0.2f);
-    EXPECT_EQ(scene->captain->lifesLeft, 4);
-    EXPECT_FLOAT_EQ(scene->gui->lifeBar->getScale(), 4.0f / 6.0f);
+    EXPECT_EQ(scene->getCaptain()->lifesLeft, 4);
+    EXPECT_FLOAT_EQ(scene->getGUI()->lifeBar->getScale(), 4.0f / 6.0f);
 
     // A second visit, cut short by a restart before its magic.
     seconds(2.0f);
     for (int i = 0; i < 2; ++i) scene->hurtPirate();
     seconds(5.05f);
-    ASSERT_TRUE(scene->fairy->isFlying());
+    ASSERT_TRUE(scene->getFairy()->isFlying());
     seconds(1.0f);
     scene->restart();
-    const int livesAfterRestart = scene->captain->lifesLeft;
+    const int livesAfterRestart = scene->getCaptain()->lifesLeft;
     seconds(1.5f);
-    EXPECT_EQ(scene->captain->lifesLeft, livesAfterRestart);
-    EXPECT_FALSE(scene->fairy->isFlying());
+    EXPECT_EQ(scene->getCaptain()->lifesLeft, livesAfterRestart);
+    EXPECT_FALSE(scene->getFairy()->isFlying());
 }

@@ -27,68 +27,68 @@ TEST_F(GameSceneTest, GameOverPanelComesFourSecondsAfterTheLastLifeAndItsRestart
     GameScene* scene = start(1, 1, 3);
     serve({100.0f});
     ticks(1);
-    ASSERT_TRUE(scene->gui && scene->gameOverPanel);
-    scene->gui->addCoins(2, {0.0f, 0.0f});
-    scene->gui->displayPoints(40, {500.0f, 500.0f}, 0.1f);
+    ASSERT_TRUE(scene->getGUI() && scene->getGameOverPanel());
+    scene->getGUI()->addCoins(2, {0.0f, 0.0f});
+    scene->getGUI()->displayPoints(40, {500.0f, 500.0f}, 0.1f);
     seconds(1.5f);
     for (int i = 0; i < 6; ++i) {
         scene->hurtPirate();
         scene->checkGameOver();
     }
     // The title turns at once; the panel shows 4 s later.
-    EXPECT_EQ(scene->gameOverPanel->titleLabel->getString(), TolvanI18n::tr("lose"));
-    EXPECT_FALSE(scene->gameOverPanel->isVisible());
+    EXPECT_EQ(scene->getGameOverPanel()->titleLabel->getString(), TolvanI18n::tr("lose"));
+    EXPECT_FALSE(scene->getGameOverPanel()->isVisible());
     seconds(3.9f);
-    EXPECT_FALSE(scene->gameOverPanel->isVisible());
+    EXPECT_FALSE(scene->getGameOverPanel()->isVisible());
     seconds(0.2f);
-    ASSERT_TRUE(scene->gameOverPanel->isVisible());
-    EXPECT_EQ(scene->gameOverPanel->scoreLabel->getString(), "SCORE: 0");
+    ASSERT_TRUE(scene->getGameOverPanel()->isVisible());
+    EXPECT_EQ(scene->getGameOverPanel()->scoreLabel->getString(), "SCORE: 0");
 
-    ASSERT_TRUE(scene->gameOverPanel->restartButton);
-    tapOn(*host_, scene->gameOverPanel->restartButton);
-    EXPECT_FALSE(scene->gameOverPanel->isVisible());
-    EXPECT_FALSE(scene->gameOver);
+    ASSERT_TRUE(scene->getGameOverPanel()->restartButton);
+    tapOn(*host_, scene->getGameOverPanel()->restartButton);
+    EXPECT_FALSE(scene->getGameOverPanel()->isVisible());
+    EXPECT_FALSE(scene->isGameOver());
     EXPECT_FALSE(scene->isPaused());
-    EXPECT_EQ(scene->gui->coinCount, 0);
-    EXPECT_EQ(scene->gui->displayedScore, 0);
-    EXPECT_EQ(scene->gui->scoreLabel->getString(), "0 XP");
-    EXPECT_FLOAT_EQ(scene->gui->lifeBar->getScale(), 1.0f);
-    EXPECT_TRUE(scene->gui->attackButton->isEnabled());
+    EXPECT_EQ(scene->getGUI()->coinCount, 0);
+    EXPECT_EQ(scene->getGUI()->displayedScore, 0);
+    EXPECT_EQ(scene->getGUI()->scoreLabel->getString(), "0 XP");
+    EXPECT_FLOAT_EQ(scene->getGUI()->lifeBar->getScale(), 1.0f);
+    EXPECT_TRUE(scene->getGUI()->attackButton->isEnabled());
 }
 
 TEST_F(GameSceneTest, ThePauseButtonShowsTheMenuAndItsButtonsResumeRestartAndLeave) {
     GameScene* scene = start(1, 1, 2);
     serve({100.0f});
     ticks(1);
-    ASSERT_TRUE(scene->gui && scene->gui->pauseButton && scene->pauseMenu);
-    EXPECT_FALSE(scene->pauseMenu->isVisible());
+    ASSERT_TRUE(scene->getGUI() && scene->getGUI()->pauseButton && scene->getPauseMenu());
+    EXPECT_FALSE(scene->getPauseMenu()->isVisible());
 
-    tapOn(*host_, scene->gui->pauseButton);
+    tapOn(*host_, scene->getGUI()->pauseButton);
     EXPECT_TRUE(scene->isPaused());
-    EXPECT_TRUE(scene->pauseMenu->isVisible());
-    const float wait = scene->spawnWait;
+    EXPECT_TRUE(scene->getPauseMenu()->isVisible());
+    const float wait = scene->getSpawnWait();
     seconds(1.0f);
-    EXPECT_EQ(scene->spawnWait, wait);
+    EXPECT_EQ(scene->getSpawnWait(), wait);
 
     // Sound off and on again while paused.
-    tapOn(*host_, scene->pauseMenu->soundButton);
+    tapOn(*host_, scene->getPauseMenu()->soundButton);
     EXPECT_EQ(engine::SoundPlayer::instance().getBackgroundMusicVolume(), 0.0f);
-    tapOn(*host_, scene->pauseMenu->soundButton);
+    tapOn(*host_, scene->getPauseMenu()->soundButton);
     EXPECT_EQ(engine::SoundPlayer::instance().getBackgroundMusicVolume(), 1.0f);
 
-    tapOn(*host_, scene->pauseMenu->playButton);
+    tapOn(*host_, scene->getPauseMenu()->playButton);
     EXPECT_FALSE(scene->isPaused());
-    EXPECT_FALSE(scene->pauseMenu->isVisible());
+    EXPECT_FALSE(scene->getPauseMenu()->isVisible());
 
-    tapOn(*host_, scene->gui->pauseButton);
-    scene->runScore = 30;
-    tapOn(*host_, scene->pauseMenu->restartButton);
+    tapOn(*host_, scene->getGUI()->pauseButton);
+    GameSceneProbe::runScore(scene) = 30;
+    tapOn(*host_, scene->getPauseMenu()->restartButton);
     EXPECT_FALSE(scene->isPaused());
-    EXPECT_FALSE(scene->pauseMenu->isVisible());
-    EXPECT_EQ(scene->runScore, 0);
+    EXPECT_FALSE(scene->getPauseMenu()->isVisible());
+    EXPECT_EQ(scene->getRunScore(), 0);
 
-    tapOn(*host_, scene->gui->pauseButton);
-    tapOn(*host_, scene->pauseMenu->homeButton);
+    tapOn(*host_, scene->getGUI()->pauseButton);
+    tapOn(*host_, scene->getPauseMenu()->homeButton);
     EXPECT_TRUE(engine::Stage::instance().hasEnded());
 }
 
@@ -96,22 +96,22 @@ TEST_F(GameSceneTest, TheAttackButtonAttacksAndTheHudFollowsTheCaptain) {
     GameScene* scene = start(1, 1, 2);
     serve({100.0f});
     ticks(1);
-    ASSERT_TRUE(scene->gui && scene->gui->attackButton);
-    EXPECT_TRUE(scene->gui->attackButton->isVisible());
-    tapOn(*host_, scene->gui->attackButton);
-    EXPECT_EQ(scene->captain->rightArm->getNumberOfRunningActions(), 1);
+    ASSERT_TRUE(scene->getGUI() && scene->getGUI()->attackButton);
+    EXPECT_TRUE(scene->getGUI()->attackButton->isVisible());
+    tapOn(*host_, scene->getGUI()->attackButton);
+    EXPECT_EQ(scene->getCaptain()->rightArm->getNumberOfRunningActions(), 1);
     seconds(1.0f);
     // The HUD's buttons rest while the run is paused.
     scene->pauseGame();
-    tapOn(*host_, scene->gui->attackButton);
-    EXPECT_EQ(scene->captain->rightArm->getNumberOfRunningActions(), 0);
-    tapOn(*host_, scene->gui->pauseButton);
-    EXPECT_TRUE(scene->pauseMenu->isVisible());
+    tapOn(*host_, scene->getGUI()->attackButton);
+    EXPECT_EQ(scene->getCaptain()->rightArm->getNumberOfRunningActions(), 0);
+    tapOn(*host_, scene->getGUI()->pauseButton);
+    EXPECT_TRUE(scene->getPauseMenu()->isVisible());
     scene->resumeGame();
-    tapOn(*host_, scene->gui->attackButton);
-    EXPECT_EQ(scene->captain->rightArm->getNumberOfRunningActions(), 1);
+    tapOn(*host_, scene->getGUI()->attackButton);
+    EXPECT_EQ(scene->getCaptain()->rightArm->getNumberOfRunningActions(), 1);
 
     for (int i = 0; i < 4; ++i) scene->hurtPirate();
-    EXPECT_FLOAT_EQ(scene->gui->lifeBar->getScale(), 2.0f / 6.0f);
-    EXPECT_FALSE(scene->gui->attackButton->isEnabled());
+    EXPECT_FLOAT_EQ(scene->getGUI()->lifeBar->getScale(), 2.0f / 6.0f);
+    EXPECT_FALSE(scene->getGUI()->attackButton->isEnabled());
 }

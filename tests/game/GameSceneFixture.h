@@ -24,8 +24,10 @@
 #include "engine/storage/Settings.h"
 #include "game/Captain.h"
 #include "game/GameScene.h"
-#include "game/GameTags.h"
 #include "objects/BaseGameObject.h"
+#include "objects/GameTags.h"
+#include "scenes/LevelEndScene.h"
+#include "support/GameSceneProbe.h"
 
 namespace gametest {
 
@@ -68,6 +70,8 @@ protected:
         engine::Random::seed(1234);
         host_ = std::make_unique<engine::HeadlessHost>(1920, 1080);
         engine::SoundPlayer::instance().clearPlayed();
+        // As the program's start-up wires it: island 5 hands over to the level-end scene.
+        GameScene::setLevelEndSceneMaker(&LevelEndScene::createFor);
     }
 
     void TearDown() override {
@@ -101,14 +105,14 @@ protected:
     // Gives the scene an island of its own to serve (kept alive by the fixture).
     void serve(const std::vector<float>& waits) {
         island_ = makeIsland(scene_->getLevel(), scene_->getIsland(), waits);
-        scene_->islandInfo = island_.get();
+        scene_->serveIsland(island_.get());
     }
 
     void ticks(int n) { host_->tick(n); }
     void seconds(float s) { host_->tick(static_cast<int>(s * 120.0f + 0.5f)); }
 
     engine::PhysicsBody* captainBody() const {
-        return static_cast<engine::PhysicsBody*>(scene_->captain->getPhysicsBody());
+        return static_cast<engine::PhysicsBody*>(scene_->getCaptain()->getPhysicsBody());
     }
 
     std::vector<std::string> effects() const {

@@ -22,7 +22,7 @@ TEST_F(GameScenePictures, PlayFieldOfEveryLevel) {
     for (int level = 1; level <= 3; ++level) {
         GameScene* scene = start(level, 1, level + 1);
         ASSERT_EQ(engine::Stage::instance().getRunningScene(), scene);
-        scene->captain->loseLife();
+        scene->getCaptain()->loseLife();
         seconds(2.0f);
         shoot("play-level" + std::to_string(level));
     }

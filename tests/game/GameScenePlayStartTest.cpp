@@ -55,7 +55,7 @@ TEST_F(GameSceneTest, APlayStartMakesTheIslandCurrentAndServesItFromTheStart) {
     scene_ = PlayStart::createGameFor(2, 3);
     EXPECT_EQ(LevelManager::getCurrentLevel(), 2);
     EXPECT_EQ(LevelManager::getCurrentIsland(), 3);
-    EXPECT_EQ(scene_->islandInfo, island);
+    EXPECT_EQ(scene_->getIslandInfo(), island);
     EXPECT_EQ(island->getAdvancePercent(), 0.0f);
 }
 

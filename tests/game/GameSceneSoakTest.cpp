@@ -14,13 +14,13 @@ TEST_P(EveryIsland, StartsAndPlaysItsFirstObjects) {
     const int level = GetParam() / 10;
     const int island = GetParam() % 10;
     GameScene* scene = start(level, island, 2);
-    ASSERT_NE(scene->islandInfo, nullptr);
+    ASSERT_NE(scene->getIslandInfo(), nullptr);
     EXPECT_EQ(scene->getLevel(), level);
     EXPECT_EQ(scene->getIsland(), island);
     seconds(12.0f);
-    EXPECT_GT(scene->islandInfo->getAdvancePercent(), 0.0f);
-    EXPECT_GE(scene->captain->lifesLeft, 0);
-    EXPECT_LE(scene->captain->lifesLeft, 6);
+    EXPECT_GT(scene->getIslandInfo()->getAdvancePercent(), 0.0f);
+    EXPECT_GE(scene->getCaptain()->lifesLeft, 0);
+    EXPECT_LE(scene->getCaptain()->lifesLeft, 6);
 }
 
 INSTANTIATE_TEST_SUITE_P(Islands, EveryIsland,
@@ -38,16 +38,16 @@ TEST_F(GameSceneTest, ALongRunOfThrowsAndAttacksKeepsEverythingInRange) {
         keys.handleKey(engine::Key::Space, true);
         keys.handleKey(engine::Key::Space, false);
         ticks(60);
-        if (scene->gameOver && scene->isPaused()) scene->restart();
-        ASSERT_GE(scene->captain->lifesLeft, 0);
-        ASSERT_LE(scene->captain->lifesLeft, 6);
-        ASSERT_GE(scene->captain->energy, 0.0f);
-        ASSERT_LT(scene->captain->energy, 10.02f);
-        ASSERT_GE(scene->runScore, 0);
-        ASSERT_EQ(scene->ropeSegments.size(), 15u);
+        if (scene->isGameOver() && scene->isPaused()) scene->restart();
+        ASSERT_GE(scene->getCaptain()->lifesLeft, 0);
+        ASSERT_LE(scene->getCaptain()->lifesLeft, 6);
+        ASSERT_GE(scene->getCaptain()->energy, 0.0f);
+        ASSERT_LT(scene->getCaptain()->energy, 10.02f);
+        ASSERT_GE(scene->getRunScore(), 0);
+        ASSERT_EQ(GameSceneProbe::ropeSegments(scene).size(), 15u);
     }
     // The drops that fell out of the screen are gone again.
-    for (engine::Sprite* drop : scene->drops) EXPECT_GE(drop->getPositionY(), 0.0f);
+    for (engine::Sprite* drop : GameSceneProbe::drops(scene)) EXPECT_GE(drop->getPositionY(), 0.0f);
 }
 
 }  // namespace

@@ -26,13 +26,13 @@ class GameSceneTimers : public GameSceneTest, public ::testing::WithParamInterfa
 TEST_P(GameSceneTimers, CountDownToExactlyZeroAndLeaveIdleValuesAlone) {
     GameScene* scene = start(1, 1);
     const TimerCase& c = GetParam();
-    scene->spawnWait = c.before;
-    scene->bossMagicCountdown = c.before;
-    scene->sweepTimer = c.before;
+    GameSceneProbe::spawnWait(scene) = c.before;
+    GameSceneProbe::bossMagicCountdown(scene) = c.before;
+    GameSceneProbe::sweepTimer(scene) = c.before;
     scene->updateTimers(c.dt);
-    EXPECT_EQ(scene->spawnWait, c.after);
-    EXPECT_EQ(scene->bossMagicCountdown, c.after);
-    EXPECT_EQ(scene->sweepTimer, c.after);
+    EXPECT_EQ(scene->getSpawnWait(), c.after);
+    EXPECT_EQ(GameSceneProbe::bossMagicCountdown(scene), c.after);
+    EXPECT_EQ(GameSceneProbe::sweepTimer(scene), c.after);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, GameSceneTimers,
@@ -48,58 +48,59 @@ TEST_F(GameSceneTest, CreationBuildsTheWorldAndStartsIdle) {
     GameScene* scene = start(2, 3);
     ASSERT_NE(scene->getPhysicsWorld(), nullptr);
     EXPECT_EQ(scene->getPhysicsWorld()->getGravity(), (Vec2{0.0f, -3920.0f}));
-    EXPECT_EQ(scene->startIsland, 3);
+    EXPECT_EQ(GameSceneProbe::startIsland(scene), 3);
     EXPECT_EQ(scene->getLevel(), 2);
-    EXPECT_EQ(scene->bossMagicCountdown, -1.0f);
-    EXPECT_EQ(scene->spawnWait, 0.0f);
-    EXPECT_FALSE(scene->gameOver);
-    ASSERT_NE(scene->captain, nullptr);
-    EXPECT_EQ(scene->captain->getLocalZOrder(), GameScene::kZPlay);
-    EXPECT_EQ(scene->isleSprites.size(), 5u);
+    EXPECT_EQ(GameSceneProbe::bossMagicCountdown(scene), -1.0f);
+    EXPECT_EQ(scene->getSpawnWait(), 0.0f);
+    EXPECT_FALSE(scene->isGameOver());
+    ASSERT_NE(scene->getCaptain(), nullptr);
+    EXPECT_EQ(scene->getCaptain()->getLocalZOrder(), GameScene::kZPlay);
+    EXPECT_EQ(GameSceneProbe::isleSprites(scene).size(), 5u);
     // The overlays at the centre of the view, above the play field; the fairy waits off screen.
-    for (engine::Node* overlay :
-         {static_cast<engine::Node*>(scene->gui), static_cast<engine::Node*>(scene->pauseMenu),
-          static_cast<engine::Node*>(scene->gameOverPanel)}) {
+    for (engine::Node* overlay : {static_cast<engine::Node*>(scene->getGUI()),
+                                  static_cast<engine::Node*>(scene->getPauseMenu()),
+                                  static_cast<engine::Node*>(scene->getGameOverPanel())}) {
         ASSERT_NE(overlay, nullptr);
         EXPECT_EQ(overlay->getParent(), scene);
         EXPECT_EQ(overlay->getLocalZOrder(), GameScene::kZOverlay);
         EXPECT_EQ(overlay->getPosition(), (Vec2{960.0f, 540.0f}));
     }
-    EXPECT_TRUE(static_cast<engine::Node*>(scene->gui)->isVisible());
-    EXPECT_FALSE(static_cast<engine::Node*>(scene->pauseMenu)->isVisible());
-    EXPECT_FALSE(static_cast<engine::Node*>(scene->gameOverPanel)->isVisible());
-    ASSERT_NE(scene->fairy, nullptr);
-    EXPECT_EQ(static_cast<engine::Node*>(scene->fairy)->getPosition(), (Vec2{2880.0f, 540.0f}));
+    EXPECT_TRUE(static_cast<engine::Node*>(scene->getGUI())->isVisible());
+    EXPECT_FALSE(static_cast<engine::Node*>(scene->getPauseMenu())->isVisible());
+    EXPECT_FALSE(static_cast<engine::Node*>(scene->getGameOverPanel())->isVisible());
+    ASSERT_NE(scene->getFairy(), nullptr);
+    EXPECT_EQ(static_cast<engine::Node*>(scene->getFairy())->getPosition(),
+              (Vec2{2880.0f, 540.0f}));
     EXPECT_EQ(engine::SoundPlayer::instance().backgroundMusicPath(), "sounds/pirateMusic.mp3");
 }
 
 TEST_F(GameSceneTest, ElapsedIsTheSumOfTheFrameTimes) {
     GameScene* scene = start(1, 1);
     ticks(240);
-    EXPECT_NEAR(scene->elapsed, 2.0f, 1e-3f);
+    EXPECT_NEAR(GameSceneProbe::elapsed(scene), 2.0f, 1e-3f);
 }
 
 TEST_F(GameSceneTest, PauseAndResumeLeaveTheTimersWhereTheyWere) {
     GameScene* scene = start(1, 1);
     serve({});
-    scene->spawnWait = 2.0f;
-    scene->bossMagicCountdown = 3.0f;
+    GameSceneProbe::spawnWait(scene) = 2.0f;
+    GameSceneProbe::bossMagicCountdown(scene) = 3.0f;
     scene->pauseGame();
     EXPECT_TRUE(scene->isPaused());
     EXPECT_EQ(scene->getPhysicsWorld()->getSpeed(), 0.0f);
-    EXPECT_TRUE(scene->captain->isPaused());
-    const Vec2 frozenAt = scene->captain->getPosition();
+    EXPECT_TRUE(scene->getCaptain()->isPaused());
+    const Vec2 frozenAt = scene->getCaptain()->getPosition();
     seconds(1.0f);
-    EXPECT_EQ(scene->spawnWait, 2.0f);
-    EXPECT_EQ(scene->bossMagicCountdown, 3.0f);
-    EXPECT_EQ(scene->captain->getPosition(), frozenAt);
+    EXPECT_EQ(scene->getSpawnWait(), 2.0f);
+    EXPECT_EQ(GameSceneProbe::bossMagicCountdown(scene), 3.0f);
+    EXPECT_EQ(scene->getCaptain()->getPosition(), frozenAt);
 
     scene->resumeGame();
     EXPECT_FALSE(scene->isPaused());
-    EXPECT_FALSE(scene->captain->isPaused());
+    EXPECT_FALSE(scene->getCaptain()->isPaused());
     EXPECT_EQ(scene->getPhysicsWorld()->getSpeed(), 1.0f);
     ticks(60);
-    EXPECT_NEAR(scene->spawnWait, 1.5f, 1e-4f);
+    EXPECT_NEAR(scene->getSpawnWait(), 1.5f, 1e-4f);
 }
 
 TEST_F(GameSceneTest, RestartRemovesExactlyTheGameObjectsAndClearsTheRun) {
@@ -111,26 +112,26 @@ TEST_F(GameSceneTest, RestartRemovesExactlyTheGameObjectsAndClearsTheRun) {
     TestObject* uncounted = TestObject::create(0, false);
     scene->addChild(uncounted, GameScene::kZPlay);
     const std::size_t others = scene->getChildrenCount() - 2;
-    scene->runScore = 40;
-    scene->runMaxScore = 90;
-    scene->runCoins = 5;
+    GameSceneProbe::runScore(scene) = 40;
+    GameSceneProbe::runMaxScore(scene) = 90;
+    GameSceneProbe::runCoins(scene) = 5;
     scene->hurtPirate();
     scene->hurtPirate();
-    const Vec2 captainAt = scene->captain->getPosition();
+    const Vec2 captainAt = scene->getCaptain()->getPosition();
 
     scene->restart();
     EXPECT_EQ(scene->gameObjectsCount(), 0);
     EXPECT_EQ(scene->getChildrenCount(), others);
     EXPECT_EQ(uncounted->getParent(), scene);
-    EXPECT_EQ(scene->runScore, 0);
-    EXPECT_EQ(scene->runMaxScore, 0);
-    EXPECT_EQ(scene->runCoins, 0);
-    EXPECT_EQ(scene->captain->lifesLeft, 6);
-    EXPECT_EQ(scene->captain->energy, 10.0f);
-    EXPECT_EQ(scene->captain->getPosition(), captainAt);
-    EXPECT_EQ(scene->spawnWait, 0.0f);
+    EXPECT_EQ(scene->getRunScore(), 0);
+    EXPECT_EQ(scene->getRunMaxScore(), 0);
+    EXPECT_EQ(scene->getRunCoins(), 0);
+    EXPECT_EQ(scene->getCaptain()->lifesLeft, 6);
+    EXPECT_EQ(scene->getCaptain()->energy, 10.0f);
+    EXPECT_EQ(scene->getCaptain()->getPosition(), captainAt);
+    EXPECT_EQ(scene->getSpawnWait(), 0.0f);
     // The island serves again from its start.
-    EXPECT_EQ(scene->islandInfo->getAdvancePercent(), 0.0f);
+    EXPECT_EQ(scene->getIslandInfo()->getAdvancePercent(), 0.0f);
 }
 
 TEST_F(GameSceneTest, RestartAfterMovingOnRestartsTheLaterIsland) {
@@ -138,11 +139,11 @@ TEST_F(GameSceneTest, RestartAfterMovingOnRestartsTheLaterIsland) {
     serve({});
     seconds(3.0f);
     ASSERT_EQ(LevelManager::getCurrentIsland(), 3);
-    scene->runScore = 12;
+    GameSceneProbe::runScore(scene) = 12;
     scene->restart();
     EXPECT_EQ(scene->getIsland(), 3);
-    EXPECT_EQ(scene->startIsland, 2);
-    EXPECT_EQ(scene->runScore, 0);
+    EXPECT_EQ(GameSceneProbe::startIsland(scene), 2);
+    EXPECT_EQ(scene->getRunScore(), 0);
 }
 
 TEST_F(GameSceneTest, TheLastLifeShowsTheLosePanelFourSecondsLaterWithoutSpawning) {
@@ -153,18 +154,18 @@ TEST_F(GameSceneTest, TheLastLifeShowsTheLosePanelFourSecondsLaterWithoutSpawnin
         scene->hurtPirate();
         scene->checkGameOver();
     }
-    EXPECT_TRUE(scene->captain->isDead());
-    EXPECT_TRUE(scene->gameOver);
-    const float served = scene->islandInfo->getAdvancePercent();
+    EXPECT_TRUE(scene->getCaptain()->isDead());
+    EXPECT_TRUE(scene->isGameOver());
+    const float served = scene->getIslandInfo()->getAdvancePercent();
     seconds(3.9f);
     EXPECT_FALSE(scene->isPaused());
-    EXPECT_EQ(scene->islandInfo->getAdvancePercent(), served);
+    EXPECT_EQ(scene->getIslandInfo()->getAdvancePercent(), served);
     seconds(0.2f);
     EXPECT_TRUE(scene->isPaused());
     EXPECT_EQ(scene->getPhysicsWorld()->getSpeed(), 0.0f);
 
     scene->restart();
-    EXPECT_FALSE(scene->gameOver);
+    EXPECT_FALSE(scene->isGameOver());
     EXPECT_FALSE(scene->isPaused());
 }
 
@@ -180,21 +181,21 @@ TEST_F(GameSceneTest, ARestartBeforeTheLosePanelKeepsItAway) {
     scene->restart();
     seconds(3.0f);
     EXPECT_FALSE(scene->isPaused());
-    EXPECT_FALSE(static_cast<engine::Node*>(scene->gameOverPanel)->isVisible());
+    EXPECT_FALSE(static_cast<engine::Node*>(scene->getGameOverPanel())->isVisible());
 }
 
 TEST_F(GameSceneTest, HurtAndHealChangeTheLivesAndPlayPain) {
     GameScene* scene = start(1, 1);
     scene->hurtPirate();
-    EXPECT_EQ(scene->captain->lifesLeft, 5);
-    EXPECT_EQ(scene->bleedTicks, 15);
+    EXPECT_EQ(scene->getCaptain()->lifesLeft, 5);
+    EXPECT_EQ(GameSceneProbe::bleedTicks(scene), 15);
     ASSERT_FALSE(effects().empty());
     EXPECT_EQ(effects().back().rfind("sounds/pain", 0), 0u);
     scene->healPirate();
-    EXPECT_EQ(scene->captain->lifesLeft, 6);
+    EXPECT_EQ(scene->getCaptain()->lifesLeft, 6);
     for (int i = 0; i < 6; ++i) scene->hurtPirate();
     scene->healPirate();  // nothing for a dead captain
-    EXPECT_EQ(scene->captain->lifesLeft, 0);
+    EXPECT_EQ(scene->getCaptain()->lifesLeft, 0);
 }
 
 // The end of an island: islands 1 to 4 move on, island 5 hands over to the level end.
@@ -229,11 +230,12 @@ TEST_P(IslandEnd, IslandsOneToFourMoveOnToTheNextWithItsBannerAndWait) {
         ++ticksToMove;
     }
     ASSERT_EQ(scene->getIsland(), island + 1);
-    EXPECT_FLOAT_EQ(scene->spawnWait, 3.5f);
-    EXPECT_EQ(scene->startIsland, island);
+    EXPECT_FLOAT_EQ(scene->getSpawnWait(), 3.5f);
+    EXPECT_EQ(GameSceneProbe::startIsland(scene), island);
     EXPECT_FALSE(LevelManager::isFirstTime());
     EXPECT_FALSE(LevelManager::isLevelIslandLocked(2, island + 1));
-    engine::Sprite* banner = scene->isleSprites.at(static_cast<std::size_t>(island));
+    engine::Sprite* banner =
+        GameSceneProbe::isleSprites(scene).at(static_cast<std::size_t>(island));
     EXPECT_EQ(banner->getParent(), scene);
     EXPECT_EQ(banner->getLocalZOrder(), GameScene::kZBackground);
     EXPECT_EQ(banner->getAnchorPoint(), (Vec2{0.5f, 0.0f}));
@@ -257,21 +259,21 @@ TEST_F(GameSceneTest, IslandFiveEndsTheLevelOnceAndTheRunStaysThere) {
     auto* levelEnd = dynamic_cast<LevelEndScene*>(engine::Stage::instance().getRunningScene());
     ASSERT_NE(levelEnd, nullptr);
     EXPECT_EQ(levelEnd->startIsland, 5);
-    EXPECT_EQ(levelEnd->runCoins, scene->runCoins);
-    EXPECT_EQ(levelEnd->runScore, static_cast<float>(scene->runScore));
-    EXPECT_EQ(levelEnd->runMaxScore, static_cast<float>(scene->runMaxScore));
+    EXPECT_EQ(levelEnd->runCoins, scene->getRunCoins());
+    EXPECT_EQ(levelEnd->runScore, static_cast<float>(scene->getRunScore()));
+    EXPECT_EQ(levelEnd->runMaxScore, static_cast<float>(scene->getRunMaxScore()));
     EXPECT_EQ(engine::Stage::instance().getSceneCount(), 1u);
 }
 
 TEST_F(GameSceneTest, ARunFromIslandTwoToTheLevelEndPassesTheIslandItStartedOn) {
     GameScene* scene = start(3, 2);
     serve({});
-    scene->runCoins = 7;
-    scene->runScore = 30;
+    GameSceneProbe::runCoins(scene) = 7;
+    GameSceneProbe::runScore(scene) = 30;
     LevelEndScene* levelEnd = nullptr;
     for (int tick = 0; tick < 120 * 60 && !levelEnd; ++tick) {
         // Every island the run moves on to is emptied at once, so that it ends straight away.
-        if (scene->islandInfo != island_.get() && scene->getIsland() > 2) serve({});
+        if (scene->getIslandInfo() != island_.get() && scene->getIsland() > 2) serve({});
         ticks(1);
         levelEnd = dynamic_cast<LevelEndScene*>(engine::Stage::instance().getRunningScene());
     }
@@ -287,13 +289,13 @@ TEST_F(GameSceneTest, ABossStageCallsForHealingFiveSecondsAfterTheCaptainIsDownT
     serve({100.0f});
     for (int i = 0; i < 4; ++i) scene->hurtPirate();
     ticks(1);
-    EXPECT_EQ(scene->bossMagicCountdown, 5.0f);
+    EXPECT_EQ(GameSceneProbe::bossMagicCountdown(scene), 5.0f);
     seconds(4.9f);
-    EXPECT_EQ(scene->captain->lifesLeft, 2);
+    EXPECT_EQ(scene->getCaptain()->lifesLeft, 2);
     // Without a fairy to fly in, the healing comes at once; with her it comes 2 s into her flight.
     seconds(2.5f);
-    EXPECT_EQ(scene->captain->lifesLeft, 4);
-    EXPECT_EQ(scene->bossMagicCountdown, -1.0f);
+    EXPECT_EQ(scene->getCaptain()->lifesLeft, 4);
+    EXPECT_EQ(GameSceneProbe::bossMagicCountdown(scene), -1.0f);
 }
 
 struct BossCase {
@@ -317,7 +319,7 @@ TEST_P(BossHelp, StartsOnlyOnABossStageWithTwoLivesOrFewer) {
         scene->addChild(boss, GameScene::kZPlay);
     }
     ticks(2);
-    EXPECT_EQ(scene->bossMagicCountdown != -1.0f, c.countdown);
+    EXPECT_EQ(GameSceneProbe::bossMagicCountdown(scene) != -1.0f, c.countdown);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BossHelp,
@@ -345,13 +347,13 @@ TEST_F(GameSceneTest, EscapeAndPPauseAndResumeSpaceAttacks) {
     // No attack while paused.
     keys.handleKey(engine::Key::Space, true);
     keys.handleKey(engine::Key::Space, false);
-    EXPECT_EQ(scene->captain->rightArm->getNumberOfRunningActions(), 0);
+    EXPECT_EQ(scene->getCaptain()->rightArm->getNumberOfRunningActions(), 0);
     keys.handleKey(engine::Key::P, true);
     keys.handleKey(engine::Key::P, false);
     EXPECT_FALSE(scene->isPaused());
     keys.handleKey(engine::Key::Space, true);
     keys.handleKey(engine::Key::Space, false);
-    EXPECT_EQ(scene->captain->rightArm->getNumberOfRunningActions(), 1);
+    EXPECT_EQ(scene->getCaptain()->rightArm->getNumberOfRunningActions(), 1);
 }
 
 TEST_F(GameSceneTest, LeavingAStartedRunEndsTheProgram) {

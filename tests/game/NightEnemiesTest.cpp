@@ -19,8 +19,8 @@ protected:
         ASSERT_NE(scene, nullptr);
         serve({1000.0f, 1000.0f});
         ticks(1);
-        W = scene->visibleSize.width;
-        H = scene->visibleSize.height;
+        W = scene->getVisibleSize().width;
+        H = scene->getVisibleSize().height;
         SoundPlayer::instance().clearPlayed();
     }
     template <typename T>
@@ -53,14 +53,14 @@ TEST_F(NightEnemies, AFlockSwingsItsBatsAndAfterOneBiteRisesAndBitesNoMore) {
     EXPECT_FLOAT_EQ(flock->getPositionX(), before.x - 50);
     EXPECT_FLOAT_EQ(flock->getPositionY(), before.y);
 
-    const int lives = scene->captain->lifesLeft;
+    const int lives = scene->getCaptain()->lifesLeft;
     Bat* biter = flock->bats.at(2);
-    touch(scene, scene->captain, biter->getChildByTag(TagEnemyWeapon));
-    EXPECT_EQ(scene->captain->lifesLeft, lives - 1);
+    touch(scene, scene->getCaptain(), biter->getChildByTag(TagEnemyWeapon));
+    EXPECT_EQ(scene->getCaptain()->lifesLeft, lives - 1);
     for (Bat* bat : flock->bats) EXPECT_FALSE(bat->canAttack);
     EXPECT_FALSE(flock->canAttack);
-    touch(scene, scene->captain, flock->bats.at(0)->getChildByTag(TagEnemyWeapon));
-    EXPECT_EQ(scene->captain->lifesLeft, lives - 1) << "no bat of the flock bites again";
+    touch(scene, scene->getCaptain(), flock->bats.at(0)->getChildByTag(TagEnemyWeapon));
+    EXPECT_EQ(scene->getCaptain()->lifesLeft, lives - 1) << "no bat of the flock bites again";
     const Vec2 bitten = flock->getPosition();
     ticks(10);
     EXPECT_FLOAT_EQ(flock->getPositionX(), bitten.x - 50);
@@ -80,7 +80,7 @@ TEST_F(NightEnemies, ALoneBatDriftsLeftAndOnceItHasBittenRisesToo) {
     ticks(10);
     EXPECT_FLOAT_EQ(bat->getPositionX(), popped.x - 50);
     EXPECT_FLOAT_EQ(bat->getPositionY(), popped.y);
-    touch(scene, scene->captain, bat->getChildByTag(TagEnemyWeapon));
+    touch(scene, scene->getCaptain(), bat->getChildByTag(TagEnemyWeapon));
     EXPECT_FALSE(bat->canAttack);
     ticks(10);
     EXPECT_FLOAT_EQ(bat->getPositionY(), popped.y + 50);
@@ -89,7 +89,7 @@ TEST_F(NightEnemies, ALoneBatDriftsLeftAndOnceItHasBittenRisesToo) {
 }
 
 TEST_F(NightEnemies, AGhostBitesWithBothPartsButOnlyShotsKillIt) {
-    Ghost* ghost = add(Ghost::createGhost(scene->captain));
+    Ghost* ghost = add(Ghost::createGhost(scene->getCaptain()));
     EXPECT_EQ(ghost->score, 2);
     EXPECT_EQ(ghost->killScore, 3);
     EXPECT_EQ(ghost->getPosition(), Vec2(1.5f * W, 2 * H / 3));
@@ -104,17 +104,18 @@ TEST_F(NightEnemies, AGhostBitesWithBothPartsButOnlyShotsKillIt) {
     for (Node* part : parts) touch(scene, sword, part);
     EXPECT_FALSE(ghost->killed) << "a blade passes through a ghost";
 
-    Ghost* other = add(Ghost::createGhost(scene->captain));
-    const int lives = scene->captain->lifesLeft;
-    touch(scene, scene->captain, parts[1]);
-    EXPECT_EQ(scene->captain->lifesLeft, lives - 1);
+    Ghost* other = add(Ghost::createGhost(scene->getCaptain()));
+    const int lives = scene->getCaptain()->lifesLeft;
+    touch(scene, scene->getCaptain(), parts[1]);
+    EXPECT_EQ(scene->getCaptain()->lifesLeft, lives - 1);
     EXPECT_EQ(countOf(effects(), "sounds/bite2.mp3"), 1);
 
     Node* bullet = taggedBody(TagCaptainProjectile, scene);
     touch(scene, bullet, other->getChildByTag(TagEnemyWeapon));
     EXPECT_TRUE(other->killed);
     EXPECT_EQ(countOf(effects(), "sounds/ghostDeath.mp3"), 1);
-    EXPECT_EQ(scene->runScore, 3 * scene->captain->getWeaponScoreMultiplier() * scene->getLevel());
+    EXPECT_EQ(scene->getRunScore(),
+              3 * scene->getCaptain()->getWeaponScoreMultiplier() * scene->getLevel());
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include "engine/actions/MoveActions.h"
 #include "engine/audio/SoundPlayer.h"
 #include "engine/skeleton/ArmatureDisplay.h"
-#include "game/GameTags.h"
+#include "objects/GameTags.h"
 #include "objects/items/Coin.h"
 #include "objects/items/PirateParrot.h"
 

@@ -37,21 +37,21 @@ TEST_P(RopeReachTest, ThrowsTowardsALowBottleBringTheCaptainDownToIt) {
         engine::TextureCache::instance().addImage("images/GameElements/bottle.png");
     ASSERT_NE(bottlePicture, nullptr);
     const float bottleTop = bottle.y + bottlePicture->getPixelHeight() / 2.0f;
-    const float radius = scene->captain->getContentSize().width / 2.0f;
+    const float radius = scene->getCaptain()->getContentSize().width / 2.0f;
 
-    float lowest = scene->captain->getPositionY();
+    float lowest = scene->getCaptain()->getPositionY();
     for (int second = 0; second < 20; ++second) {
         host_->tap(bottle);
         for (int tick = 0; tick < 120; ++tick) {
             ticks(1);
-            lowest = std::min(lowest, scene->captain->getPositionY());
+            lowest = std::min(lowest, scene->getCaptain()->getPositionY());
         }
     }
     EXPECT_LE(lowest - radius, bottleTop)
         << "the captain's body never came down to the bottle; lowest centre " << lowest;
     // The lift still brings him back up over the sea between throws.
     seconds(4.0f);
-    EXPECT_GT(scene->captain->getPositionY(), bottleTop);
+    EXPECT_GT(scene->getCaptain()->getPositionY(), bottleTop);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, RopeReachTest,
@@ -82,13 +82,13 @@ TEST_P(RopeReachTest, EveryPlacedCrocodileOfTheTablesCanBeLuredIntoItsLeap) {
         serve({1000.0f});
         engine::RefPtr<ObjectInfo> info(ObjectInfo::createObjectInfo("croc", place + ";0", "1"));
         auto* croc = dynamic_cast<Crocodile*>(
-            GameObjectFactory::createGameObject(info.get(), scene->captain));
+            GameObjectFactory::createGameObject(info.get(), scene->getCaptain()));
         ASSERT_NE(croc, nullptr);
         scene->addChild(croc, GameScene::kZPlay);
         croc->resume();
         seconds(1.5f);  // it takes its place
         for (int throwing = 0; throwing < 30 && !croc->triggered; ++throwing) {
-            host_->tap({croc->getPositionX(), scene->captain->getPositionY() + 100.0f});
+            host_->tap({croc->getPositionX(), scene->getCaptain()->getPositionY() + 100.0f});
             seconds(0.4f);
         }
         EXPECT_TRUE(croc->triggered) << "a crocodile waiting at x " << croc->getPositionX()

@@ -23,11 +23,11 @@ float nearestVertex(const engine::DrawNode* canvas, Vec2 p) {
 
 TEST_F(GameSceneTest, TheRopeHangsFromTheMastTopInFifteenHiddenSegments) {
     GameScene* scene = start(1, 1);
-    ASSERT_EQ(scene->ropeSegments.size(), 15u);
+    ASSERT_EQ(GameSceneProbe::ropeSegments(scene).size(), 15u);
     const Vec2 mast = scene->getMastTop();
-    const float h = scene->ropeSegments[0]->getContentSize().height;
-    for (std::size_t i = 0; i < scene->ropeSegments.size(); ++i) {
-        engine::Sprite* segment = scene->ropeSegments[i];
+    const float h = GameSceneProbe::ropeSegments(scene)[0]->getContentSize().height;
+    for (std::size_t i = 0; i < GameSceneProbe::ropeSegments(scene).size(); ++i) {
+        engine::Sprite* segment = GameSceneProbe::ropeSegments(scene)[i];
         EXPECT_FALSE(segment->isVisible());
         EXPECT_EQ(segment->getLocalZOrder(), GameScene::kZPlay);
         EXPECT_FLOAT_EQ(segment->getPositionX(), mast.x);
@@ -38,14 +38,15 @@ TEST_F(GameSceneTest, TheRopeHangsFromTheMastTopInFifteenHiddenSegments) {
         EXPECT_EQ(body->getCollisionBitmask(), 0u);
         EXPECT_EQ(body->getContactTestBitmask(), 0u);
     }
-    EXPECT_EQ(scene->ropeEnd, scene->ropeSegments.back());
+    EXPECT_EQ(GameSceneProbe::ropeEnd(scene), GameSceneProbe::ropeSegments(scene).back());
     // 15 joints along the rope, one for the captain, and the captain's three limbs.
     int distanceJoints = 0;
     for (engine::PhysicsJoint* joint : scene->getPhysicsWorld()->getJoints()) {
         if (joint->getKind() == engine::PhysicsJoint::Kind::Distance) ++distanceJoints;
     }
     EXPECT_EQ(distanceJoints, 16);
-    EXPECT_FLOAT_EQ(scene->captain->getPositionX(), scene->ropeEnd->getPositionX() - 1.0f);
+    EXPECT_FLOAT_EQ(scene->getCaptain()->getPositionX(),
+                    GameSceneProbe::ropeEnd(scene)->getPositionX() - 1.0f);
 }
 
 TEST_F(GameSceneTest, TheDrawnRopeStartsAtTheMastTopAndEndsOnTheCaptain) {
@@ -54,12 +55,14 @@ TEST_F(GameSceneTest, TheDrawnRopeStartsAtTheMastTopAndEndsOnTheCaptain) {
         ticks(frame == 0 ? 1 : 90);
         if (frame == 2) host_->tap(Vec2{1500.0f, 900.0f});
         scene->updateRopeSystem();
-        const float halfWidth = scene->ropeCanvas->getLineWidth() / 2.0f;
-        EXPECT_LE(nearestVertex(scene->ropeCanvas, scene->getMastTop()), halfWidth + 0.01f);
-        EXPECT_LE(nearestVertex(scene->ropeCanvas, scene->captain->getPosition()),
+        const float halfWidth = GameSceneProbe::ropeCanvas(scene)->getLineWidth() / 2.0f;
+        EXPECT_LE(nearestVertex(GameSceneProbe::ropeCanvas(scene), scene->getMastTop()),
                   halfWidth + 0.01f);
+        EXPECT_LE(
+            nearestVertex(GameSceneProbe::ropeCanvas(scene), scene->getCaptain()->getPosition()),
+            halfWidth + 0.01f);
         // Seven curves through the odd segments and the last one to the captain.
-        EXPECT_FALSE(scene->ropeCanvas->getVertices().empty());
+        EXPECT_FALSE(GameSceneProbe::ropeCanvas(scene)->getVertices().empty());
     }
 }
 
@@ -76,8 +79,8 @@ TEST(RopeLine, WidthFollowsTheDeviceFrame) {
 TEST_F(GameSceneTest, ARisingCaptainAboveTheTopIsSlowedAndAFallingOneIsNot) {
     GameScene* scene = start(1, 1);
     ticks(1);
-    const float H = scene->visibleSize.height;
-    scene->captain->setPositionY(H + 50.0f);
+    const float H = scene->getVisibleSize().height;
+    scene->getCaptain()->setPositionY(H + 50.0f);
     captainBody()->setVelocity(Vec2{30.0f, 400.0f});
     scene->updateRopeSystem();
     EXPECT_FLOAT_EQ(captainBody()->getVelocity().y, 360.0f);

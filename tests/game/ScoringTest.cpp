@@ -20,16 +20,16 @@ protected:
     }
 
     Crocodile* addCroc(GameScene* scene) {
-        Crocodile* croc = Crocodile::createCrocodile(scene->captain, 5.0f);
-        croc->setPosition(scene->visibleSize.width / 2, 100.0f);
+        Crocodile* croc = Crocodile::createCrocodile(scene->getCaptain(), 5.0f);
+        croc->setPosition(scene->getVisibleSize().width / 2, 100.0f);
         scene->addChild(croc, GameScene::kZPlay);
         return croc;
     }
 
     static std::vector<std::string> popUps(GameScene* scene) {
         std::vector<std::string> found;
-        if (!scene->gui) return found;
-        for (Node* child : static_cast<Node*>(scene->gui)->getChildren()) {
+        if (!scene->getGUI()) return found;
+        for (Node* child : static_cast<Node*>(scene->getGUI())->getChildren()) {
             auto* label = dynamic_cast<Label*>(child);
             if (label && !label->getString().empty() && label->getString()[0] == '+') {
                 found.push_back(label->getString());
@@ -41,23 +41,23 @@ protected:
 
 TEST_F(Scoring, AKillScoreOfTenWithASwordOnLevelThreeIsSixty) {
     GameScene* scene = begin(3, WeaponSword);
-    ASSERT_EQ(scene->captain->getWeaponScoreMultiplier(), 2);
+    ASSERT_EQ(scene->getCaptain()->getWeaponScoreMultiplier(), 2);
     Crocodile* croc = addCroc(scene);
     croc->killScore = 10;
     Node* sword = taggedBody(TagCaptainWeapon, scene);
     touch(scene, sword, croc->getChildByTag(TagEnemyWeakPoint));
-    EXPECT_EQ(scene->runScore, 60);
+    EXPECT_EQ(scene->getRunScore(), 60);
     ASSERT_EQ(popUps(scene).size(), 1u);
     EXPECT_NE(popUps(scene).front().find("60"), std::string::npos) << popUps(scene).front();
-    EXPECT_EQ(scene->runMaxScore, 0) << "the maximum grows only at the sweep";
+    EXPECT_EQ(scene->getRunMaxScore(), 0) << "the maximum grows only at the sweep";
 }
 
 TEST_F(Scoring, AKillOfAnEnemyThatBitGivesNothingAndNoPopUp) {
     GameScene* scene = begin(2, WeaponSword);
     Crocodile* croc = addCroc(scene);
-    touch(scene, scene->captain, croc->getChildByTag(TagEnemyWeapon));
+    touch(scene, scene->getCaptain(), croc->getChildByTag(TagEnemyWeapon));
     scene->killEnemy(croc);
-    EXPECT_EQ(scene->runScore, 0);
+    EXPECT_EQ(scene->getRunScore(), 0);
     EXPECT_TRUE(popUps(scene).empty());
 }
 
@@ -65,27 +65,27 @@ TEST_F(Scoring, ASecondKillRequestChangesNothing) {
     GameScene* scene = begin(1, WeaponSword);
     Crocodile* croc = addCroc(scene);
     scene->killEnemy(croc);
-    const int once = scene->runScore;
+    const int once = scene->getRunScore();
     EXPECT_EQ(once, 3 * 2);
     scene->killEnemy(croc);
-    EXPECT_EQ(scene->runScore, once);
+    EXPECT_EQ(scene->getRunScore(), once);
     EXPECT_EQ(countOf(effects(), "sounds/crocDeath.mp3"), 1);
 }
 
 TEST_F(Scoring, PassesAreScaledByTheLevelOnlyAndTheMaximumByLevelAndWeapon) {
     GameScene* scene = begin(3, WeaponSword);
-    const int M = scene->captain->getWeaponScoreMultiplier();
+    const int M = scene->getCaptain()->getWeaponScoreMultiplier();
     RefPtr<Crocodile> passed(addCroc(scene));
     passed->toDelete = true;
     RefPtr<Crocodile> killed(addCroc(scene));
     scene->killEnemy(killed.get());
-    const int afterKill = scene->runScore;
+    const int afterKill = scene->getRunScore();
     EXPECT_EQ(afterKill, 3 * M * 3);
     killed->toDelete = true;
 
     scene->removeDeletableGameObjects();
-    EXPECT_EQ(scene->runScore, afterKill + 1 * 3) << "a pass: score x level, no weapon";
-    EXPECT_EQ(scene->runMaxScore, 2 * 3 * 3 * M) << "both could have given 3";
+    EXPECT_EQ(scene->getRunScore(), afterKill + 1 * 3) << "a pass: score x level, no weapon";
+    EXPECT_EQ(scene->getRunMaxScore(), 2 * 3 * 3 * M) << "both could have given 3";
     EXPECT_EQ(passed->getParent(), nullptr);
     EXPECT_EQ(killed->getParent(), nullptr);
 }
@@ -94,19 +94,19 @@ TEST_F(Scoring, NoPointsOrNegativePointsChangeNothingAndShowNothing) {
     GameScene* scene = begin(2, WeaponToiletPump);
     scene->addPoints(0, {100, 100});
     scene->addPoints(-4, {100, 100});
-    EXPECT_EQ(scene->runScore, 0);
+    EXPECT_EQ(scene->getRunScore(), 0);
     EXPECT_TRUE(popUps(scene).empty());
     scene->addPoints(4, {100, 100});
-    EXPECT_EQ(scene->runScore, 8);
+    EXPECT_EQ(scene->getRunScore(), 8);
     EXPECT_EQ(popUps(scene).size(), 1u);
 }
 
 TEST_F(Scoring, ACoinItemAddsNoPoints) {
     GameScene* scene = begin(1, WeaponToiletPump);
     RefPtr<Node> coin(taggedBody(TagCoinItem, scene));
-    touch(scene, scene->captain, coin.get());
-    EXPECT_EQ(scene->runScore, 0);
-    EXPECT_EQ(scene->runMaxScore, 0);
+    touch(scene, scene->getCaptain(), coin.get());
+    EXPECT_EQ(scene->getRunScore(), 0);
+    EXPECT_EQ(scene->getRunMaxScore(), 0);
     EXPECT_EQ(countOf(effects(), "sounds/laugh1.mp3") + countOf(effects(), "sounds/laugh2.mp3") +
                   countOf(effects(), "sounds/laugh3.mp3") +
                   countOf(effects(), "sounds/laugh4.mp3") + countOf(effects(), "sounds/laugh5.mp3"),
@@ -121,17 +121,17 @@ TEST_F(Scoring, AChestOfFiveAddsFiveCoinsAtOnceAndNoPoints) {
     ASSERT_NE(chest.get(), nullptr);
     chest->setPosition(700.0f, 300.0f);
     scene->addChild(chest.get(), GameScene::kZPlay);
-    scene->spawnWait = -1.0f;
-    touch(scene, scene->captain, chest.get());
-    touch(scene, chest.get(), scene->captain);  // a second touch before it goes pays nothing
-    EXPECT_EQ(scene->runCoins, 5);
-    EXPECT_EQ(scene->runScore, 0);
-    EXPECT_EQ(scene->runMaxScore, 0);
+    GameSceneProbe::spawnWait(scene) = -1.0f;
+    touch(scene, scene->getCaptain(), chest.get());
+    touch(scene, chest.get(), scene->getCaptain());  // a second touch before it goes pays nothing
+    EXPECT_EQ(scene->getRunCoins(), 5);
+    EXPECT_EQ(scene->getRunScore(), 0);
+    EXPECT_EQ(scene->getRunMaxScore(), 0);
     EXPECT_TRUE(chest->toDelete);
-    EXPECT_FLOAT_EQ(scene->spawnWait, 0.0f);
+    EXPECT_FLOAT_EQ(scene->getSpawnWait(), 0.0f);
     ticks(1);
     EXPECT_EQ(chest->getParent(), nullptr);
-    EXPECT_EQ(scene->runCoins, 5);
+    EXPECT_EQ(scene->getRunCoins(), 5);
 }
 
 }  // namespace

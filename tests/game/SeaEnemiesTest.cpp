@@ -3,7 +3,7 @@
 #include "EnemyTestWorld.h"
 #include "engine/base/RefPtr.h"
 #include "engine/skeleton/ArmatureDisplay.h"
-#include "game/GameTags.h"
+#include "objects/GameTags.h"
 #include "objects/enemies/BonePiranha.h"
 #include "objects/enemies/BonePiranhaSwarm.h"
 #include "objects/enemies/Mine.h"

@@ -36,7 +36,7 @@ protected:
 };
 
 TEST_F(SkimoThrows, ItSlidesInAndThrowsAJavelinAfterEveryThrowAndPause) {
-    const float W = scene->visibleSize.width;
+    const float W = scene->getVisibleSize().width;
     const float h = skimo->getContentSize().height;
     EXPECT_EQ(skimo->getPosition(), Vec2(1.4f * W, 0.6f * h));
     EXPECT_EQ(skimo->attackKind, AttackNone);
@@ -78,7 +78,8 @@ TEST_F(SkimoThrows, HitOnItsWeakPointItCriesOutScoresThreeFallsAndItsJavelinsFly
     touch(scene, sword, skimo->getChildByTag(TagEnemyWeakPoint));
     EXPECT_TRUE(skimo->killed);
     EXPECT_EQ(countOf(effects(), "sounds/humanPain.mp3"), 1);
-    EXPECT_EQ(scene->runScore, 3 * scene->captain->getWeaponScoreMultiplier() * scene->getLevel());
+    EXPECT_EQ(scene->getRunScore(),
+              3 * scene->getCaptain()->getWeaponScoreMultiplier() * scene->getLevel());
     const float y = skimo->getPositionY();
     seconds(0.5f);
     EXPECT_TRUE(static_cast<PhysicsBody*>(skimo->getPhysicsBody())->isDynamic());

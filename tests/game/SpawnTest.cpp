@@ -7,8 +7,8 @@ namespace {
 
 // How many of the island's objects have been served so far.
 int served(GameScene* scene, int total) {
-    return static_cast<int>(scene->islandInfo->getAdvancePercent() * static_cast<float>(total) +
-                            0.5f);
+    return static_cast<int>(
+        scene->getIslandInfo()->getAdvancePercent() * static_cast<float>(total) + 0.5f);
 }
 
 TEST_F(GameSceneTest, ZeroWaitsServeOneObjectPerFrameUntilAPositiveWait) {
@@ -18,7 +18,7 @@ TEST_F(GameSceneTest, ZeroWaitsServeOneObjectPerFrameUntilAPositiveWait) {
         ticks(1);
         EXPECT_EQ(served(scene, 5), frame);
     }
-    EXPECT_EQ(scene->spawnWait, 0.5f);
+    EXPECT_EQ(scene->getSpawnWait(), 0.5f);
     ticks(58);
     EXPECT_EQ(served(scene, 5), 4);
     // Half a second of frames, give or take the rounding of the frame time.
@@ -31,7 +31,7 @@ TEST_F(GameSceneTest, APositiveWaitHoldsTheNextObjectForThatLong) {
     serve({1.0f, 1.0f});
     ticks(1);
     EXPECT_EQ(served(scene, 2), 1);
-    EXPECT_EQ(scene->spawnWait, 1.0f);
+    EXPECT_EQ(scene->getSpawnWait(), 1.0f);
     seconds(0.98f);
     EXPECT_EQ(served(scene, 2), 1);
     seconds(0.03f);
@@ -42,11 +42,11 @@ TEST_F(GameSceneTest, ANegativeWaitHoldsUntilSomethingSetsTheWaitBackToZero) {
     GameScene* scene = start(1, 1);
     serve({-1.0f, 1.0f});
     ticks(1);
-    EXPECT_EQ(scene->spawnWait, -1.0f);
+    EXPECT_EQ(scene->getSpawnWait(), -1.0f);
     seconds(10.0f);
     EXPECT_EQ(served(scene, 2), 1);
-    EXPECT_EQ(scene->spawnWait, -1.0f);
-    scene->spawnWait = 0.0f;  // what a kill or a pickup does
+    EXPECT_EQ(scene->getSpawnWait(), -1.0f);
+    GameSceneProbe::spawnWait(scene) = 0.0f;  // what a kill or a pickup does
     ticks(1);
     EXPECT_EQ(served(scene, 2), 2);
 }
@@ -57,7 +57,7 @@ TEST_F(GameSceneTest, AnUnknownTypeAdvancesTheIslandButPutsNothingOnScreen) {
     const std::size_t children = scene->getChildrenCount();
     ticks(1);
     EXPECT_EQ(served(scene, 1), 1);
-    EXPECT_EQ(scene->spawnWait, 0.5f);
+    EXPECT_EQ(scene->getSpawnWait(), 0.5f);
     EXPECT_EQ(scene->getChildrenCount(), children);
 }
 
@@ -96,8 +96,8 @@ TEST_F(GameSceneTest, TheSweepRunsEveryFifthOfASecondAndSettlesWhatPassed) {
     EXPECT_EQ(staying->getParent(), scene);
     EXPECT_EQ(uncounted->getParent(), scene);
     // Level 2: the 5 points still due pay 10; the maximum grows by 5 x 2 x the pump's 1.
-    EXPECT_EQ(scene->runScore, 10);
-    EXPECT_EQ(scene->runMaxScore, 10);
+    EXPECT_EQ(scene->getRunScore(), 10);
+    EXPECT_EQ(scene->getRunMaxScore(), 10);
 }
 
 TEST_F(GameSceneTest, NothingIsSweptOrSpawnedWhileTheRunIsLost) {
@@ -107,7 +107,7 @@ TEST_F(GameSceneTest, NothingIsSweptOrSpawnedWhileTheRunIsLost) {
     TestObject* object = TestObject::create(0);
     scene->addChild(object, GameScene::kZPlay);
     object->markToDelete();
-    scene->gameOver = true;
+    GameSceneProbe::gameOver(scene) = true;
     seconds(1.0f);
     EXPECT_EQ(served(scene, 3), 1);
     EXPECT_EQ(object->getParent(), scene);

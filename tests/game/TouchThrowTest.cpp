@@ -22,10 +22,10 @@ TEST_P(TouchThrow, ThrowsOnlyARestedLivingCaptainBelowTheTop) {
     const ThrowCase& c = GetParam();
     GameScene* scene = start(1, 1);
     ticks(1);
-    Captain* captain = scene->captain;
+    Captain* captain = scene->getCaptain();
     for (int i = 0; i < c.hurts; ++i) captain->loseLife();
     captain->energy = c.energy;
-    if (c.height >= 0.0f) captain->setPositionY(c.height * scene->visibleSize.height);
+    if (c.height >= 0.0f) captain->setPositionY(c.height * scene->getVisibleSize().height);
     captainBody()->setVelocity(Vec2{});
     engine::SoundPlayer::instance().clearPlayed();
 
@@ -34,7 +34,7 @@ TEST_P(TouchThrow, ThrowsOnlyARestedLivingCaptainBelowTheTop) {
     const std::vector<std::string> played = effects();
     host_->touch(TouchPhase::Ended, target);
 
-    const float H = scene->visibleSize.height;
+    const float H = scene->getVisibleSize().height;
     if (c.thrown) {
         EXPECT_FLOAT_EQ(captain->energy, c.energy - 1.0f);
         // Thrown at 5 H towards the touch (to within the touch's pixel), held to the main
@@ -70,32 +70,32 @@ TEST_F(GameSceneTest, ATouchOnTheCaptainStopsHimAndStillCostsEnergy) {
     ticks(1);
     captainBody()->setVelocity(Vec2{120.0f, -40.0f});
     engine::Touch touch;
-    touch.begin(scene->captain->getPosition());
+    touch.begin(scene->getCaptain()->getPosition());
     EXPECT_TRUE(scene->onTouchBegan(touch));
     EXPECT_EQ(captainBody()->getVelocity(), Vec2{});
-    EXPECT_FLOAT_EQ(scene->captain->energy, 9.0f);
+    EXPECT_FLOAT_EQ(scene->getCaptain()->energy, 9.0f);
 }
 
 TEST_F(GameSceneTest, AThrowIsLimitedToTwiceTheScreenHeightPerSecond) {
     GameScene* scene = start(1, 1);
     ticks(1);
-    host_->tap(scene->captain->getPosition() + Vec2{0.0f, 100.0f});
+    host_->tap(scene->getCaptain()->getPosition() + Vec2{0.0f, 100.0f});
     ticks(1);
-    EXPECT_LE(captainBody()->getVelocity().length(), 2.0f * scene->visibleSize.height + 1.0f);
+    EXPECT_LE(captainBody()->getVelocity().length(), 2.0f * scene->getVisibleSize().height + 1.0f);
 }
 
 TEST_F(GameSceneTest, AThrowOfAHurtCaptainShedsBloodAndAHealthyOneDoesNot) {
     GameScene* scene = start(1, 1);
     ticks(1);
     host_->tap(Vec2{900.0f, 700.0f});
-    const std::size_t healthyDrops = scene->drops.size();
-    scene->captain->loseLife();
+    const std::size_t healthyDrops = GameSceneProbe::drops(scene).size();
+    scene->getCaptain()->loseLife();
     host_->tap(Vec2{900.0f, 700.0f});
     EXPECT_EQ(healthyDrops, 0u);
     // The drops come from the scene's effects; without them there are none to count.
     if (scene->createBloodDrop()) {
-        EXPECT_GE(scene->drops.size(), 5u);
-        EXPECT_LE(scene->drops.size(), 7u);
+        EXPECT_GE(GameSceneProbe::drops(scene).size(), 5u);
+        EXPECT_LE(GameSceneProbe::drops(scene).size(), 7u);
     }
 }
 

@@ -69,9 +69,9 @@ TEST_F(GameSceneTest, AStoredWeaponOutsideTwoToFiveGivesAHiddenOrShownPump) {
     };
     for (Case c : {Case{0, false}, Case{1, true}}) {
         GameScene* scene = start(1, 1, c.equipped);
-        EXPECT_EQ(scene->captain->weapon->weaponCode, WeaponToiletPump);
-        EXPECT_EQ(scene->captain->weapon->isVisible(), c.shown);
-        EXPECT_EQ(scene->captain->hook->isVisible(), !c.shown);
+        EXPECT_EQ(scene->getCaptain()->weapon->weaponCode, WeaponToiletPump);
+        EXPECT_EQ(scene->getCaptain()->weapon->isVisible(), c.shown);
+        EXPECT_EQ(scene->getCaptain()->hook->isVisible(), !c.shown);
     }
 }
 
@@ -92,7 +92,7 @@ TEST_F(GameSceneTest, APumpPickupReportsTheCaptainsTouch) {
 TEST_F(GameSceneTest, ThePistolFiresTwiceThenRechargesForFiveSeconds) {
     GameScene* scene = start(1, 1, WeaponPistol);
     ticks(1);
-    Captain* captain = scene->captain;
+    Captain* captain = scene->getCaptain();
     auto* pistol = static_cast<Pistol*>(captain->weapon);
     ASSERT_EQ(pistol->weaponKind, WeaponKindRanged);
 
@@ -130,7 +130,7 @@ TEST_F(GameSceneTest, ThePistolFiresTwiceThenRechargesForFiveSeconds) {
 TEST_F(GameSceneTest, BulletsFlyRightFromThePistolAndRemoveThemselves) {
     GameScene* scene = start(1, 1, WeaponPistol);
     ticks(1);
-    auto* pistol = static_cast<Pistol*>(scene->captain->weapon);
+    auto* pistol = static_cast<Pistol*>(scene->getCaptain()->weapon);
     pistol->cooldownLeft = 0.0f;
     const Vec2 muzzle = pistol->convertToWorldSpace(Vec2{});
     pistol->shoot();
@@ -154,14 +154,14 @@ TEST_F(GameSceneTest, BulletsFlyRightFromThePistolAndRemoveThemselves) {
 TEST_F(GameSceneTest, TheFlameThrowerBurstsTwentyTwoFireballsOverAboutASecond) {
     GameScene* scene = start(1, 1, WeaponFlameThrower);
     ticks(1);
-    auto* flames = static_cast<FlameThrower*>(scene->captain->weapon);
+    auto* flames = static_cast<FlameThrower*>(scene->getCaptain()->weapon);
     seconds(12.0f);
     ASSERT_EQ(flames->cooldownLeft, 0.0f);
     // Every fireball seen is kept, so that none is counted twice.
     std::set<engine::Node*> seen;
     std::vector<engine::RefPtr<engine::Node>> kept;
     int launchedBy1s = 0;
-    scene->captain->attack();
+    scene->getCaptain()->attack();
     for (int tick = 1; tick <= 140; ++tick) {
         ticks(1);
         for (engine::Node* child : scene->getChildren()) {
@@ -174,7 +174,7 @@ TEST_F(GameSceneTest, TheFlameThrowerBurstsTwentyTwoFireballsOverAboutASecond) {
     EXPECT_EQ(seen.size(), 22u);
     EXPECT_EQ(launchedBy1s, 21);
     EXPECT_EQ(flames->ammo, 1.0f);
-    scene->captain->attack();
+    scene->getCaptain()->attack();
     EXPECT_EQ(flames->cooldownLeft, 12.0f);
 }
 
@@ -193,12 +193,12 @@ TEST_F(GameSceneTest, APickupInTheLevelLeavesTheHeldWeaponsBarAlone) {
 TEST_F(GameSceneTest, CooldownsWaitWhileTheArmIsHidden) {
     GameScene* scene = start(1, 1, WeaponPistol);
     ticks(1);
-    auto* pistol = static_cast<Pistol*>(scene->captain->weapon);
+    auto* pistol = static_cast<Pistol*>(scene->getCaptain()->weapon);
     const float before = pistol->cooldownLeft;
-    scene->captain->setLifesLeft(2);  // the right arm goes with the third life
+    scene->getCaptain()->setLifesLeft(2);  // the right arm goes with the third life
     seconds(1.0f);
     EXPECT_EQ(pistol->cooldownLeft, before);
-    scene->captain->setLifesLeft(3);
+    scene->getCaptain()->setLifesLeft(3);
     seconds(1.0f);
     EXPECT_NEAR(pistol->cooldownLeft, before - 1.0f, 1e-3f);
 }

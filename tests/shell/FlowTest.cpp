@@ -63,8 +63,8 @@ TEST_F(FlowTest, AFreshPlayerGoesFromTheStoryToTheMapIntoIslandOneAndHome) {
 
     game->pauseGame();
     ticks(1);
-    ASSERT_NE(game->pauseMenu, nullptr);
-    tap(game->pauseMenu->homeButton);
+    ASSERT_NE(game->getPauseMenu(), nullptr);
+    tap(game->getPauseMenu()->homeButton);
     EXPECT_EQ(after<LevelSelectionScene>(), map);
     EXPECT_EQ(sceneCount(), 1u);
     EXPECT_EQ(LevelManager::getCurrentLevel(), 1);
@@ -79,8 +79,8 @@ TEST_F(FlowTest, AFreshPlayerGoesFromTheStoryToTheMapIntoIslandOneAndHome) {
     game->goToNextIsland();
     game->showLoseScreen();
     ticks(1);
-    ASSERT_NE(game->gameOverPanel, nullptr);
-    tap(game->gameOverPanel->homeButton);
+    ASSERT_NE(game->getGameOverPanel(), nullptr);
+    tap(game->getGameOverPanel()->homeButton);
     EXPECT_EQ(after<LevelSelectionScene>(), map);
     EXPECT_TRUE(map->islandButtons[1]->isEnabled());
     EXPECT_EQ(map->boat->getTag(), 2);

@@ -294,16 +294,16 @@ TEST_P(ScreenTour, PauseAndGameOver) {
         game->checkGameOver();
     }
     seconds(4.5f);
-    ASSERT_TRUE(game->gameOverPanel && game->gameOverPanel->isVisible());
+    ASSERT_TRUE(game->getGameOverPanel() && game->getGameOverPanel()->isVisible());
     shot("gameover");
 
-    ASSERT_TRUE(game->gameOverPanel->restartButton);
-    tap(game->gameOverPanel->restartButton);
+    ASSERT_TRUE(game->getGameOverPanel()->restartButton);
+    tap(game->getGameOverPanel()->restartButton);
     ticks(1);
-    ASSERT_FALSE(game->gameOverPanel->isVisible());
-    ASSERT_TRUE(game->gui && game->gui->pauseButton);
-    game->gui->displayScore(987654);  // a long run's score in its frame
-    tap(game->gui->pauseButton);
+    ASSERT_FALSE(game->getGameOverPanel()->isVisible());
+    ASSERT_TRUE(game->getGUI() && game->getGUI()->pauseButton);
+    game->getGUI()->displayScore(987654);  // a long run's score in its frame
+    tap(game->getGUI()->pauseButton);
     ticks(1);
     ASSERT_TRUE(game->isPaused());
     shot("pause");

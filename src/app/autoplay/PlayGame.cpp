@@ -76,19 +76,19 @@ void Autoplayer::traceLook(const Captain* captain, engine::Vec2 at, engine::Vec2
 }
 
 void Autoplayer::playGame(GameScene* game) {
-    if (game->gameOverPanel && game->gameOverPanel->isVisibleInTree()) {
-        if (ticks_ >= nextMenuTap_) pressButton(game->gameOverPanel->restartButton);
+    if (game->getGameOverPanel() && game->getGameOverPanel()->isVisibleInTree()) {
+        if (ticks_ >= nextMenuTap_) pressButton(game->getGameOverPanel()->restartButton);
         return;
     }
-    if (game->pauseMenu && game->pauseMenu->isVisibleInTree()) {
-        if (ticks_ >= nextMenuTap_) pressButton(game->pauseMenu->playButton);
+    if (game->getPauseMenu() && game->getPauseMenu()->isVisibleInTree()) {
+        if (ticks_ >= nextMenuTap_) pressButton(game->getPauseMenu()->playButton);
         return;
     }
-    Captain* captain = game->captain;
-    if (!captain || captain->lifesLeft <= 0 || game->gameOver) return;
+    Captain* captain = game->getCaptain();
+    if (!captain || captain->lifesLeft <= 0 || game->isGameOver()) return;
     if (ticks_ % kLookGap != 0) return;
 
-    const engine::Size visible = game->visibleSize;
+    const engine::Size visible = game->getVisibleSize();
     const engine::Vec2 me = worldPositionOf(captain);
     sight_.look(game, ticks_);
     engine::PhysicsBody* body = bodyOf(captain);
@@ -115,7 +115,7 @@ void Autoplayer::playGame(GameScene* game) {
     traceLook(captain, me, velocity);
 
     // Attack when something the weapon can kill is, or is about to be, within its reach.
-    GUI* gui = game->gui;
+    GUI* gui = game->getGUI();
     engine::Button* attack = gui ? gui->attackButton : nullptr;
     if (attack && captain->weapon && ticks_ >= nextAttack_ && isPressable(attack)) {
         const bool ranged = captain->weapon->weaponKind == WeaponKindRanged;

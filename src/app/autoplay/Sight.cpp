@@ -8,8 +8,8 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "game/Captain.h"
 #include "game/GameScene.h"
-#include "game/GameTags.h"
 #include "objects/BaseGameObject.h"
+#include "objects/GameTags.h"
 #include "objects/enemies/BaseBossEnemy.h"
 #include "objects/enemies/BaseBouncingEnemy.h"
 #include "objects/enemies/BaseEnemy.h"
@@ -110,7 +110,7 @@ engine::Vec2 Sight::velocityOf(const engine::Node* node, engine::Vec2 centre, fl
 
 void Sight::walk(engine::Node* node, GameScene* game, float dt) {
     for (engine::Node* child : node->getChildren()) {
-        if (child == game->captain || !child->isVisible()) continue;
+        if (child == game->getCaptain() || !child->isVisible()) continue;
         walk(child, game, dt);
         SeenBox box;
         const int tag = child->getTag();
@@ -122,16 +122,16 @@ void Sight::walk(engine::Node* node, GameScene* game, float dt) {
             if (tag == TagEnemyWeakPoint) {
                 targets_.push_back(box);
                 if (std::fabs(box.velocity.x) < 1.0f && std::fabs(box.velocity.y) < 1.0f &&
-                    box.high.x < game->visibleSize.width) {
+                    box.high.x < game->getVisibleSize().width) {
                     standingTargets_.push_back(box);
                 }
                 continue;
             }
-            const float leapHeight = game->visibleSize.height * 2.0f / 3.0f;
+            const float leapHeight = game->getVisibleSize().height * 2.0f / 3.0f;
             if (auto* stalker = dynamic_cast<BaseStalkerEnemy*>(owner)) {
                 if (!isDynamic(stalker)) box.leapsTo = leapHeight + 40.0f;
                 if (!stalker->triggered && std::fabs(box.velocity.x) < 1.0f &&
-                    owner->getPositionX() < game->visibleSize.width) {
+                    owner->getPositionX() < game->getVisibleSize().width) {
                     const float half = owner->getContentSize().width / 2.0f;
                     lurkers_.push_back(
                         {owner->getPositionX() - half, owner->getPositionX() + half});
@@ -151,7 +151,8 @@ void Sight::walk(engine::Node* node, GameScene* game, float dt) {
                                  (box.centre().y - owner->getPositionY());
                 }
             } else if (dynamic_cast<BaseSwarmUnitEnemy*>(owner)) {
-                if (!isDynamic(owner)) box.leapsTo = box.high.y + game->visibleSize.height / 4.0f;
+                if (!isDynamic(owner))
+                    box.leapsTo = box.high.y + game->getVisibleSize().height / 4.0f;
             }
             hazards_.push_back(box);
         } else if (tag == TagEnemyProjectile) {

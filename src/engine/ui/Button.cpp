@@ -8,8 +8,10 @@
 namespace engine {
 
 namespace {
+// The engine has no font of its own: until the program names one, titles use the system's
+// fallback font (and the font cache says so).
 std::string& defaultTitleFont() {
-    static std::string font = "fonts/PirataOne-Regular.ttf";
+    static std::string font;
     return font;
 }
 constexpr Color3B kGreyed{150, 150, 150};

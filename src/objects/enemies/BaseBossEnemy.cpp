@@ -5,11 +5,12 @@
 #include "engine/actions/MoveActions.h"
 #include "engine/actions/Sequence.h"
 #include "engine/audio/SoundPlayer.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Stage.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/skeleton/ArmatureDisplay.h"
-#include "game/GameScene.h"
-#include "game/GameTags.h"
+#include "objects/GameTags.h"
+#include "objects/enemies/BossArena.h"
 
 using namespace engine;
 
@@ -24,7 +25,7 @@ constexpr float kSinking = 2.0f;
 bool BaseBossEnemy::initBoss() {
     initBaseGameObject();
     setTag(TagBoss);
-    gameScene = GameScene::getRunning();
+    gameScene = dynamic_cast<BossArena*>(Stage::instance().getRunningScene());
     return true;
 }
 
@@ -98,8 +99,13 @@ void BaseBossEnemy::enterFromSea() {
 }
 
 bool BaseBossEnemy::addToScene(Node* thrown) {
+    if (!thrown) return false;
+    if (gameScene) {
+        gameScene->addThrownObject(thrown);
+        return true;
+    }
     Scene* scene = Stage::instance().getRunningScene();
-    if (!scene || !thrown) return false;
+    if (!scene) return false;
     scene->addChild(thrown, 5);
     return true;
 }

@@ -11,20 +11,23 @@ class Armature;
 class ArmatureDisplay;
 }  // namespace engine
 
-class GameScene;
+class BossArena;
 
-constexpr int BossEntering = 0;
-constexpr int BossAttacking = 1;
-constexpr int BossHurt = 2;
-constexpr int BossTaunting = 3;
-constexpr int BossWaiting = 4;
-constexpr int BossDying = 5;
+// The fixed states every boss goes through, driven by the ends of its animations.
+enum BossState : std::int32_t {
+    BossEntering = 0,
+    BossAttacking = 1,
+    BossHurt = 2,
+    BossTaunting = 3,
+    BossWaiting = 4,
+    BossDying = 5,
+};
 
 // A large creature that stays at the right of the screen and must be hit several times. Its
 // own body is its weak point; it hurts the captain only through what it throws.
 class BaseBossEnemy : public BaseEnemy {
 public:
-    // Names it a game object, tags it a boss and remembers the running game scene.
+    // Names it a game object, tags it a boss and remembers the run it fights in.
     bool initBoss();
     float getLifePercent() const;
 
@@ -39,12 +42,13 @@ public:
     virtual void hurt(int damage) = 0;
     virtual void throwProjectile() = 0;
 
-    std::int32_t state = BossEntering;
+    BossState state = BossEntering;
     float timer = 0.0f;
     float maxLife = 0.0f;
     float life = 0.0f;
     engine::Size visibleSize;
-    GameScene* gameScene = nullptr;
+    // The run it fights in (the running scene at its initialisation); null outside a run.
+    BossArena* gameScene = nullptr;
     engine::Armature* armature = nullptr;
     engine::ArmatureDisplay* armatureDisplay = nullptr;
     engine::ArmatureFactory factory;
@@ -69,7 +73,8 @@ protected:
     bool isAnimationPlaying() const;
     // Half a screen below startPosition, rising to it in 0.5 s.
     void enterFromSea();
-    // Adds something thrown to the running scene at depth 5; null without a running scene.
+    // Adds something thrown to the run's play field (outside a run, to the running scene at
+    // depth 5); false when there is neither.
     bool addToScene(engine::Node* thrown);
 
 private:

@@ -10,7 +10,7 @@
 #include "engine/core/Stage.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/render/Sprite.h"
-#include "game/GameTags.h"
+#include "objects/GameTags.h"
 
 using namespace engine;
 

@@ -12,6 +12,16 @@ class PhysicsBody;
 class Sprite;
 }  // namespace engine
 
+// How an enemy hurts the captain when its weapon part touches him (the contact dispatch's reading
+// of attackKind).
+enum AttackKind : std::int32_t {
+    AttackNone = 0,
+    AttackBite = 19,
+    AttackSwarmBite = 20,
+    AttackElectric = 21,
+    AttackExplode = 22,
+};
+
 // Every creature that can hurt the captain. Enemies never touch the score or the captain
 // themselves: the game scene's contact dispatch reads and writes these fields.
 class BaseEnemy : public BaseGameObject {
@@ -39,7 +49,7 @@ public:
     bool canAttack = false;
     bool killed = false;
     std::int32_t killScore = 0;
-    std::int32_t attackKind = 0;
+    AttackKind attackKind = AttackNone;
     engine::Vec2 startPosition;
     engine::Sprite* spriteGuide = nullptr;
     engine::Node* target = nullptr;

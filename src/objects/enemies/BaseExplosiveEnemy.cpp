@@ -1,6 +1,6 @@
 #include "objects/enemies/BaseExplosiveEnemy.h"
 
-#include "game/GameTags.h"
+#include "objects/GameTags.h"
 
 using namespace engine;
 

@@ -7,7 +7,7 @@
 #include "engine/actions/Spawn.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "game/GameTags.h"
+#include "objects/GameTags.h"
 
 using namespace engine;
 

@@ -1,6 +1,6 @@
 #include "objects/enemies/BaseSwarmUnitEnemy.h"
 
-#include "game/GameTags.h"
+#include "objects/GameTags.h"
 
 bool BaseSwarmUnitEnemy::initBaseSwarmUnitEnemy() {
     initBaseEnemy();

@@ -2,7 +2,7 @@
 
 #include <new>
 
-#include "game/GameTags.h"
+#include "objects/GameTags.h"
 
 using namespace engine;
 

@@ -3,7 +3,7 @@
 #include <new>
 
 #include "engine/audio/SoundPlayer.h"
-#include "game/GameTags.h"
+#include "objects/GameTags.h"
 
 using namespace engine;
 

@@ -2,7 +2,7 @@
 
 #include "engine/actions/RotateActions.h"
 #include "engine/physics/PhysicsBody.h"
-#include "game/GameTags.h"
+#include "objects/GameTags.h"
 
 using namespace engine;
 

@@ -3,7 +3,7 @@
 #include <new>
 
 #include "engine/skeleton/ArmatureDisplay.h"
-#include "game/GameTags.h"
+#include "objects/GameTags.h"
 
 using namespace engine;
 

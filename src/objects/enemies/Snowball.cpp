@@ -2,7 +2,7 @@
 
 #include "engine/core/Stage.h"
 #include "engine/physics/PhysicsBody.h"
-#include "game/GameTags.h"
+#include "objects/GameTags.h"
 
 using namespace engine;
 

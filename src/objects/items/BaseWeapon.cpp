@@ -2,7 +2,9 @@
 
 #include "engine/audio/SoundPlayer.h"
 #include "engine/base/Random.h"
-#include "game/GameScene.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Stage.h"
+#include "objects/items/AmmoDisplay.h"
 
 using namespace engine;
 
@@ -21,7 +23,7 @@ void BaseWeapon::playAttackSound() {
 }
 
 void BaseWeapon::updateAmmoInfo(float fraction) {
-    if (GameScene* scene = findGameScene()) scene->updateAmmo(fraction);
+    if (AmmoDisplay* display = findAmmoDisplay()) display->updateAmmo(fraction);
 }
 
 void BaseWeapon::loadWeaponPicture(const std::string& path) {
@@ -29,7 +31,7 @@ void BaseWeapon::loadWeaponPicture(const std::string& path) {
     setContentSize(Size{60.0f, 20.0f});
 }
 
-GameScene* BaseWeapon::findGameScene() const {
-    if (auto* scene = dynamic_cast<GameScene*>(getScene())) return scene;
-    return GameScene::getRunning();
+AmmoDisplay* BaseWeapon::findAmmoDisplay() const {
+    if (auto* display = dynamic_cast<AmmoDisplay*>(getScene())) return display;
+    return dynamic_cast<AmmoDisplay*>(Stage::instance().getRunningScene());
 }

@@ -1,6 +1,6 @@
 #include "objects/items/CoinItem.h"
 
-#include "game/GameTags.h"
+#include "objects/GameTags.h"
 
 bool CoinItem::initCoinItem(int value) {
     const char* picture =

@@ -7,7 +7,7 @@
 #include "engine/actions/Spawn.h"
 #include "engine/core/Stage.h"
 #include "engine/physics/PhysicsBody.h"
-#include "game/GameTags.h"
+#include "objects/GameTags.h"
 
 using namespace engine;
 

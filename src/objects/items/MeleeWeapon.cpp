@@ -1,7 +1,7 @@
 #include "objects/items/MeleeWeapon.h"
 
 #include "engine/physics/PhysicsBody.h"
-#include "game/GameTags.h"
+#include "objects/GameTags.h"
 
 using namespace engine;
 

@@ -11,7 +11,7 @@
 #include "engine/skeleton/AnimationPlayer.h"
 #include "engine/skeleton/ArmatureDisplay.h"
 #include "engine/skeleton/ArmatureFactory.h"
-#include "game/GameTags.h"
+#include "objects/GameTags.h"
 
 using namespace engine;
 

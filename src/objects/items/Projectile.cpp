@@ -1,7 +1,7 @@
 #include "objects/items/Projectile.h"
 
 #include "engine/physics/PhysicsBody.h"
-#include "game/GameTags.h"
+#include "objects/GameTags.h"
 
 using namespace engine;
 

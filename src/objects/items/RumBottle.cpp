@@ -1,6 +1,6 @@
 #include "objects/items/RumBottle.h"
 
-#include "game/GameTags.h"
+#include "objects/GameTags.h"
 
 RumBottle* RumBottle::createRumBottle() {
     return engine::createWith<RumBottle>([](RumBottle* bottle) {
