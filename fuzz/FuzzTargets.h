@@ -26,6 +26,8 @@ int textureAtlas(const std::uint8_t* data, std::size_t size);
 int storedSettings(const std::uint8_t* data, std::size_t size);
 int storeTable(const std::uint8_t* data, std::size_t size);
 int preloadList(const std::uint8_t* data, std::size_t size);
+int pictureFile(const std::uint8_t* data, std::size_t size);
+int storedSteps(const std::uint8_t* data, std::size_t size);
 
 const std::vector<Target>& allTargets();
 

@@ -13,7 +13,8 @@ cd "$(dirname "$0")/.."
 seconds=${1:-600}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(sequences levels island_positions language skeleton atlas settings)
+[ ${#targets[@]} -eq 0 ] && targets=(sequences levels island_positions language skeleton atlas
+    settings store preload picture steps)
 assets=${BRINEHOOK_ASSET_DIR:-build/debug/assets}
 work=build/fuzz/work
 
@@ -30,6 +31,7 @@ seed() {
         atlas) cp "$assets"/animations/*_tex.json "$dir"/ ;;
         store) cp assets/conf/StoreInfo.csv "$dir"/ ;;
         preload) cp assets/conf/Images.txt assets/conf/Sounds.txt "$dir"/ ;;
+        picture) cp tests/fixtures/pictures/*.png "$assets"/images/UI/Next.png "$dir"/ ;;
     esac
 }
 
@@ -37,6 +39,8 @@ max_len() {
     case $1 in
         skeleton | atlas) echo 16384 ;;
         settings) echo 8192 ;;
+        picture) echo 65536 ;;
+        steps) echo 1024 ;;
         preload) echo 8192 ;;
         *) echo 4096 ;;
     esac

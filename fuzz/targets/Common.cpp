@@ -23,6 +23,8 @@ const std::vector<Target>& allTargets() {
         {"settings", storedSettings},
         {"store", storeTable},
         {"preload", preloadList},
+        {"picture", pictureFile},
+        {"steps", storedSteps},
     };
     return targets;
 }

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "FuzzInput.h"
 #include "FuzzTargets.h"
 #include "data/Inventory.h"
 #include "data/LevelManager.h"
@@ -36,44 +37,10 @@ const std::vector<std::string>& storedKeys() {
     return keys;
 }
 
-// Every write syncs the file; in memory-backed /dev/shm that costs nothing.
 const fs::path& folder() {
-    static const fs::path dir = [] {
-        std::error_code error;
-        const fs::path base =
-            fs::is_directory("/dev/shm", error) ? fs::path("/dev/shm") : fs::temp_directory_path();
-        return base / ("brinehook-fuzz-settings-" + std::to_string(getpid()));
-    }();
+    static const fs::path dir = storeFolder("settings");
     return dir;
 }
-
-// Takes bytes from the front of the input; missing bytes read as zero.
-struct Input {
-    const std::uint8_t* data;
-    std::size_t size;
-
-    std::uint8_t byte() {
-        if (!size) return 0;
-        --size;
-        return *data++;
-    }
-    template <typename T>
-    T number() {
-        T value{};
-        const std::size_t n = std::min(size, sizeof value);
-        if (n) std::memcpy(&value, data, n);
-        data += n;
-        size -= n;
-        return value;
-    }
-    std::string bytes(std::size_t count) {
-        count = std::min(count, size);
-        std::string text(reinterpret_cast<const char*>(data), count);
-        data += count;
-        size -= count;
-        return text;
-    }
-};
 
 // Rows of any type and storage under the game's keys (or under a made-up key).
 void writeRows(const fs::path& path, Input& in) {

@@ -3,6 +3,8 @@
 #include "app/LoadingScene.h"
 #include "app/Version.h"
 #include "app/autoplay/Autoplayer.h"
+#include "data/LevelsInfo.h"
+#include "data/TolvanI18n.h"
 #include "engine/core/Stage.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/CommandLine.h"
@@ -12,6 +14,7 @@
 #include "game/PlayStart.h"
 #include "scenes/LevelEndScene.h"
 #include "scenes/LevelSelectionScene.h"
+#include "scenes/StoreScene.h"
 #include "ui/GameFont.h"
 
 using namespace engine;
@@ -43,6 +46,15 @@ bool AppDelegate::commandLineRead(LaunchOptions& options, std::string& error) {
         options.dataDir = throwawayData_.path();
     }
     return true;
+}
+
+std::vector<std::string> AppDelegate::requiredAssetFiles() const {
+    // The level content, the store's offers, the preload lists and the fallback texts: without
+    // any of them the game has nothing to play or show.
+    return {LevelsInfo::kSequencesPath,       LevelsInfo::kLevelsPath,
+            LevelsInfo::kIslandPositionsPath, StoreScene::kTablePath,
+            LoadingScene::kPictureList,       LoadingScene::kSoundList,
+            TolvanI18n::kFallbackPath};
 }
 
 std::string AppDelegate::versionText() const {

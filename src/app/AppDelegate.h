@@ -19,6 +19,7 @@ public:
                          std::string& error) override;
     std::string runSummary() const override;
     engine::SurfaceAttributes surfaceAttributes() const override;
+    std::vector<std::string> requiredAssetFiles() const override;
     std::string windowIconPath() const override;
     bool applicationDidFinishLaunching() override;
     void applicationDidEnterBackground() override;

@@ -81,15 +81,29 @@ std::vector<std::string> LoadingScene::listFromText(const std::string& text) {
 void LoadingScene::update(float) {
     if (splash->getOpacity() != 0) return;
     if (imagesLoaded < static_cast<int>(picturePaths.size())) {
-        TextureCache::instance().addImage(picturePaths[imagesLoaded]);
+        if (listedFileIsThere(pictureReport_, picturePaths, imagesLoaded))
+            TextureCache::instance().addImage(picturePaths[imagesLoaded]);
         ++imagesLoaded;
     } else if (soundsLoaded < static_cast<int>(soundPaths.size())) {
-        SoundPlayer::instance().preloadEffect(soundPaths[soundsLoaded]);
+        if (listedFileIsThere(soundReport_, soundPaths, soundsLoaded))
+            SoundPlayer::instance().preloadEffect(soundPaths[soundsLoaded]);
         ++soundsLoaded;
     } else if (!nextButton->isVisible()) {
         if (Node* loading = logo->getChildByTag(kLoadingTextTag)) loading->setVisible(false);
         nextButton->setVisible(true);
     }
+}
+
+// A list's entry that names no file is told against the list and its line (a broken list says
+// at most a few lines' worth); the engine reports what is there and still does not load.
+bool LoadingScene::listedFileIsThere(engine::FileReport& report,
+                                     const std::vector<std::string>& paths, int index) {
+    const std::string& path = paths[static_cast<std::size_t>(index)];
+    const std::string problem = AssetFiles::problemWith(path);
+    if (!problem.empty())
+        report.problemAt(static_cast<std::size_t>(index), problem + ": \"" + path + "\"");
+    if (index + 1 == static_cast<int>(paths.size())) report.finish();
+    return problem.empty();
 }
 
 void LoadingScene::goOn() {

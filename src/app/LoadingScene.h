@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/FileReport.h"
 #include "engine/core/Scene.h"
 
 namespace engine {
@@ -41,5 +42,10 @@ public:
     std::vector<std::string> picturePaths;
 
 private:
+    static bool listedFileIsThere(engine::FileReport& report, const std::vector<std::string>& paths,
+                                  int index);
+
     bool leaving_ = false;
+    engine::FileReport pictureReport_{kPictureList};
+    engine::FileReport soundReport_{kSoundList};
 };

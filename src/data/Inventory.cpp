@@ -31,6 +31,7 @@ int Inventory::getCurrentCoins() {
 }
 
 void Inventory::addCoins(int amount) {
+    engine::Settings::Transaction step;  // another copy of the game cannot pay in between
     store().setInt(progress_keys::kCoins,
                    clampToInt(static_cast<long long>(getCurrentCoins()) + amount));
 }
@@ -59,11 +60,19 @@ void Inventory::equipWeapon(int code) {
     store().setString(progress_keys::kCurrentWeapon, getKeyForWeapon(code));
 }
 
+void Inventory::collectWeapon(int code) {
+    engine::Settings::Transaction step;
+    unlockWeapon(code);
+    equipWeapon(code);
+}
+
 WeaponCode Inventory::getCurrentWeapon() {
     return getCodeForWeapon(store().getString(progress_keys::kCurrentWeapon, kWeaponKeys[0]));
 }
 
 int Inventory::buyWeapon(int code, int price, int requiredUserLevel) {
+    // Paid, unlocked and equipped together or not at all; the coins read belong to the step.
+    engine::Settings::Transaction step;
     const int coins = getCurrentCoins();
     if (coins < price) return NOT_ENOUGH_COINS;
     if (UserProgress::getUserLevel() < requiredUserLevel) return NOT_ENOUGH_LEVEL;

@@ -22,6 +22,8 @@ public:
     static bool isWeaponUnlocked(int code);
     static void unlockWeapon(int code);
     static void equipWeapon(int code);
+    // Unlocks and equips, as one step (a weapon picked up in play).
+    static void collectWeapon(int code);
     // The equipped weapon's code, 0 when none.
     static WeaponCode getCurrentWeapon();
     // Pays, unlocks and equips when the coins and the user level suffice; one of the constants.

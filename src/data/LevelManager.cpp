@@ -28,6 +28,12 @@ void LevelManager::setCurrentIsland(int island) {
     store().setInt(progress_keys::kCurrentIsland, island);
 }
 
+void LevelManager::setCurrentLevelAndIsland(int level, int island) {
+    engine::Settings::Transaction step;
+    setCurrentLevel(level);
+    setCurrentIsland(island);
+}
+
 std::string LevelManager::getCurrentLevelIslandKey() {
     char key[32];
     std::snprintf(key, sizeof key, "%d-%d", getCurrentLevel(), getCurrentIsland());
@@ -47,6 +53,8 @@ int LevelManager::getLastIslandUnlocked() {
 }
 
 void LevelManager::setLastLevelIslandUnlocked(int level, int island) {
+    // Half a mark would lock islands again: (2, 5) cut after its island reads (2, 1) at worst.
+    engine::Settings::Transaction step;
     store().setInt(progress_keys::kLastIslandUnlocked, island);
     store().setInt(progress_keys::kLastLevelUnlocked, level);
 }
@@ -74,6 +82,7 @@ bool LevelManager::goToNextIsland() {
 }
 
 bool LevelManager::goToNextLevel() {
+    engine::Settings::Transaction step;
     const int level = getCurrentLevel();
     if (level == kLevelCount || level == INT_MAX) return false;
     setCurrentLevel(level + 1);

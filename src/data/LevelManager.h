@@ -13,6 +13,9 @@ public:
     static int getCurrentIsland();
     static void setCurrentLevel(int level);
     static void setCurrentIsland(int island);
+    // Both at once, level first, as one step: a player who picks an island never ends up with
+    // the new level and the old island.
+    static void setCurrentLevelAndIsland(int level, int island);
     // "level-island", the key of the island's content ("2-4").
     static std::string getCurrentLevelIslandKey();
     static bool isCurrentLastLevel();
@@ -20,7 +23,8 @@ public:
     // The unlock mark: every island up to it, in level-then-island order, is open.
     static int getLastLevelUnlocked();
     static int getLastIslandUnlocked();
-    // Stores the mark as given; callers check isLevelIslandLocked first.
+    // Stores the mark as given (island, then level, as one step); callers check
+    // isLevelIslandLocked first.
     static void setLastLevelIslandUnlocked(int level, int island);
     static bool isLevelIslandLocked(int level, int island);
 

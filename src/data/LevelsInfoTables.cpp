@@ -6,6 +6,7 @@
 
 #include "data/LevelsInfo.h"
 #include "data/TextCut.h"
+#include "engine/base/FileReport.h"
 #include "engine/base/Log.h"
 #include "engine/files/AssetFiles.h"
 
@@ -16,11 +17,6 @@ std::string readTable(const char* path) {
     if (text.empty())
         engine::reportProblem(std::string("level table ") + path + " is missing or empty");
     return text;
-}
-
-void reportLine(const char* path, std::size_t lineIndex, const std::string& what) {
-    engine::reportProblem(std::string(path) + " line " + std::to_string(lineIndex + 1) + ": " +
-                          what);
 }
 
 int readInt(std::string_view text) {
@@ -54,13 +50,14 @@ void LevelsInfo::setupIslandsPos() {
 }
 
 void LevelsInfo::parseSequences(const std::string& text) {
+    engine::FileReport report(kSequencesPath);
     const std::vector<std::string_view> lines = text_cut::lines(text);
     for (std::size_t index = 0; index < lines.size(); ++index) {
         text_cut::Cut nameCut = text_cut::cutAtFirst(lines[index], ':');
         if (!nameCut.found) {
             // Headers and notes have no ":"; a line with fields but no name is a mistake.
             if (lines[index].find('\t') != std::string_view::npos) {
-                reportLine(kSequencesPath, index, "no ':' after the sequence name, line ignored");
+                report.problemAt(index, "no ':' after the sequence name, line ignored");
             }
             continue;
         }
@@ -70,24 +67,23 @@ void LevelsInfo::parseSequences(const std::string& text) {
             text_cut::Cut typeCut = text_cut::cutAtFirst(field, '|');
             text_cut::Cut positionCut = text_cut::cutAtFirst(typeCut.rest, '|');
             if (typeCut.head.empty()) {
-                reportLine(
-                    kSequencesPath, index,
-                    "sequence '" + text_cut::printable(name) + "' has an object without a type");
+                report.problemAt(index, "sequence '" + text_cut::printable(name) +
+                                            "' has an object without a type");
             }
             objects.pushBack(ObjectInfo::createObjectInfo(std::string(typeCut.head),
                                                           std::string(positionCut.head),
                                                           std::string(positionCut.rest)));
         }
         if (sequencesByName.count(name)) {
-            reportLine(kSequencesPath, index,
-                       "sequence '" + text_cut::printable(name) +
-                           "' defined again, replacing the earlier one");
+            report.problemAt(index, "sequence '" + text_cut::printable(name) +
+                                        "' defined again, replacing the earlier one");
         }
         sequencesByName[name] = SequenceInfo::createSequenceInfo(objects.items());
     }
 }
 
 void LevelsInfo::parseLevels(const std::string& text) {
+    engine::FileReport report(kLevelsPath);
     // The first line is the column header, whatever it holds.
     std::string_view body = text;
     text_cut::Cut header = text_cut::cutAtFirst(body, '\n');
@@ -103,8 +99,8 @@ void LevelsInfo::parseLevels(const std::string& text) {
         const int level = readInt(numbers.head);
         const int island = readInt(numbers.rest);
         if (!isCanonicalKey(key, level, island)) {
-            reportLine(
-                kLevelsPath, fileLine,
+            report.problemAt(
+                fileLine,
                 "level key '" + text_cut::printable(key) +
                     "' is not written as level-island (like 2-4); the game will not find it");
         }
@@ -118,23 +114,23 @@ void LevelsInfo::parseLevels(const std::string& text) {
             const std::string name(nameView);
             SequenceInfo* sequence = findSequence(name);
             if (!sequence) {
-                reportLine(kLevelsPath, fileLine,
-                           "island " + text_cut::printable(key) + " names unknown sequence '" +
-                               text_cut::printable(name) + "', skipped");
+                report.problemAt(fileLine, "island " + text_cut::printable(key) +
+                                               " names unknown sequence '" +
+                                               text_cut::printable(name) + "', skipped");
                 continue;
             }
             copies.pushBack(sequence->getCopy());
         }
         if (levelsByKey.count(key)) {
-            reportLine(
-                kLevelsPath, fileLine,
-                "island " + text_cut::printable(key) + " listed again, replacing the earlier line");
+            report.problemAt(fileLine, "island " + text_cut::printable(key) +
+                                           " listed again, replacing the earlier line");
         }
         levelsByKey[key] = IslandInfo::createLevelInfo(level, island, order, copies.items());
     }
 }
 
 void LevelsInfo::parseIslandPositions(const std::string& text) {
+    engine::FileReport report(kIslandPositionsPath);
     const std::vector<std::string_view> lines = text_cut::lines(text);
     for (std::size_t index = 0; index < lines.size(); ++index) {
         text_cut::Cut labelCut = text_cut::cutAtFirst(lines[index], '\t');
@@ -143,8 +139,8 @@ void LevelsInfo::parseIslandPositions(const std::string& text) {
         for (std::string_view field : text_cut::pieces(labelCut.rest, '\t')) {
             text_cut::Cut xy = text_cut::cutAtFirst(field, ',');
             if (!xy.found) {
-                reportLine(kIslandPositionsPath, index,
-                           "point '" + text_cut::printable(field) + "' has no ',' between x and y");
+                report.problemAt(
+                    index, "point '" + text_cut::printable(field) + "' has no ',' between x and y");
             }
             row.push_back({readReal(xy.head), readReal(xy.rest)});
         }

@@ -30,6 +30,8 @@ int UserProgress::getTotalXPForNextLvl(int level) {
 
 bool UserProgress::addXP(int amount) {
     engine::Settings& store = engine::Settings::shared();
+    // The level and the points towards the next one change together.
+    engine::Settings::Transaction step;
     const long long xp = getUserLevelXP();
     int level = getUserLevel();
     const long long need = getTotalXPForNextLvl(level);

@@ -94,8 +94,7 @@ void GameScene::collectWeapon(BaseWeapon* weapon) {
     weapon->toCollect = false;  // a second touch before the removal changes nothing
     removeSoon(weapon);
     if (captain) captain->changeWeapon(code);
-    Inventory::unlockWeapon(code);
-    Inventory::equipWeapon(code);
+    Inventory::collectWeapon(code);
     if (gui) gui->refreshWeaponControls();
     if (spawnWait < 0.0f) spawnWait = 0.0f;
 }

@@ -38,8 +38,7 @@ bool PlayStart::parseLevelIsland(const std::string& text, int& level, int& islan
 }
 
 GameScene* PlayStart::createGameFor(int level, int island) {
-    LevelManager::setCurrentLevel(level);
-    LevelManager::setCurrentIsland(island);
+    LevelManager::setCurrentLevelAndIsland(level, island);
     LevelsInfo::getInstance()->reset();
     return GameScene::createScene();
 }

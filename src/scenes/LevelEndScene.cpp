@@ -6,6 +6,7 @@
 
 #include "data/Inventory.h"
 #include "data/LevelManager.h"
+#include "data/LevelPayout.h"
 #include "data/UserProgress.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/FormatPath.h"
@@ -179,7 +180,8 @@ void LevelEndScene::startPanels() {
 }
 
 void LevelEndScene::payCoins() {
-    Inventory::addCoins(runCoins);
+    // The experience is paid with the coins, in one step, and only shown when its panel is in.
+    leveledUp_ = LevelPayout::pay(runCoins, static_cast<int>(runScore));
     coinLabel->setString(std::to_string(Inventory::getCurrentCoins()));
 
     Label* gain = makeLabel("+" + std::to_string(runCoins), 50.0f);
@@ -198,10 +200,9 @@ void LevelEndScene::payCoins() {
 
 void LevelEndScene::payExperience() {
     const int points = static_cast<int>(runScore);
-    const bool leveledUp = UserProgress::addXP(points);
     const int level = UserProgress::getUserLevel();
     if (xpDisplay) {
-        xpDisplay->goToValues(level, points, UserProgress::getTotalXPForNextLvl(level), leveledUp);
+        xpDisplay->goToValues(level, points, UserProgress::getTotalXPForNextLvl(level), leveledUp_);
     }
 }
 

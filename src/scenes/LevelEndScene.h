@@ -61,4 +61,5 @@ private:
     void payExperience();
 
     bool leaving_ = false;
+    bool leveledUp_ = false;
 };

@@ -266,8 +266,7 @@ void LevelSelectionScene::showNextLevel() {
 void LevelSelectionScene::selectIsland(int island) {
     // One start at a time: taps while the boat sails are ignored.
     if (sailing_) return;
-    LevelManager::setCurrentLevel(displayedLevel);
-    LevelManager::setCurrentIsland(island);
+    LevelManager::setCurrentLevelAndIsland(displayedLevel, island);
     moveBoatAndStart();
 }
 

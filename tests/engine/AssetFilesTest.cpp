@@ -127,4 +127,62 @@ TEST_F(AssetFilesTest, OpenFileGivesAStreamForTheSdlLoaders) {
     SDL_RWclose(stream);
 }
 
+TEST_F(AssetFilesTest, LinksAreFollowedOnlyWhileTheyStayInsideTheRoot) {
+    fs::create_directories(base_ / "outside");
+    put("outside/table.csv", "outside");
+    fs::create_directories(base_ / "assets" / "images");
+    put("assets/images/real.png", "inside");
+    fs::create_symlink(base_ / "secret.txt", base_ / "assets" / "conf" / "linked.csv");
+    fs::create_symlink(base_ / "outside", base_ / "assets" / "linked-folder");
+    fs::create_symlink("../images/real.png", base_ / "assets" / "conf" / "to-inside.png");
+    fs::create_symlink(base_ / "nowhere", base_ / "assets" / "conf" / "dangling.csv");
+
+    // A link that stays in the tree is a file like any other.
+    EXPECT_EQ(AssetFiles::readText("conf/to-inside.png"), "inside");
+    EXPECT_EQ(engine::reportedProblemCount(), 0);
+
+    for (const std::string path :
+         {"conf/linked.csv", "linked-folder/table.csv", "linked-folder/absent.csv"}) {
+        SCOPED_TRACE(path);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(AssetFiles::readText(path), "");
+        EXPECT_FALSE(AssetFiles::exists(path));
+        EXPECT_EQ(AssetFiles::openFile(path), nullptr);
+        EXPECT_EQ(AssetFiles::fullPath(path), "");
+        EXPECT_NE(AssetFiles::problemWith(path).find("a link leads outside the asset folder"),
+                  std::string::npos);
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_NE(said.find("a link leads outside the asset folder): \"" + path + "\""),
+                  std::string::npos)
+            << said;
+    }
+    // A link to nothing reads nothing, wherever it points.
+    EXPECT_EQ(AssetFiles::readText("conf/dangling.csv"), "");
+    EXPECT_FALSE(AssetFiles::exists("conf/dangling.csv"));
+}
+
+TEST_F(AssetFilesTest, TextFilesOverTheLimitAreRefusedUnread) {
+    const std::string atLimit(static_cast<std::size_t>(AssetFiles::kLargestTextBytes), 'x');
+    put("assets/conf/AtLimit.csv", atLimit);
+    put("assets/conf/OverLimit.csv", atLimit + "y");
+    EXPECT_EQ(AssetFiles::readText("conf/AtLimit.csv").size(), atLimit.size());
+    EXPECT_EQ(engine::reportedProblemCount(), 0);
+
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(AssetFiles::readText("conf/OverLimit.csv"), "");
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("\"conf/OverLimit.csv\" is too large to be read: 4194305 bytes, where a "
+                        "text file may hold at most 4 MB"),
+              std::string::npos)
+        << said;
+}
+
+TEST_F(AssetFilesTest, ProblemWithTellsWithoutReporting) {
+    EXPECT_EQ(AssetFiles::problemWith("conf/Levels.csv"), "");
+    EXPECT_EQ(AssetFiles::problemWith("conf/absent.csv"), "no such file");
+    EXPECT_NE(AssetFiles::problemWith("../secret.txt").find("refused"), std::string::npos);
+    EXPECT_EQ(AssetFiles::problemWith("conf"), "no such file");
+    EXPECT_EQ(engine::reportedProblemCount(), 0);
+}
+
 }  // namespace

@@ -378,3 +378,129 @@ TEST_F(SettingsTest, AnotherProcessesWriteIsSeenByTheNextRead) {
 }
 
 }  // namespace
+
+// Side files that cannot be opened are no damage to the store: nothing is moved or changed, the
+// run reads the stored values and keeps its own changes in memory only.
+struct Obstacle {
+    const char* name;
+    const char* sideFile;
+};
+
+class SettingsSideFileTest : public SettingsTest, public ::testing::WithParamInterface<Obstacle> {};
+
+TEST_P(SettingsSideFileTest, AFolderInPlaceOfASideFileLeavesTheStoreUntouched) {
+    store().setInt("coin_save_key", 250);
+    store().setString("current_weapon_save_key", "sword");
+    reopen();
+    const std::string storedBytes = fileBytes(databaseFile());
+    const fs::path side = dir_ / (std::string("settings.db") + GetParam().sideFile);
+    fs::remove(side);
+    fs::create_directories(side / "inside");
+
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(store().getInt("coin_save_key", 0), 250);
+    EXPECT_EQ(store().getString("current_weapon_save_key", "none"), "sword");
+    EXPECT_TRUE(Settings::isInMemory());
+    store().setInt("coin_save_key", 300);
+    EXPECT_EQ(store().getInt("coin_save_key", 0), 300);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find(side.string() + "\" is a folder"), std::string::npos) << said;
+    EXPECT_NE(said.find("nothing it changes is kept"), std::string::npos) << said;
+    reopen();
+
+    EXPECT_FALSE(fs::exists(dir_ / "settings.db.broken-1"));
+    EXPECT_TRUE(fileBytes(databaseFile()) == storedBytes);
+    EXPECT_TRUE(fs::is_directory(side / "inside"));
+    // Once the folder is gone the store is used again, as it was.
+    fs::remove_all(side);
+    EXPECT_EQ(store().getInt("coin_save_key", 0), 250);
+    EXPECT_FALSE(Settings::isInMemory());
+}
+
+INSTANTIATE_TEST_SUITE_P(SideFiles, SettingsSideFileTest,
+                         ::testing::Values(Obstacle{"WriteAheadLog", "-wal"},
+                                           Obstacle{"SharedMemory", "-shm"}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+// Rows as another program (or a damaged file) may have left them, and what the store says.
+struct OddRow {
+    const char* name;
+    const char* sql;  // inserts under the key "k"
+    int (*read)();
+    int expected;
+    const char* said;
+};
+
+const OddRow oddRows[] = {
+    {"NullUnderBoolean", "INSERT INTO settings VALUES ('k', 1, NULL)",
+     [] { return int{Settings::shared().getBool("k", true)}; }, 1,
+     "holds no value (NULL) tagged boolean, not a boolean"},
+    {"RealUnderBoolean", "INSERT INTO settings VALUES ('k', 1, 0.5)",
+     [] { return int{Settings::shared().getBool("k", false)}; }, 0,
+     "holds a real number tagged boolean, not a boolean"},
+    {"TextUnderInteger", "INSERT INTO settings VALUES ('k', 2, '12')",
+     [] { return Settings::shared().getInt("k", 7); }, 7,
+     "holds a text tagged integer, not an integer"},
+    {"UnknownTag", "INSERT INTO settings VALUES ('k', 9, 4)",
+     [] { return Settings::shared().getInt("k", 7); }, 7,
+     "holds an integer with the unknown type tag 9, not an integer"},
+    {"PastThirtyTwoBits", "INSERT INTO settings VALUES ('k', 2, 8589934715)",
+     [] { return Settings::shared().getInt("k", 0); }, INT_MAX,
+     "holds 8589934715, beyond a 32-bit integer; read as 2147483647"},
+    {"FarBelowThirtyTwoBits", "INSERT INTO settings VALUES ('k', 2, -8589934715)",
+     [] { return Settings::shared().getInt("k", 0); }, INT_MIN,
+     "holds -8589934715, beyond a 32-bit integer; read as -2147483648"},
+};
+
+class SettingsOddRowTest : public SettingsTest, public ::testing::WithParamInterface<OddRow> {};
+
+TEST_P(SettingsOddRowTest, SaysWhatIsStoredAndWhatWasExpected) {
+    store().setInt("other", 1);
+    reopen();
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(databaseFile().c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, GetParam().sql, nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(GetParam().read(), GetParam().expected);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("stored setting \"k\" " + std::string(GetParam().said)), std::string::npos)
+        << said;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, SettingsOddRowTest, ::testing::ValuesIn(oddRows),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+TEST_F(SettingsTest, AFailedIntegrityCheckIsReportedInTheChecksOwnWords) {
+    for (int i = 0; i < 400; ++i)
+        store().setString("key" + std::to_string(i), std::string(50, 'v'));
+    reopen();
+    // Breaks the index of the keys while the pages stay readable: only the check can tell.
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(databaseFile().c_str(), &db), SQLITE_OK);
+    sqlite3_exec(db, "PRAGMA writable_schema=ON", nullptr, nullptr, nullptr);
+    const std::string rootOfIndex = [&] {
+        sqlite3_stmt* s = nullptr;
+        std::string page;
+        sqlite3_prepare_v2(db, "SELECT rootpage FROM sqlite_master WHERE type='index'", -1, &s,
+                           nullptr);
+        if (sqlite3_step(s) == SQLITE_ROW)
+            page = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
+        sqlite3_finalize(s);
+        return page;
+    }();
+    sqlite3_close(db);
+    ASSERT_FALSE(rootOfIndex.empty());
+    // Wipe the index's root page to a valid but empty leaf.
+    std::string leaf(4096, '\0');
+    leaf[0] = 0x0a;
+    writeBytes(databaseFile(), leaf, (std::stoll(rootOfIndex) - 1) * 4096);
+
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(store().getInt("current_level", 1), 1);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said.find("not an error"), std::string::npos) << said;
+    EXPECT_NE(said.find("integrity check: "), std::string::npos) << said;
+    EXPECT_TRUE(fs::exists(dir_ / "settings.db.broken-1")) << said;
+}

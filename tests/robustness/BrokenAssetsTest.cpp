@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "GameRun.h"
+#include "support/PngHeader.h"
 
 using namespace robustness;
 
@@ -32,6 +33,8 @@ struct Sample {
     bool headless = true;
     // A cut-off MP3 still decodes (it plays shorter), so it need not be reported.
     bool truncationNoticed = true;
+    // Holds files the game cannot start without.
+    bool required = false;
 };
 
 const Sample kSamples[] = {
@@ -50,9 +53,9 @@ const Sample kSamples[] = {
       "animations/FairyPirate_ske.json", "animations/BabyCroc_tex.json"},
      "--play 1-1"},
     {"font", {"fonts/PirataOne-Regular.ttf"}, "--play 1-1"},
-    {"tables", {"conf/", "texts/"}, "--play 1-1"},
+    {"tables", {"conf/", "texts/"}, "--play 1-1", true, true, true},
     // The start screen reads the preload lists and shows the splash and the loading text.
-    {"start_tables", {"conf/", "texts/", "fonts/PirataOne-Regular.ttf"}, ""},
+    {"start_tables", {"conf/", "texts/", "fonts/PirataOne-Regular.ttf"}, "", true, true, true},
 };
 
 // The same bytes every run, nothing like any file format.
@@ -131,6 +134,13 @@ TEST_P(BrokenAssets, TheGameReportsWhatItCannotUseAndPlaysOn) {
 
     const RunResult run =
         runGame(folder, assets, folder / "data", c.sample->arguments, c.sample->headless);
+    if (c.damage == Damage::Missing && c.sample->required) {
+        // Without its lists and tables the game has nothing to play: it says so and stops.
+        EXPECT_EQ(run.status >> 8, 1) << run.errors;
+        EXPECT_NE(run.errors.find("lacks conf/"), std::string::npos) << run.errors;
+        if (!HasFailure()) fs::remove_all(folder);
+        return;
+    }
     EXPECT_EQ(run.status, 0) << run.errors;
     EXPECT_TRUE(run.screenshotWritten) << "the run did not get to its last frame\n" << run.errors;
     bool named = false;
@@ -147,6 +157,63 @@ INSTANTIATE_TEST_SUITE_P(Samples, BrokenAssets, testing::ValuesIn(allCases()),
                              return std::string(test.param.sample->name) + "_" +
                                     damageName(test.param.damage);
                          });
+
+// A small file whose header claims a picture of 30000 x 30000 pixels, in place of the loading
+// logo, a background or an animation's atlas: refused with one message, the run goes on.
+TEST(BrokenAssetsHugePicture, IsRefusedByItsHeaderAndTheRunGoesOn) {
+    const std::pair<const char*, const char*> pictures[] = {
+        {"images/logoStart.png", ""},
+        {"images/Environment/background1.png", "--play 1-1"},
+        {"animations/CrocSkeleton_tex.png", "--play 1-1"},
+    };
+    for (const auto& [path, arguments] : pictures) {
+        SCOPED_TRACE(path);
+        const fs::path folder = scratchFolder("huge-picture");
+        const fs::path assets = copyAssets(folder);
+        fs::remove(assets / path);
+        std::ofstream(assets / path, std::ios::binary) << test_support::pngClaiming(30000, 30000);
+        const RunResult run = runGame(folder, assets, folder / "data", arguments);
+        EXPECT_EQ(run.status, 0) << run.errors;
+        EXPECT_TRUE(run.screenshotWritten) << run.errors;
+        EXPECT_EQ(run.errors, "brinehook: picture \"" + std::string(path) +
+                                  "\" refused: 30000 x 30000 pixels is too large (3433 MB "
+                                  "decoded; at most 8192 pixels a side and 64 MB)\n");
+        if (!HasFailure()) fs::remove_all(folder);
+    }
+}
+
+// A level table of 100 MB is refused unread; one of many broken lines under the limit says
+// twenty of them and how many more there were. Either way the run goes on.
+TEST(BrokenAssetsHugeTable, IsRefusedOrCutShortAndTheRunGoesOn) {
+    std::string brokenLines = "key\torder\tlist\n";
+    for (int i = 0; i < 5000; ++i)
+        brokenLines += "1-0" + std::to_string(i % 5 + 1) + "\t1\tnoSuch" + std::to_string(i) + "\n";
+    const std::string huge = brokenLines + std::string(100 * 1024 * 1024, '\n');
+    struct TableCase {
+        const std::string* table;
+        std::string said;
+    };
+    const TableCase cases[] = {
+        {&huge, "asset file \"conf/Levels.csv\" is too large to be read: " +
+                    std::to_string(huge.size()) + " bytes"},
+        // Three problems a line (a key not written as level-island, an unknown sequence, an
+        // island listed again), except the first five, which list no island again.
+        {&brokenLines, "conf/Levels.csv: 14975 more problems not shown"},
+    };
+    for (const TableCase& c : cases) {
+        const fs::path folder = scratchFolder("huge-table");
+        const fs::path assets = copyAssets(folder);
+        fs::remove(assets / "conf/Levels.csv");
+        std::ofstream(assets / "conf/Levels.csv", std::ios::binary) << *c.table;
+        const RunResult run = runGame(folder, assets, folder / "data", "--play 1-1", true, 240);
+        EXPECT_EQ(run.status, 0) << run.errors;
+        EXPECT_TRUE(run.screenshotWritten) << run.errors;
+        EXPECT_NE(run.errors.find(c.said), std::string::npos) << run.errors;
+        const auto lines = std::count(run.errors.begin(), run.errors.end(), '\n');
+        EXPECT_LT(lines, 40) << run.errors;
+        if (!HasFailure()) fs::remove_all(folder);
+    }
+}
 
 // The untouched tree plays without a single report: the checks above are not satisfied by
 // noise the game prints anyway.

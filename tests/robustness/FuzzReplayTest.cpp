@@ -41,6 +41,11 @@ std::vector<fs::path> shippedInputs(const std::string& target) {
     if (target == "store") return {source / "assets/conf/StoreInfo.csv"};
     if (target == "preload")
         return {source / "assets/conf/Images.txt", source / "assets/conf/Sounds.txt"};
+    if (target == "picture") {
+        std::vector<fs::path> pictures = filesIn(source / "tests/fixtures/pictures", ".png");
+        pictures.push_back(built / "images/UI/Next.png");
+        return pictures;
+    }
     return {};
 }
 
@@ -66,7 +71,7 @@ class FuzzReplay : public testing::TestWithParam<fuzz_targets::Target> {};
 TEST_P(FuzzReplay, KeptAndShippedInputsRunCleanly) {
     const fuzz_targets::Target& target = GetParam();
     std::vector<fs::path> inputs = shippedInputs(target.name);
-    if (std::string(target.name) != "settings") {
+    if (std::string(target.name) != "settings" && std::string(target.name) != "steps") {
         EXPECT_FALSE(inputs.empty()) << "no shipped files for " << target.name;
     }
     for (const fs::path& kept :

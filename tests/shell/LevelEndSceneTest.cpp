@@ -90,22 +90,24 @@ TEST_F(LevelEndTest, AScoreOfZeroPointsTheHandLeftAndRatesThree) {
     EXPECT_EQ(pictureOf(end->captainPicture), "images/UI/LevelEndScreen/captain3.png");
 }
 
-TEST_F(LevelEndTest, PaysTheCoinsThenTheExperienceAndOnlyThenOffersNext) {
+TEST_F(LevelEndTest, PaysCoinsAndExperienceTogetherThenShowsTheExperienceAndOffersNext) {
     Inventory::addCoins(7);
     LevelEndScene* end = finish(15, 5, 10, 1);
     seconds(6.1f);
     EXPECT_EQ(Inventory::getCurrentCoins(), 7);
+    EXPECT_EQ(UserProgress::getUserLevelXP(), 0);
     EXPECT_EQ(end->coinLabel->getString(), "7");
     seconds(0.2f);
+    // One step pays both, so that no kill can pay one without the other.
     EXPECT_EQ(Inventory::getCurrentCoins(), 22);
+    EXPECT_EQ(UserProgress::getUserLevelXP(), 5);
     EXPECT_EQ(end->coinLabel->getString(), "22");
-    EXPECT_EQ(UserProgress::getUserLevelXP(), 0);
+    EXPECT_EQ(end->xpDisplay->xpLabel->getString(), "0/10");
     EXPECT_FALSE(end->nextButton->isVisible());
 
     seconds(6.1f);  // 12.4 s after the start: not yet
     EXPECT_FALSE(end->nextButton->isVisible());
     seconds(0.1f);
-    EXPECT_EQ(UserProgress::getUserLevelXP(), 5);
     EXPECT_TRUE(end->nextButton->isVisible());
     EXPECT_EQ(end->endStep, 4);
     seconds(1.5f);

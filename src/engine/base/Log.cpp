@@ -16,9 +16,58 @@ int& reportCount() {
 }
 }  // namespace
 
+std::string escapeControls(const std::string& text) {
+    static const char* hex = "0123456789abcdef";
+    std::string out;
+    out.reserve(text.size());
+    auto escape = [&](unsigned char c) {
+        out += "\\x";
+        out += hex[c >> 4];
+        out += hex[c & 15];
+    };
+    for (std::size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c < 0x80) {
+            if (c == '\n') {
+                out += "\\n";
+            } else if (c == '\r') {
+                out += "\\r";
+            } else if (c == '\t') {
+                out += "\\t";
+            } else if (c < 0x20 || c == 0x7f) {
+                escape(c);
+            } else {
+                out += static_cast<char>(c);
+            }
+            ++i;
+            continue;
+        }
+        // A whole UTF-8 character passes, unless it is one of the C1 controls (U+0080 to
+        // U+009F), which some terminals obey; anything else is shown byte by byte.
+        const int length = c >= 0xf0 && c < 0xf5   ? 4
+                           : c >= 0xe0             ? 3
+                           : c >= 0xc2 && c < 0xe0 ? 2
+                                                   : 0;
+        bool whole = length > 0 && i + static_cast<std::size_t>(length) <= text.size();
+        for (int k = 1; whole && k < length; ++k)
+            whole =
+                (static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]) & 0xc0) == 0x80;
+        if (whole && c == 0xc2 && static_cast<unsigned char>(text[i + 1]) < 0xa0) whole = false;
+        if (!whole) {
+            escape(c);
+            ++i;
+            continue;
+        }
+        out.append(text, i, static_cast<std::size_t>(length));
+        i += static_cast<std::size_t>(length);
+    }
+    return out;
+}
+
 void reportAlways(const std::string& message) {
     ++reportCount();
-    std::fprintf(stderr, "brinehook: %s\n", message.c_str());
+    // Messages quote files and stored values: nothing in them may steer the terminal.
+    std::fprintf(stderr, "brinehook: %s\n", escapeControls(message).c_str());
 }
 
 void reportProblem(const std::string& message) {

@@ -9,6 +9,9 @@ namespace engine {
 void reportProblem(const std::string& message);
 // The same, but every time.
 void reportAlways(const std::string& message);
+// The text with control characters (and bytes that are no UTF-8) written as escapes: "\n",
+// "\r", "\t", "\x1b". Every report goes through it.
+std::string escapeControls(const std::string& text);
 // For tests: forget which messages were already reported, and count them.
 void resetReportedProblems();
 int reportedProblemCount();

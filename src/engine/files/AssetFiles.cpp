@@ -5,6 +5,8 @@
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
+#include <mutex>
+#include <system_error>
 #include <vector>
 
 #include "engine/base/Log.h"
@@ -54,16 +56,56 @@ bool isAbsolute(const std::string& path) {
     return path.size() >= 2 && std::isalpha(static_cast<unsigned char>(path[0])) && path[1] == ':';
 }
 
-// Checks the path and tells why it is refused, so that the report says what is wrong.
-bool resolve(const std::string& path, std::string& full) {
+// The root with its links resolved, worked out again only when the root changes. Empty when the
+// root is no folder on disk (an Android package), where links cannot lead anywhere. Pictures
+// may be decoded on other threads, hence the lock.
+std::string realRoot() {
+    static std::mutex lock;
+    static std::string root;
+    static std::string real;
+    const std::lock_guard<std::mutex> guard(lock);
+    if (root != AssetFiles::getRoot()) {
+        root = AssetFiles::getRoot();
+        std::error_code error;
+        const std::filesystem::path canonical = std::filesystem::canonical(root, error);
+        real = error ? std::string() : canonical.string();
+    }
+    return real;
+}
+
+// Whether the file's real location, after every link, is still inside the asset root. A text
+// check of the path alone would let a link inside the tree lead anywhere.
+bool staysInside(const std::string& full) {
+    const std::string root = realRoot();
+    if (root.empty()) return true;
+    std::error_code error;
+    const std::string real = std::filesystem::weakly_canonical(full, error).string();
+    if (error) return false;
+    return real.size() > root.size() && real.compare(0, root.size(), root) == 0 &&
+           (real[root.size()] == '/' || root.back() == '/');
+}
+
+// Checks the path; tells why it is refused, or leaves why empty.
+bool resolveQuietly(const std::string& path, std::string& full, std::string& why) {
     std::string normalized;
     if (!AssetFiles::normalize(path, normalized)) {
-        reportProblem("asset path refused (empty, absolute or outside the asset folder): \"" +
-                      path + "\"");
+        why = "asset path refused (empty, absolute or outside the asset folder)";
         return false;
     }
     full = AssetFiles::getRoot() + "/" + normalized;
+    if (!staysInside(full)) {
+        why = "asset path refused (a link leads outside the asset folder)";
+        return false;
+    }
     return true;
+}
+
+// The same, reporting a refusal, so that the report says what is wrong.
+bool resolve(const std::string& path, std::string& full) {
+    std::string why;
+    if (resolveQuietly(path, full, why)) return true;
+    reportProblem(why + ": \"" + path + "\"");
+    return false;
 }
 
 // Opens a file for reading; a folder is no file, though some systems open one and then report a
@@ -84,13 +126,15 @@ SDL_RWops* openResolved(const std::string& full) {
 bool readAll(SDL_RWops* stream, std::string& contents) {
     contents.clear();
     const Sint64 size = SDL_RWsize(stream);
-    constexpr Sint64 kLargestReservation = Sint64{1} << 28;
-    if (size > 0 && size <= kLargestReservation) contents.reserve(static_cast<std::size_t>(size));
+    if (size > 0 && size <= AssetFiles::kLargestTextBytes)
+        contents.reserve(static_cast<std::size_t>(size));
     char buffer[16384];
     for (;;) {
         const std::size_t got = SDL_RWread(stream, buffer, 1, sizeof buffer);
         if (got == 0) break;
         contents.append(buffer, got);
+        // A stream that does not know its size is cut off where a file would be refused.
+        if (static_cast<long long>(contents.size()) > AssetFiles::kLargestTextBytes) break;
     }
     // A read that ends short of the known size is a failure, not a shorter file.
     return size < 0 || contents.size() >= static_cast<std::size_t>(size);
@@ -104,9 +148,22 @@ std::string readText(const std::string& path, bool reportMissing) {
         if (reportMissing) reportProblem("missing asset file: \"" + path + "\"");
         return {};
     }
+    const Sint64 size = SDL_RWsize(stream);
+    if (size > AssetFiles::kLargestTextBytes) {
+        SDL_RWclose(stream);
+        reportProblem("asset file \"" + path + "\" is too large to be read: " +
+                      std::to_string(size) + " bytes, where a text file may hold at most " +
+                      std::to_string(AssetFiles::kLargestTextBytes / (1024 * 1024)) + " MB");
+        return {};
+    }
     std::string contents;
     const bool complete = readAll(stream, contents);
     SDL_RWclose(stream);
+    if (static_cast<long long>(contents.size()) > AssetFiles::kLargestTextBytes) {
+        reportProblem("asset file \"" + path + "\" is too large to be read: more than " +
+                      std::to_string(AssetFiles::kLargestTextBytes / (1024 * 1024)) + " MB");
+        return {};
+    }
     if (!complete) {
         reportProblem("asset file could not be read: \"" + path + "\"");
         return {};
@@ -157,6 +214,15 @@ bool AssetFiles::exists(const std::string& path) {
     if (!stream) return false;
     SDL_RWclose(stream);
     return true;
+}
+
+std::string AssetFiles::problemWith(const std::string& path) {
+    std::string full, why;
+    if (!resolveQuietly(path, full, why)) return why;
+    SDL_RWops* stream = openResolved(full);
+    if (!stream) return "no such file";
+    SDL_RWclose(stream);
+    return {};
 }
 
 SDL_RWops* AssetFiles::openFile(const std::string& path) {

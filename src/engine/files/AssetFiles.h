@@ -11,15 +11,22 @@ namespace engine {
 //
 // Asset paths are relative, with "/" between folders. A path that is empty, absolute, or that
 // climbs out of the asset root with ".." is refused: it reads as missing, and is reported once.
-// "a/../b" stays inside and is the same as "b".
+// "a/../b" stays inside and is the same as "b". Links are followed only as far as they stay in
+// the asset root: a path whose real location (links resolved) is outside it is refused too.
 class AssetFiles {
 public:
+    // Text files (tables, lists, texts, animation data) larger than this are refused unread.
+    static constexpr long long kLargestTextBytes = 4LL * 1024 * 1024;
+
     // The whole file as text; a missing or unreadable file reads as empty and is reported once.
     static std::string readText(const std::string& path);
     // The same for a file that may legitimately be absent (a translation, say): missing is not
     // reported, a refused path still is.
     static std::string readOptionalText(const std::string& path);
     static bool exists(const std::string& path);
+    // Why the path names no file the game can read, without reporting it: empty when the file is
+    // there, else what is wrong ("refused (...)", "no such file").
+    static std::string problemWith(const std::string& path);
     // An open stream on the file for the SDL loaders (IMG_Load_RW, Mix_LoadWAV_RW, ...), or null
     // when the path is refused or the file cannot be opened (only a refusal is reported). The
     // caller closes it.

@@ -18,6 +18,7 @@
 #include "engine/core/Stage.h"
 #include "engine/files/AssetFiles.h"
 #include "engine/files/Device.h"
+#include "engine/files/PictureFile.h"
 #include "engine/input/KeyboardDispatcher.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/platform/ApplicationDelegate.h"
@@ -28,6 +29,7 @@
 #include "engine/platform/OffscreenTarget.h"
 #include "engine/platform/RecordAndReplay.h"
 #include "engine/platform/RunCosts.h"
+#include "engine/platform/StartupChecks.h"
 #include "engine/render/FontCache.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/SdlRenderer.h"
@@ -38,6 +40,7 @@ namespace engine {
 
 namespace {
 Application* gInstance = nullptr;
+constexpr const char* kHeadlessHint = "; run with --headless to play without a window";
 // Offscreen frames are the design size.
 constexpr int kHeadlessWidth = 1920;
 constexpr int kHeadlessHeight = 1080;
@@ -192,10 +195,10 @@ bool Application::createView(const std::string& name) {
 
 void Application::setWindowIcon(const std::string& assetPath) {
     if (!impl_->window || assetPath.empty()) return;
-    SDL_RWops* stream = AssetFiles::openFile(assetPath);
-    SDL_Surface* icon = stream ? IMG_Load_RW(stream, 1) : nullptr;
+    std::string error;
+    SDL_Surface* icon = PictureFile::load(assetPath, error);
     if (!icon) {
-        reportProblem("missing window icon \"" + assetPath + "\"");
+        reportProblem("window icon: " + error);
         return;
     }
     SDL_SetWindowIcon(impl_->window, icon);
@@ -295,6 +298,7 @@ int Application::run(int argc, char** argv) {
 
     impl_->showBodies = options_.showBodies;
     if (!options_.assetDir.empty()) AssetFiles::setRoot(options_.assetDir);
+    if (!checkAssetFolder()) return 1;
     if (!options_.dataDir.empty()) Settings::setDataDirectory(options_.dataDir);
     if (!options_.language.empty()) Device::setLanguageOverride(options_.language);
     if (options_.hasSeed) {
@@ -309,7 +313,12 @@ int Application::run(int argc, char** argv) {
 
     const Uint32 systems = options_.headless ? SDL_INIT_EVENTS : SDL_INIT_VIDEO | SDL_INIT_EVENTS;
     if (SDL_Init(systems) != 0) {
-        reportAlways(std::string("cannot start SDL: ") + SDL_GetError());
+        reportAlways(std::string("cannot start SDL: ") + SDL_GetError() +
+                     (options_.headless ? "" : kHeadlessHint));
+        return 1;
+    }
+    if (!options_.headless && !checkDisplay()) {
+        SDL_Quit();
         return 1;
     }
     IMG_Init(IMG_INIT_PNG);
@@ -355,6 +364,20 @@ int Application::run(int argc, char** argv) {
     shutdown();
     if (impl_->filmFailed) exitCode = 1;
     return exitCode;
+}
+
+bool Application::checkAssetFolder() {
+    const std::string problem =
+        StartupChecks::assetFolderProblem(AssetFiles::getRoot(), delegate_.requiredAssetFiles());
+    if (!problem.empty()) reportAlways(problem + "; give the game's assets with --assets DIR");
+    return problem.empty();
+}
+
+bool Application::checkDisplay() {
+    const std::string problem = StartupChecks::displayProblem(SDL_GetCurrentVideoDriver(),
+                                                              SDL_GetHint(SDL_HINT_VIDEODRIVER));
+    if (!problem.empty()) reportAlways(problem + kHeadlessHint);
+    return problem.empty();
 }
 
 void Application::loop() {

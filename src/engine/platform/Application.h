@@ -62,6 +62,8 @@ public:
     double secondsSinceLaunch() const;
 
 private:
+    bool checkAssetFolder();
+    bool checkDisplay();
     void loop();
     void saveF12Screenshot();
     bool prepareFilmFolder();

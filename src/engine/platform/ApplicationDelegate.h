@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -26,6 +27,9 @@ public:
     // adjust those (a throwaway data folder, say); false refuses the command line, with the
     // reason in error.
     virtual bool commandLineRead(LaunchOptions& options, std::string& error) { return true; }
+    // The asset files the game cannot start without (its lists and tables): a run whose asset
+    // folder lacks one of them stops at once, saying which.
+    virtual std::vector<std::string> requiredAssetFiles() const { return {}; }
     // The program and its version, as --version prints them ("brinehook 1.2.0").
     virtual std::string versionText() const { return {}; }
     // Recording a run (--record): the game's own facts the run starts from, as named fields.

@@ -1,14 +1,13 @@
 #include "engine/render/Texture.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <cstring>
 #include <utility>
 #include <vector>
 
 #include "engine/base/Log.h"
-#include "engine/files/AssetFiles.h"
+#include "engine/files/PictureFile.h"
 #include "engine/render/RenderDevice.h"
 
 namespace engine {
@@ -77,20 +76,15 @@ Texture* Texture::createFromFile(const std::string& assetPath, std::string& erro
 }
 
 bool Texture::loadPixels(std::string& error) {
-    SDL_RWops* stream = AssetFiles::openFile(name_);
-    if (!stream) {
-        error = "missing picture \"" + name_ + "\"";
-        return false;
-    }
-    SDL_Surface* loaded = IMG_Load_RW(stream, 1);
-    SDL_Surface* converted =
-        loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
-    if (loaded) SDL_FreeSurface(loaded);
+    SDL_Surface* loaded = PictureFile::load(name_, error);
+    if (!loaded) return false;
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
     if (!converted || converted->w <= 0 || converted->h <= 0 ||
         (surface_ == nullptr && width_ > 0 &&
          (converted->w != width_ || converted->h != height_))) {
         error = "broken picture \"" + name_ +
-                "\": " + (converted ? "its size changed" : IMG_GetError());
+                "\": " + (converted ? "its size changed" : SDL_GetError());
         if (converted) SDL_FreeSurface(converted);
         return false;
     }

@@ -3,11 +3,14 @@
 #include <SDL.h>
 #include <sqlite3.h>
 
+#include <climits>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/storage/SettingsFiles.h"
 
 namespace engine {
 
@@ -69,26 +72,44 @@ std::string joinPath(const std::string& dir, const std::string& name) {
     return dir + "/" + name;
 }
 
-// Renames the database and its write-ahead log out of the way, to the first free
-// "settings.db.broken-N", so that nothing the player had is deleted.
-bool moveAside(const std::string& path, std::string& keptAs) {
-    namespace fs = std::filesystem;
-    std::error_code error;
-    for (int n = 1; n < 10000; ++n) {
-        const std::string candidate = path + ".broken-" + std::to_string(n);
-        if (fs::exists(candidate, error) || fs::exists(candidate + "-wal", error)) continue;
-        if (fs::exists(path, error)) {
-            fs::rename(path, candidate, error);
-            if (error) return false;
-        }
-        for (const char* suffix : {"-wal", "-shm"}) {
-            if (fs::exists(path + suffix, error))
-                fs::rename(path + suffix, candidate + suffix, error);
-        }
-        keptAs = candidate;
-        return true;
+// The damage that SQLite's own checks find: the file is no database or is corrupt.
+bool failsOwnChecks(int code) {
+    const int primary = code & 0xff;
+    return isCorruption(code) || primary == SQLITE_FORMAT;
+}
+
+const char* typeName(int type) {
+    switch (type) {
+        case 1:
+            return "boolean";
+        case 2:
+            return "integer";
+        case 3:
+            return "text";
+        default:
+            return nullptr;
     }
-    return false;
+}
+
+// What a stored row holds, in words: its type tag and the kind of value SQLite keeps.
+std::string describeStored(int tag, int storage, int bytes) {
+    const char* tagged = typeName(tag);
+    const std::string tagText = tagged ? std::string("tagged ") + tagged
+                                       : "with the unknown type tag " + std::to_string(tag);
+    switch (storage) {
+        case SQLITE_NULL:
+            return "no value (NULL) " + tagText;
+        case SQLITE_FLOAT:
+            return "a real number " + tagText;
+        case SQLITE_BLOB:
+            return "a blob of " + std::to_string(bytes) + " bytes " + tagText;
+        case SQLITE_TEXT:
+            return tag == 3 ? std::string("a text") : "a text " + tagText;
+        default:
+            if (tag == 1) return "a boolean";
+            if (tag == 2) return "an integer";
+            return "an integer " + tagText;
+    }
 }
 
 // Makes a kept statement ready for the next use and lets go of the bound key.
@@ -144,15 +165,21 @@ void Settings::closeDatabase() {
     inMemory_ = false;
     directory_.clear();
     path_.clear();
+    stepDepth_ = 0;
+    stepFailed_ = false;
+    stepCorrupt_ = false;
 }
 
 bool Settings::openAt(const std::string& path) {
     sqlite3* db = nullptr;
     int rc =
         sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    auto fail = [&](int code, const char* step) {
-        lastOpenError_ =
-            std::string(step) + ": " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(code));
+    // What went wrong, in SQLite's words unless the step found it itself.
+    auto fail = [&](int code, const std::string& step, const std::string& found = {}) {
+        lastOpenError_ = step + ": " +
+                         (!found.empty() ? found
+                          : db           ? sqlite3_errmsg(db)
+                                         : sqlite3_errstr(code));
         lastOpenCode_ = code;
         sqlite3_close_v2(db);
         return false;
@@ -180,8 +207,20 @@ bool Settings::openAt(const std::string& path) {
     rc = pragmaText(db, "PRAGMA quick_check", check);
     if (rc != SQLITE_OK) return fail(rc, "check");
     if (check != "ok") {
-        const std::string firstLine = check.substr(0, check.find('\n'));
-        return fail(SQLITE_CORRUPT, ("check: " + firstLine).c_str());
+        // The check lists up to a hundred findings, one a line, after a line naming the
+        // database: the first finding says enough.
+        std::vector<std::string> findings;
+        for (std::size_t start = 0; start < check.size();) {
+            std::size_t end = check.find('\n', start);
+            if (end == std::string::npos) end = check.size();
+            const std::string line = check.substr(start, end - start);
+            if (!line.empty() && line.rfind("*** in database", 0) != 0) findings.push_back(line);
+            start = end + 1;
+        }
+        std::string found = findings.empty() ? check : findings.front();
+        if (findings.size() > 1)
+            found += " (and " + std::to_string(findings.size() - 1) + " more findings)";
+        return fail(SQLITE_CORRUPT, "integrity check", found);
     }
 
     rc = execute(db,
@@ -193,7 +232,9 @@ bool Settings::openAt(const std::string& path) {
     rc = sqlite3_prepare_v2(db, "SELECT key, type, value FROM settings LIMIT 0", -1, &probe,
                             nullptr);
     sqlite3_finalize(probe);
-    if (rc != SQLITE_OK) return fail(SQLITE_CORRUPT, "layout");
+    if (rc != SQLITE_OK)
+        return fail(SQLITE_CORRUPT, "layout",
+                    "a table \"settings\" with other columns than key, type and value");
 
     db_ = db;
     return true;
@@ -213,6 +254,46 @@ bool Settings::openFresh() {
     return true;
 }
 
+// A sound store that cannot be used as it is: its values are copied into memory (from a private
+// copy of its files, so that the originals are never touched) and the run goes on with them.
+bool Settings::openCopyInMemory(const std::string& path) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    std::string folder = (fs::temp_directory_path(error) / "brinehook-settings-XXXXXX").string();
+    sqlite3* copy = nullptr;
+    bool copied = false;
+    const bool madeFolder = !error && mkdtemp(folder.data());
+    if (madeFolder) {
+        const std::string copyPath = joinPath(folder, kDatabaseName);
+        if (fs::is_regular_file(path, error) &&
+            fs::copy_file(path, copyPath, fs::copy_options::overwrite_existing, error)) {
+            // The log holds the latest writes when it is a readable file.
+            if (fs::is_regular_file(path + "-wal", error))
+                fs::copy_file(path + "-wal", copyPath + "-wal", error);
+            copied = sqlite3_open_v2(copyPath.c_str(), &copy, SQLITE_OPEN_READWRITE, nullptr) ==
+                     SQLITE_OK;
+        }
+    }
+    bool ok = false;
+    if (copied && openFresh()) {
+        sqlite3_backup* backup = sqlite3_backup_init(db_, "main", copy, "main");
+        ok = backup && sqlite3_backup_step(backup, -1) == SQLITE_DONE;
+        sqlite3_backup_finish(backup);
+        sqlite3_stmt* probe = nullptr;
+        ok = ok && sqlite3_prepare_v2(db_, "SELECT key, type, value FROM settings LIMIT 0", -1,
+                                      &probe, nullptr) == SQLITE_OK;
+        sqlite3_finalize(probe);
+        if (!ok) {
+            sqlite3_close_v2(db_);
+            db_ = nullptr;
+            inMemory_ = false;
+        }
+    }
+    sqlite3_close_v2(copy);
+    if (madeFolder) fs::remove_all(folder, error);
+    return ok;
+}
+
 bool Settings::ensureOpen() {
     if (db_) return true;
     directory_ = configuredDirectory().empty() ? defaultDirectory() : configuredDirectory();
@@ -224,23 +305,34 @@ bool Settings::ensureOpen() {
     std::filesystem::create_directories(directory_, error);
     path_ = joinPath(directory_, kDatabaseName);
 
-    if (openAt(path_)) return true;
-    const bool fileThere = std::filesystem::exists(path_, error);
-    // Only a file that is there and is not a usable database is moved aside; a lock held too long
-    // by another copy, or a folder we may not write, leaves the player's file alone.
-    const int primary = lastOpenCode_ & 0xff;
-    const bool broken = fileThere && (isCorruption(lastOpenCode_) || primary == SQLITE_CANTOPEN ||
-                                      primary == SQLITE_ERROR || primary == SQLITE_FORMAT);
-    if (broken) {
-        std::string keptAs;
-        if (moveAside(path_, keptAs)) {
-            reportAlways("stored settings in \"" + path_ + "\" could not be used (" +
-                         lastOpenError_ + "); kept as \"" + keptAs + "\", starting a fresh store");
-            if (openAt(path_)) return true;
+    std::string problem = settings_files::accessProblem(path_);
+    if (problem.empty()) {
+        if (openAt(path_)) return true;
+        // Only a file that is there and fails SQLite's own checks is moved aside (and a folder
+        // in its place, so that progress can be kept again); a lock held too long by another
+        // copy, or a folder we may not write, leaves the player's file alone.
+        const bool fileThere = std::filesystem::exists(path_, error);
+        if (fileThere &&
+            (failsOwnChecks(lastOpenCode_) || std::filesystem::is_directory(path_, error))) {
+            std::string keptAs;
+            if (settings_files::moveAside(path_, keptAs)) {
+                reportAlways("stored settings in \"" + path_ + "\" could not be used (" +
+                             lastOpenError_ + "); kept as \"" + keptAs +
+                             "\", starting a fresh store");
+                if (openAt(path_)) return true;
+            }
         }
+        problem = lastOpenError_;
     }
-    reportAlways("stored settings in \"" + path_ + "\" cannot be opened (" + lastOpenError_ +
-                 "); progress will not be kept this session");
+    const std::string path = path_;
+    if (openCopyInMemory(path)) {
+        reportAlways("stored settings in \"" + path + "\" cannot be written (" + problem +
+                     "); this run plays on with the stored progress, but nothing it changes is "
+                     "kept; the files are left untouched");
+        return true;
+    }
+    reportAlways("stored settings in \"" + path + "\" cannot be opened (" + problem +
+                 "); progress will not be kept this session; the files are left untouched");
     return openFresh();
 }
 
@@ -249,7 +341,7 @@ void Settings::recoverFromCorruption(const std::string& why) {
     const bool onDisk = !inMemory_;
     closeDatabase();
     std::string keptAs;
-    if (onDisk && moveAside(path, keptAs))
+    if (onDisk && settings_files::moveAside(path, keptAs))
         reportAlways("stored settings in \"" + path + "\" became corrupt (" + why +
                      "); kept as \"" + keptAs + "\", starting a fresh store");
 }
@@ -270,7 +362,8 @@ bool Settings::read(const std::string& key, Type type, Stored& stored) {
             rc = sqlite3_step(statement);
         }
         if (rc == SQLITE_ROW) {
-            stored.type = static_cast<Type>(sqlite3_column_int(statement, 0));
+            const int tag = sqlite3_column_int(statement, 0);
+            stored.type = static_cast<Type>(tag);
             const int storage = sqlite3_column_type(statement, 1);
             const bool wantsText = type == Type::Text;
             const bool fits = stored.type == type &&
@@ -285,20 +378,24 @@ bool Settings::read(const std::string& key, Type type, Stored& stored) {
                     stored.number = sqlite3_column_int64(statement, 1);
                 }
             }
+            const int bytes = sqlite3_column_bytes(statement, 1);
             finish(statement);
             if (!fits) {
-                static const char* names[] = {"?", "boolean", "integer", "text"};
-                const int storedIndex = static_cast<int>(stored.type);
-                reportProblem("setting \"" + key + "\" is stored as " +
-                              (storedIndex >= 1 && storedIndex <= 3 ? names[storedIndex] : "?") +
-                              " and read as " + names[static_cast<int>(type)] +
-                              "; the default is used");
+                reportProblem("stored setting \"" + key + "\" holds " +
+                              describeStored(tag, storage, bytes) + ", not " +
+                              (type == Type::Int ? "an " : "a ") +
+                              typeName(static_cast<int>(type)) + "; the default is used");
             }
             return fits;
         }
         const std::string message = sqlite3_errmsg(db_);
         finish(statement);
         if (rc == SQLITE_DONE) return false;
+        if (isCorruption(rc) && stepDepth_ > 0) {
+            // Recovering would close the store under the open step; the step's end does it.
+            stepFailed(key, rc, message);
+            return false;
+        }
         if (isCorruption(rc) && attempt == 0) {
             recoverFromCorruption(message);
             continue;
@@ -309,9 +406,30 @@ bool Settings::read(const std::string& key, Type type, Stored& stored) {
     return false;
 }
 
+// A write of an open step failed: the rest of the step is skipped and the step rolled back at
+// its end, so that no later write of it lands without this one.
+bool Settings::stepFailed(const std::string& key, int code, const std::string& message) {
+    if (!stepFailed_) {
+        stepFailed_ = true;
+        stepError_ = "\"" + key + "\": " + message;
+    }
+    stepCorrupt_ = stepCorrupt_ || isCorruption(code);
+    return false;
+}
+
 void Settings::write(const std::string& key, Type type, long long number, const std::string* text) {
     for (int attempt = 0; attempt < 2; ++attempt) {
         if (!ensureOpen()) return;
+        if (stepDepth_ > 0 && stepFailed_) return;
+        if (writeHook_ && !writeHook_(key)) {
+            const char* message = sqlite3_errstr(SQLITE_IOERR_WRITE);
+            if (stepDepth_ > 0) {
+                stepFailed(key, SQLITE_IOERR_WRITE, message);
+                return;
+            }
+            reportAlways("stored setting \"" + key + "\" could not be saved: " + message);
+            return;
+        }
         int rc = prepare(upsert_,
                          "INSERT OR REPLACE INTO settings (key, type, value) VALUES (?1, ?2, ?3)");
         sqlite3_stmt* statement = upsert_;
@@ -329,6 +447,10 @@ void Settings::write(const std::string& key, Type type, long long number, const 
         const std::string message = sqlite3_errmsg(db_);
         finish(statement);
         if (rc == SQLITE_DONE) return;
+        if (stepDepth_ > 0) {
+            stepFailed(key, rc, message);
+            return;
+        }
         if (isCorruption(rc) && attempt == 0) {
             recoverFromCorruption(message);
             continue;
@@ -338,14 +460,77 @@ void Settings::write(const std::string& key, Type type, long long number, const 
     }
 }
 
+void Settings::beginStep() {
+    if (stepDepth_++ > 0) return;
+    stepFailed_ = false;
+    stepCorrupt_ = false;
+    stepError_.clear();
+    if (!ensureOpen()) {
+        stepFailed_ = true;
+        stepError_ = "no store";
+        return;
+    }
+    // IMMEDIATE takes the write lock now (waiting through the busy timeout), so the step's reads
+    // and writes are one unit for other copies of the game as well.
+    const int rc = execute(db_, "BEGIN IMMEDIATE");
+    if (rc != SQLITE_OK) stepFailed("(start of the step)", rc, sqlite3_errmsg(db_));
+}
+
+void Settings::endStep() {
+    if (stepDepth_ == 0) return;  // the store was closed under the step
+    if (--stepDepth_ > 0) return;
+    if (!db_) return;
+    if (!stepFailed_) {
+        const int rc = execute(db_, "COMMIT");
+        if (rc != SQLITE_OK) stepFailed("(end of the step)", rc, sqlite3_errmsg(db_));
+    }
+    if (!stepFailed_) return;
+    // SQLite may already have rolled the transaction back itself after an I/O error.
+    if (!sqlite3_get_autocommit(db_)) execute(db_, "ROLLBACK");
+    reportAlways("stored settings: a step was not saved (" + stepError_ +
+                 "); the values from before it are kept");
+    if (stepCorrupt_) recoverFromCorruption(stepError_);
+    stepFailed_ = false;
+    stepCorrupt_ = false;
+}
+
+Settings::Transaction::Transaction() {
+    shared().beginStep();
+}
+
+Settings::Transaction::~Transaction() {
+    shared().endStep();
+}
+
+void Settings::setWriteHookForTesting(WriteHook hook) {
+    shared().writeHook_ = std::move(hook);
+}
+
+bool Settings::isInMemory() {
+    shared().ensureOpen();
+    return shared().inMemory_;
+}
+
 bool Settings::getBool(const std::string& key, bool defaultValue) {
     Stored stored;
-    return read(key, Type::Bool, stored) ? stored.number != 0 : defaultValue;
+    if (!read(key, Type::Bool, stored)) return defaultValue;
+    if (stored.number != 0 && stored.number != 1)
+        reportProblem("stored setting \"" + key + "\" holds " + std::to_string(stored.number) +
+                      " as a boolean, which is 0 or 1; read as true");
+    return stored.number != 0;
 }
 
 int Settings::getInt(const std::string& key, int defaultValue) {
     Stored stored;
-    return read(key, Type::Int, stored) ? static_cast<int>(stored.number) : defaultValue;
+    if (!read(key, Type::Int, stored)) return defaultValue;
+    if (stored.number < INT_MIN || stored.number > INT_MAX) {
+        // Wrapping would turn 2^33 + 123 coins into 123: the nearest value that fits is kept.
+        const int clamped = stored.number < 0 ? INT_MIN : INT_MAX;
+        reportProblem("stored setting \"" + key + "\" holds " + std::to_string(stored.number) +
+                      ", beyond a 32-bit integer; read as " + std::to_string(clamped));
+        return clamped;
+    }
+    return static_cast<int>(stored.number);
 }
 
 std::string Settings::getString(const std::string& key, const std::string& defaultValue) {
@@ -380,6 +565,7 @@ bool Settings::contains(const std::string& key) {
 
 void Settings::remove(const std::string& key) {
     if (!ensureOpen()) return;
+    if (stepDepth_ > 0 && stepFailed_) return;
     sqlite3_stmt* statement = nullptr;
     int rc =
         sqlite3_prepare_v2(db_, "DELETE FROM settings WHERE key = ?1", -1, &statement, nullptr);
@@ -387,8 +573,13 @@ void Settings::remove(const std::string& key) {
         sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
         rc = sqlite3_step(statement);
     }
-    if (rc != SQLITE_DONE)
-        reportAlways("stored setting \"" + key + "\" could not be removed: " + sqlite3_errmsg(db_));
+    if (rc != SQLITE_DONE) {
+        if (stepDepth_ > 0)
+            stepFailed(key, rc, sqlite3_errmsg(db_));
+        else
+            reportAlways("stored setting \"" + key +
+                         "\" could not be removed: " + sqlite3_errmsg(db_));
+    }
     sqlite3_finalize(statement);
 }
 

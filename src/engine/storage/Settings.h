@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,11 +18,32 @@ namespace engine {
 // reported once per key): a boolean is not an integer, an integer is not a text. Writing a key
 // with a new type replaces the old value.
 //
-// A database that cannot be opened or is corrupt is moved aside (renamed to
-// "settings.db.broken-N", never deleted), reported, and a fresh store starts. Several processes
-// may use the same folder at once.
+// A database that fails SQLite's own checks (not a database, corrupt) is moved aside (renamed to
+// "settings.db.broken-N", never deleted), reported, and a fresh store starts. A store that is
+// sound but cannot be used as it is (its write-ahead log or shared-memory file is no usable
+// file, the file is not writable, another copy holds it too long) is left untouched: it is
+// reported, and the run keeps a copy of its values in memory, so nothing it changes is kept.
+// Several processes may use the same folder at once.
 class Settings {
 public:
+    // Makes the writes done while it lives one step: all of them are kept, or none. A failed
+    // write, or the process killed half-way, leaves the values from before the step. Writes
+    // still go to the store at once (reads in the step see them) and become durable together
+    // when the outermost transaction ends; transactions nest. It also holds the store's write
+    // lock, so another copy of the game never sees half a step or writes in between.
+    class Transaction {
+    public:
+        Transaction();
+        ~Transaction();
+        Transaction(const Transaction&) = delete;
+        Transaction& operator=(const Transaction&) = delete;
+    };
+
+    // For tests: asked before every write with its key; false makes that write fail as a failed
+    // disk write would. An empty hook removes it.
+    using WriteHook = std::function<bool(const std::string& key)>;
+    static void setWriteHookForTesting(WriteHook hook);
+
     static Settings& shared();
 
     // The folder of the database; call before the first use (a later call closes the open store
@@ -35,6 +57,8 @@ public:
     static std::string databasePath();
     // Closes the database; the next use opens it again.
     static void close();
+    // True when this run's values live in memory only (nothing written is kept).
+    static bool isInMemory();
 
     bool getBool(const std::string& key, bool defaultValue);
     int getInt(const std::string& key, int defaultValue);
@@ -76,10 +100,14 @@ private:
     bool ensureOpen();
     bool openAt(const std::string& path);
     bool openFresh();
+    bool openCopyInMemory(const std::string& path);
     void closeDatabase();
     void recoverFromCorruption(const std::string& why);
     bool read(const std::string& key, Type type, Stored& stored);
     void write(const std::string& key, Type type, long long number, const std::string* text);
+    bool stepFailed(const std::string& key, int code, const std::string& message);
+    void beginStep();
+    void endStep();
     int prepare(sqlite3_stmt*& statement, const char* sql);
 
     sqlite3* db_ = nullptr;
@@ -91,6 +119,13 @@ private:
     std::string path_;
     std::string lastOpenError_;
     int lastOpenCode_ = 0;
+    // The open transaction: how deeply nested, and whether a write in it has failed (then the
+    // rest of the step is skipped and the whole step rolled back).
+    int stepDepth_ = 0;
+    bool stepFailed_ = false;
+    bool stepCorrupt_ = false;
+    std::string stepError_;
+    WriteHook writeHook_;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "objects/enemies/BaseRangedEnemy.h"
 
+#include "engine/actions/InstantActions.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Stage.h"
 #include "engine/physics/PhysicsBody.h"
@@ -7,6 +8,10 @@
 #include "objects/GameTags.h"
 
 using namespace engine;
+
+namespace {
+constexpr const char* kOffScreenCheck = "off_screen_check";
+}  // namespace
 
 Sprite* BaseRangedEnemy::throwProjectile(const std::string& imagePath, Vec2 from, Vec2 velocity) {
     Scene* scene = Stage::instance().getRunningScene();
@@ -22,6 +27,17 @@ Sprite* BaseRangedEnemy::throwProjectile(const std::string& imagePath, Vec2 from
         projectile->setPhysicsBody(body);
     }
     projectile->setTag(TagEnemyProjectile);
+    // Nothing else ever removes it: once past the screen's left or lower edge (by the margin the
+    // enemies use) it goes, instead of falling for ever as a dynamic body.
+    const Size visible = Stage::instance().getVisibleSize();
+    projectile->schedule(
+        [projectile, visible](float) {
+            const Vec2 at = projectile->getPosition();
+            if (at.x >= -visible.width / 2 && at.y >= -visible.height / 2) return;
+            projectile->unschedule(kOffScreenCheck);
+            projectile->runAction(RemoveSelf::create());
+        },
+        kOffScreenCheck);
     scene->addChild(projectile, 5);
     if (body) body->setVelocity(velocity);
     return projectile;

@@ -1,0 +1,54 @@
+#include "engine/storage/SettingsFiles.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+namespace engine::settings_files {
+
+bool moveAside(const std::string& path, std::string& keptAs) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    for (int n = 1; n < 10000; ++n) {
+        const std::string candidate = path + ".broken-" + std::to_string(n);
+        if (fs::exists(candidate, error) || fs::exists(candidate + "-wal", error)) continue;
+        if (fs::exists(path, error)) {
+            fs::rename(path, candidate, error);
+            if (error) return false;
+        }
+        for (const char* suffix : {"-wal", "-shm"}) {
+            if (fs::exists(path + suffix, error))
+                fs::rename(path + suffix, candidate + suffix, error);
+        }
+        keptAs = candidate;
+        return true;
+    }
+    return false;
+}
+
+std::string accessProblem(const std::string& path) {
+    namespace fs = std::filesystem;
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        const std::string file = path + suffix;
+        std::error_code error;
+        const fs::file_status status = fs::status(file, error);
+        if (!fs::exists(status)) continue;
+        // A folder in the database's own place is left to SQLite: it is moved aside like a
+        // broken file, so that progress can be kept again.
+        if (*suffix == '\0' && fs::is_directory(status)) continue;
+        if (fs::is_directory(status)) return "\"" + file + "\" is a folder, not a file";
+        if (!fs::is_regular_file(status)) return "\"" + file + "\" is not a regular file";
+        const int fd = ::open(file.c_str(), O_RDWR | O_CLOEXEC);
+        if (fd < 0)
+            return "\"" + file + "\" cannot be opened for reading and writing (" +
+                   std::strerror(errno) + ")";
+        ::close(fd);
+    }
+    return {};
+}
+
+}  // namespace engine::settings_files
