@@ -256,13 +256,19 @@ def dotted_line():
     return cv.svg()
 
 
+def wood_panel(w, h, plank):
+    # A parchment in a wooden frame with a rope around it; the planks are plank units apart.
+    cv = Canvas(w, h)
+    cv.toon(rrect(8, 8, w - 16, h - 16, 50), UI["wood"], depth=22)
+    for k in range(1, h // plank):
+        cv.line("M20 %d H%d" % (k * plank, w - 20), shade(UI["wood"]), 5)
+    parchment(cv, 70, 70, w - 140, h - 140, 36)
+    rope_line(cv, "M40 40 H%d V%d H40 Z" % (w - 40, h - 40), 14)
+    return cv
+
+
 def game_over_background():
-    cv = Canvas(960, 620)
-    cv.toon(rrect(8, 8, 944, 604, 50), UI["wood"], depth=22)
-    for k in range(1, 5):
-        cv.line("M20 %d H940" % (k * 124), shade(UI["wood"]), 5)
-    parchment(cv, 70, 70, 820, 480, 36)
-    rope_line(cv, "M40 40 H920 V580 H40 Z", 14)
+    cv = wood_panel(960, 620, 124)
     cv.add('<g opacity="0.25">')
     cv.fill(circle(480, 300, 110), INK)
     cv.add("</g>")
@@ -281,6 +287,45 @@ def xp_background():
     cv.fill(rrect(146, 71, 466, 40, 20), "#3a2418")
     cv.outline(rrect(146, 71, 466, 40, 20), 5)
     return cv.svg()
+
+
+def settings_panel():
+    # The game-over panel's wood and rope around a plain parchment, for rows of settings.
+    return wood_panel(1160, 820, 117).svg()
+
+
+def settings_button():
+    # A round wood button with a gold ship's wheel: the settings.
+    cv = Canvas(150, 150)
+    round_button(cv, 75, 75, 68)
+    for k in range(8):
+        cv.line("M75 75 l%s %s" % (f(40 * _cos(k * 45)), f(40 * _sin(k * 45))), INK, 16)
+        cv.line("M75 75 l%s %s" % (f(40 * _cos(k * 45)), f(40 * _sin(k * 45))), UI["gold"], 8)
+    cv.toon(circle(75, 75, 27), UI["gold"], depth=4, shade_color=UI["gold_dark"], outline=5)
+    cv.toon(circle(75, 75, 11), UI["wood_dark"], depth=0, outline=4)
+    return cv.svg()
+
+
+def step_button(sign):
+    # Small round buttons that turn a setting down (-1) or up (+1).
+    def draw():
+        cv = Canvas(110, 110)
+        round_button(cv, 55, 55, 50)
+        cv.toon(rrect(27, 47, 56, 16, 6), UI["gold"], depth=3, shade_color=UI["gold_dark"])
+        if sign > 0:
+            cv.toon(rrect(47, 27, 16, 56, 6), UI["gold"], depth=3, shade_color=UI["gold_dark"])
+        return cv.svg()
+    return draw
+
+
+def _cos(degrees):
+    import math
+    return math.cos(math.radians(degrees))
+
+
+def _sin(degrees):
+    import math
+    return math.sin(math.radians(degrees))
 
 
 def pictures():
@@ -317,4 +362,10 @@ def pictures():
         ("images/UI/GameOverBackground.png", game_over_background),
         ("images/UI/ExperienceBar/background.png", xp_background),
         ("images/UI/ExperienceBar/bar.png", bar_fill(450, 36, "#4fbf4a")),
+        ("images/UI/Settings/panel.png", settings_panel),
+        ("images/UI/Settings/settingsButton.png", settings_button),
+        ("images/UI/Settings/minus.png", step_button(-1)),
+        ("images/UI/Settings/plus.png", step_button(1)),
+        ("images/UI/Settings/barBackground.png", bar_frame(420, 64)),
+        ("images/UI/Settings/bar.png", bar_fill(400, 44, "#4fa0e0")),
     ]

@@ -4,6 +4,7 @@
 #include "app/Version.h"
 #include "app/autoplay/Autoplayer.h"
 #include "data/LevelsInfo.h"
+#include "data/PlayerSettings.h"
 #include "data/TolvanI18n.h"
 #include "engine/core/Stage.h"
 #include "engine/platform/Application.h"
@@ -83,7 +84,8 @@ std::string AppDelegate::runSummary() const {
 }
 
 std::string AppDelegate::windowIconPath() const {
-    return "images/Pirate/Heads/head1.png";
+    // The captain with all his lives: the same face as the desktop menus' icon.
+    return "images/Pirate/Heads/head6.png";
 }
 
 bool AppDelegate::applicationDidFinishLaunching() {
@@ -96,6 +98,12 @@ bool AppDelegate::applicationDidFinishLaunching() {
     stage.setDesignResolution(1920.0f, 1080.0f);
     Button::setDefaultTitleFont(kGameFont);
     GameScene::setLevelEndSceneMaker(&LevelEndScene::createFor);
+    Application* application = Application::instance();
+    // --lang chooses for this run only; else the language the player chose in the settings.
+    if (!application || application->getOptions().language.empty()) {
+        PlayerSettings::applyStoredLanguage();
+    }
+    PlayerSettings::applySound();
     if (options_.level > 0) {
         // The map lies below the game, so that going home from the run lands on it.
         GameScene* game = PlayStart::createGameFor(options_.level, options_.island);
@@ -111,8 +119,32 @@ bool AppDelegate::applicationDidFinishLaunching() {
     return true;
 }
 
+void AppDelegate::pauseRunningGame() {
+    // The built-in player's demo has nobody to come back to it.
+    if (options_.autoplay) return;
+    // Before the first tick nobody has seen the run: a window manager may hide and show a new
+    // window once while it takes it over, and that is no reason to pause.
+    if (Stage::instance().getTickCount() == 0) return;
+    GameScene* game = GameScene::getRunning();
+    if (!game || game->isPaused() || game->isGameOver()) return;
+    game->pauseGame();
+}
+
 void AppDelegate::applicationDidEnterBackground() {
+    // Going to the background loses the focus first, which pauses a run: the pause menu is what
+    // the player finds on coming back.
     Stage::instance().stopAnimation();
+}
+
+void AppDelegate::applicationDidLoseFocus() {
+    pauseRunningGame();
+}
+
+void AppDelegate::applicationDidSaveScreenshot(const std::string&) {
+    if (Application* application = Application::instance()) {
+        application->showNotice(TolvanI18n::tr("screenshotSaved"), "fonts/PirataOne-Regular.ttf",
+                                2.0);
+    }
 }
 
 void AppDelegate::applicationWillEnterForeground() {

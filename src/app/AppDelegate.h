@@ -7,8 +7,10 @@
 #include "engine/platform/ApplicationDelegate.h"
 #include "engine/platform/ThrowawayFolder.h"
 
-// The game's entry into the engine: configures the view, runs the first scene and starts the
-// advertising plug-in; going to the background only stops the frame loop.
+// The game's entry into the engine: configures the view, puts the player's stored sound and
+// language in place, runs the first scene and starts the advertising plug-in. A run in play is
+// paused when the window loses the focus or goes to the background (and stays paused when it
+// comes back); going to the background also stops the frame loop.
 class AppDelegate : public engine::ApplicationDelegate {
 public:
     void addCommandLineOptions(engine::CommandLine& commandLine) override;
@@ -24,10 +26,15 @@ public:
     bool applicationDidFinishLaunching() override;
     void applicationDidEnterBackground() override;
     void applicationWillEnterForeground() override;
+    void applicationDidLoseFocus() override;
+    void applicationDidSaveScreenshot(const std::string& path) override;
 
     const GameOptions& getOptions() const { return options_; }
 
 private:
+    // Pauses the running play scene, showing its pause menu, if a run is on.
+    void pauseRunningGame();
+
     GameOptions options_;
     // A recorded or replayed run keeps the built-in player's summary (printed when a replay is
     // headless).

@@ -3,16 +3,22 @@
 #include <algorithm>
 
 #include "data/LevelManager.h"
+#include "data/PlayerSettings.h"
 #include "data/TextCut.h"
 #include "data/TolvanI18n.h"
 #include "engine/actions/Actions.h"
 #include "engine/audio/SoundPlayer.h"
 #include "engine/core/Stage.h"
 #include "engine/files/AssetFiles.h"
+#include "engine/input/KeyboardDispatcher.h"
+#include "engine/input/KeyboardListener.h"
+#include "engine/input/TouchDispatcher.h"
+#include "engine/input/TouchListener.h"
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureCache.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/KeyboardNavigation.h"
 #include "scenes/IntroScene.h"
 #include "scenes/LevelSelectionScene.h"
 #include "scenes/ShellKit.h"
@@ -30,6 +36,7 @@ bool LoadingScene::init() {
     if (!Scene::init()) return false;
     const Size visible = Stage::instance().getVisibleSize();
     const Vec2 centre{0.5f * visible.width, 0.5f * visible.height};
+    setStill(true);  // a menu: drawn at the calm rate
 
     logo = makeSprite("images/logoStart.png");
     logo->setPosition(centre);
@@ -59,11 +66,43 @@ bool LoadingScene::init() {
     onTap(nextButton, [this] { goOn(); });
     addChild(nextButton);
 
+    if (KeyboardNavigation* keys = KeyboardNavigation::create()) {
+        keys->setMainButton(nextButton);
+        addChild(keys);
+    }
+    listenForSkip();
+
     soundsLoaded = 0;
     imagesLoaded = 0;
     picturePaths = readList(kPictureList);
     soundPaths = readList(kSoundList);
     return true;
+}
+
+void LoadingScene::listenForSkip() {
+    // The very first start shows the maker's splash whole; after that it may be cut short.
+    if (!PlayerSettings::wasSplashSeen()) return;
+    TouchListener* touches = TouchListener::create();
+    touches->onTouchBegan = [this](const Touch&) {
+        if (splash->getOpacity() == 0) return false;
+        skipSplash();
+        return true;
+    };
+    TouchDispatcher::instance().addListener(touches, this);
+    KeyboardListener* keys = KeyboardListener::create();
+    keys->onKeyPressed = [this](Key) {
+        if (splash->getOpacity() == 0) return false;
+        skipSplash();
+        return true;
+    };
+    KeyboardDispatcher::instance().addListener(keys, this);
+}
+
+void LoadingScene::skipSplash() {
+    if (skipping_) return;
+    skipping_ = true;
+    splash->stopAllActions();
+    splash->setOpacity(0);
 }
 
 std::vector<std::string> LoadingScene::readList(const std::string& path) {
@@ -91,6 +130,8 @@ void LoadingScene::update(float) {
     } else if (!nextButton->isVisible()) {
         if (Node* loading = logo->getChildByTag(kLoadingTextTag)) loading->setVisible(false);
         nextButton->setVisible(true);
+        PlayerSettings::setSplashSeen();
+        if (skipping_) goOn();
     }
 }
 

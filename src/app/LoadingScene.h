@@ -27,6 +27,10 @@ public:
     void update(float dt) override;
     // Replaces this scene by the story on the very first start, else by the map.
     void goOn();
+    // A click or a key while the splash shows, on any start after the first: the splash goes
+    // at once and the game goes on by itself as soon as everything is loaded.
+    void skipSplash();
+    bool isSkipping() const { return skipping_; }
 
     // The lines of a list, each used as it stands.
     static std::vector<std::string> readList(const std::string& path);
@@ -44,8 +48,10 @@ public:
 private:
     static bool listedFileIsThere(engine::FileReport& report, const std::vector<std::string>& paths,
                                   int index);
+    void listenForSkip();
 
     bool leaving_ = false;
+    bool skipping_ = false;
     engine::FileReport pictureReport_{kPictureList};
     engine::FileReport soundReport_{kSoundList};
 };

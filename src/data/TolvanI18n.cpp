@@ -30,6 +30,11 @@ std::string TolvanI18n::tr(const std::string& key) {
     return getInstance()->text(key);
 }
 
+void TolvanI18n::reload() {
+    TolvanI18n fresh;
+    getInstance()->texts.swap(fresh.texts);
+}
+
 TolvanI18n::TolvanI18n() {
     const std::string path = pathForLanguage(engine::Device::languageCode());
     // A language we have no texts for is normal, not a fault: English stands in quietly.

@@ -13,6 +13,9 @@ public:
     // The text under the key; empty for a key the file does not define.
     static std::string tr(const std::string& key);
 
+    // Reads the texts again in the device's language now (after the player chose another).
+    static void reload();
+
     // Chooses and reads the language file now.
     TolvanI18n();
     // Builds the table from a text in the language file format instead.

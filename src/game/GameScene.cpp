@@ -20,6 +20,7 @@
 #include "game/FairyPirate.h"
 #include "game/GameObjectFactory.h"
 #include "game/RunStats.h"
+#include "game/WeaponRescue.h"
 #include "objects/BaseGameObject.h"
 #include "objects/GameTags.h"
 #include "objects/items/PirateAngel.h"
@@ -117,6 +118,7 @@ bool GameScene::initGameScene() {
     setupKeyboardListener();
     setupIsleBanners();
     setupFairy();
+    if (WeaponRescue* rescue = WeaponRescue::createWeaponRescue(this)) addChild(rescue);
 
     scheduleUpdate();
     return true;
@@ -229,7 +231,15 @@ void GameScene::resumeGame() {
 void GameScene::showLoseScreen() {
     stopTime();
     pause();
-    if (gameOverPanel) gameOverPanel->setVisible(true);
+    if (gameOverPanel) {
+        gameOverPanel->showScore(runScore);
+        gameOverPanel->setVisible(true);
+    }
+}
+
+void GameScene::onFrameResized(Rect frame) {
+    if (gui) gui->followFrame(frame);
+    if (pauseMenu) pauseMenu->followFrame(frame);
 }
 
 void GameScene::restart() {
@@ -433,6 +443,10 @@ void GameScene::updateGameObjects() {
         sweepTimer = kSweepInterval;
     }
     if (gameOver) return;
+    // A wait for a kill or a pickup ends when nothing is left that could be killed or picked
+    // up (an enemy that swam off unharmed, a parrot that flew away with its load): else the
+    // island would stall for good.
+    if (spawnWait < 0.0f && gameObjectsCount() == 0) spawnWait = 0.0f;
     if (spawnWait != 0.0f || !captain || !islandInfo) return;
 
     if (ObjectInfo* info = islandInfo->getNextObjectInfo()) {

@@ -55,6 +55,8 @@ public:
 
     void update(float dt) override;
     void updateTimers(float dt);
+    // The HUD and the pause menu keep to the window's edges when it changes shape.
+    void onFrameResized(engine::Rect frame) override;
 
     // RunControls: what the HUD, the pause menu and the game-over panel ask for.
     void attack() override;

@@ -8,6 +8,7 @@
 #include "engine/core/Stage.h"
 #include "engine/render/Label.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/KeyboardNavigation.h"
 #include "game/GameScene.h"
 #include "scenes/LevelSelectionScene.h"
 #include "scenes/ShellKit.h"
@@ -41,6 +42,7 @@ bool IntroScene::initIntroScene() {
     const Size visible = Stage::instance().getVisibleSize();
     const Vec2 centre{0.5f * visible.width, 0.5f * visible.height};
     SoundPlayer::instance().playBackgroundMusic(kMusic, true);
+    setStill(true);  // a menu: drawn at the calm rate
 
     if (LevelManager::getCurrentLevel() == 1) {
         for (int chapter = 1; chapter <= kChapters; ++chapter) {
@@ -86,6 +88,16 @@ bool IntroScene::initIntroScene() {
     leaveButton->setPosition(visible.width - 0.6f * button.width, 0.5f * button.height);
     onTap(leaveButton, [this] { leave(); });
     addChild(leaveButton, kButtonDepth);
+
+    // Enter and Space go on, the arrow keys turn the pages, Esc skips the story.
+    if (KeyboardNavigation* keys = KeyboardNavigation::create()) {
+        if (previousArrow) keys->addButton(previousArrow);
+        if (nextArrow) keys->addButton(nextArrow);
+        keys->setMainButton(leaveButton);
+        keys->setPageButtons(previousArrow, nextArrow);
+        keys->setBackAction([this] { leave(); });
+        addChild(keys);
+    }
     return true;
 }
 

@@ -15,6 +15,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureCache.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/KeyboardNavigation.h"
 #include "game/GameScene.h"
 #include "scenes/LevelSelectionScene.h"
 #include "scenes/Roulette.h"
@@ -101,6 +102,11 @@ bool LevelEndScene::initLevelEndScene(int coins, int score, int maxScore, int is
     nextButton->setVisible(false);
     onPressAndRelease(nextButton, [this] { next(); });
     addChild(nextButton, 4);
+    // Enter and Space press Next once it shows.
+    if (KeyboardNavigation* keys = KeyboardNavigation::create()) {
+        keys->setMainButton(nextButton);
+        addChild(keys);
+    }
 
     coinPanel = makeSprite("images/UI/scoreBackground.png");
     place(background, coinPanel, 0.5f, kCoinPanelY, 0.5f * h, 4);

@@ -16,8 +16,11 @@
 #include "engine/input/TouchListener.h"
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/KeyboardNavigation.h"
 #include "game/GameScene.h"
 #include "scenes/IntroScene.h"
+#include "scenes/QuitConfirmation.h"
+#include "scenes/SettingsPanel.h"
 #include "scenes/ShellKit.h"
 #include "scenes/StoreScene.h"
 #include "ui/GUI.h"
@@ -33,6 +36,7 @@ constexpr const char* kLockedIsland = "images/UI/LevelSelection/isle%d-%d_gray.p
 constexpr const char* kBoat = "images/UI/LevelSelection/little_boat.png";
 constexpr const char* kLockedSound = "sounds/locked.mp3";
 constexpr int kArrowDepth = 7;
+constexpr int kPanelDepth = 20;
 constexpr Color4B kTitleRed{142, 1, 11, 255};
 constexpr Color4B kInk{40, 24, 16, 255};
 // The locked-island message: under the title, above every level's islands (fractions of the
@@ -56,6 +60,8 @@ LevelSelectionScene* LevelSelectionScene::createLevelSelectionScene() {
 bool LevelSelectionScene::initLevelSelectionScene() {
     const Size visible = Stage::instance().getVisibleSize();
     displayedLevel = clampLevel(LevelManager::getCurrentLevel());
+
+    setStill(true);  // a menu: drawn at the calm rate
 
     background = makeSprite(engine::formatPath(kBackground, displayedLevel));
     background->setPosition(0.5f * visible.width, 0.5f * visible.height);
@@ -102,8 +108,25 @@ bool LevelSelectionScene::initLevelSelectionScene() {
     putBoatInCurrentIsland();
     addChild(boat);
 
+    settingsButton = makeButton("images/UI/Settings/settingsButton.png");
+    const Size wheel = settingsButton->getContentSize();
+    settingsButton->setPosition(visible.width - 0.6f * wheel.width,
+                                visible.height - 0.6f * wheel.height);
+    onPressAndRelease(settingsButton, [this] { openSettings(); });
+    addChild(settingsButton, kArrowDepth);
+
+    keys = KeyboardNavigation::create();
+    for (Button* island : islandButtons) keys->addButton(island);
+    keys->addButton(leftArrow);
+    keys->addButton(rightArrow);
+    keys->addButton(settingsButton);
+    keys->setPageButtons(leftArrow, rightArrow);
+    keys->setBackAction([this] { askToQuit(); });
+    addChild(keys);
+
     refreshIslandButtons();
     listenForLockedTaps();
+    focusPlayableIsland();
     return true;
 }
 
@@ -151,6 +174,42 @@ void LevelSelectionScene::showIslandLocked(int island) {
         Sequence::create({DelayTime::create(kLockedSeconds), FadeOut::create(kLockedFadeSeconds)}));
 }
 
+void LevelSelectionScene::focusPlayableIsland() {
+    if (!keys || islandButtons.empty()) return;
+    const int current = LevelManager::getCurrentIsland();
+    Button* target = nullptr;
+    if (displayedLevel == LevelManager::getCurrentLevel() && current >= 1 &&
+        current <= static_cast<int>(islandButtons.size())) {
+        target = islandButtons[current - 1];
+    }
+    if (!target || !target->isEnabled()) target = islandButtons[0];
+    keys->setMainButton(target);
+    keys->focus(target);
+}
+
+void LevelSelectionScene::openSettings() {
+    if (sailing_) return;
+    if (!settingsPanel) {
+        settingsPanel = SettingsPanel::createSettingsPanel();
+        if (!settingsPanel) return;
+        settingsPanel->onLanguageChanged = [this] {
+            refreshTitle();
+            lockedMessage->setString(TolvanI18n::tr("islandLocked"));
+        };
+    }
+    settingsPanel->refresh();
+    settingsPanel->open(this, keys, kPanelDepth);
+}
+
+void LevelSelectionScene::askToQuit() {
+    if (sailing_) return;
+    if (!quitConfirmation) {
+        quitConfirmation = QuitConfirmation::createQuitConfirmation();
+        if (!quitConfirmation) return;
+    }
+    quitConfirmation->open(this, keys, kPanelDepth);
+}
+
 void LevelSelectionScene::onEnter() {
     Scene::onEnter();
     sailing_ = false;
@@ -165,6 +224,7 @@ void LevelSelectionScene::refreshScene() {
     refreshTitle();
     refreshIslandButtons();
     refreshBoatPosition();
+    focusPlayableIsland();
 }
 
 void LevelSelectionScene::refreshBackground() {

@@ -6,8 +6,11 @@
 #include "engine/base/RefVector.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
+#include "scenes/QuitConfirmation.h"
+#include "scenes/SettingsPanel.h"
 
 namespace engine {
+class KeyboardNavigation;
 class Label;
 class Sprite;
 }  // namespace engine
@@ -49,6 +52,9 @@ public:
     engine::Vec2 mooringPoint(engine::Button* button) const;
     // Whether the boat is on its way to an island that will start when it arrives.
     bool isSailing() const { return sailing_; }
+    // The settings over the map (the wheel button); Esc asks whether to leave the game.
+    void openSettings();
+    void askToQuit();
 
     std::int32_t displayedLevel = 1;
     engine::Button* leftArrow = nullptr;
@@ -59,10 +65,17 @@ public:
     // Its tag is the island (1 to 5) where it is moored.
     engine::Sprite* boat = nullptr;
     engine::RefVector<engine::Button> islandButtons;
+    engine::Button* settingsButton = nullptr;
+    engine::KeyboardNavigation* keys = nullptr;
+    // Made when first opened, kept while the map lives.
+    engine::RefPtr<SettingsPanel> settingsPanel;
+    engine::RefPtr<QuitConfirmation> quitConfirmation;
 
 private:
     void placeIslandButton(engine::Button* button, int island);
     void listenForLockedTaps();
+    // The keyboard starts on the island the boat would sail to.
+    void focusPlayableIsland();
 
     bool sailing_ = false;
     int lockedPressed_ = 0;  // the locked island a touch began on

@@ -15,7 +15,9 @@
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/KeyboardNavigation.h"
 #include "game/GameScene.h"
+#include "scenes/LevelSelectionScene.h"
 #include "scenes/ShellKit.h"
 #include "ui/ExperienceDisplayer.h"
 
@@ -65,6 +67,7 @@ StoreScene* StoreScene::createStoreScene() {
 
 bool StoreScene::initStoreScene() {
     screenSize = Stage::instance().getVisibleSize();
+    setStill(true);  // a menu: drawn at the calm rate
     const float w = screenSize.width;
     const float h = screenSize.height;
     // Only opened with a weapon equipped; anything else shows the first offer.
@@ -160,8 +163,42 @@ bool StoreScene::initStoreScene() {
     levelLabel->setFitBox({0.55f * badge.width, 0.5f * badge.height}, kSmallestText);
     place(levelIcon, levelLabel, 0.5f, 0.5f, 0);
 
+    // Back to the map, in the bottom left corner across from the play button.
+    homeButton = makeButton("images/UI/PauseMenu/home.png");
+    const Size homeSize = homeButton->getContentSize();
+    homeButton->setPosition(0.6f * homeSize.width, 0.6f * homeSize.height);
+    addChild(homeButton, 4);
+    onPressAndRelease(homeButton, [this] { goBack(); });
+
+    // Enter and Space play, the arrow keys page, Tab reaches buy and equip, Esc goes back.
+    if (KeyboardNavigation* keys = KeyboardNavigation::create()) {
+        keys->addButton(acceptButton);
+        keys->addButton(buyButton);
+        keys->addButton(leftArrow);
+        keys->addButton(rightArrow);
+        keys->addButton(homeButton);
+        keys->setMainButton(playButton);
+        keys->setPageButtons(leftArrow, rightArrow);
+        keys->setBackAction([this] { goBack(); });
+        addChild(keys);
+    }
+
     refreshDisplayedItem();
     return true;
+}
+
+void StoreScene::goBack() {
+    if (leaving_) return;
+    Stage& stage = Stage::instance();
+    leaving_ = true;
+    // The store lies above the map that opened it; alone (no map below) it makes one.
+    if (stage.getSceneCount() > 1) {
+        stage.popScene();
+    } else if (Scene* map = LevelSelectionScene::createLevelSelectionScene()) {
+        stage.replaceScene(map);
+    } else {
+        leaving_ = false;
+    }
 }
 
 void StoreScene::setupItemList() {

@@ -41,6 +41,8 @@ public:
     void equipShownItem();
     void buyShownItem();
     void play();
+    // Back to the island map without playing.
+    void goBack();
 
     // 1-based: the weapon code shown.
     std::int32_t currentIndex = 1;
@@ -62,6 +64,7 @@ public:
     ExperienceDisplayer* experienceDisplay = nullptr;
     engine::Sprite* background = nullptr;
     engine::Button* playButton = nullptr;
+    engine::Button* homeButton = nullptr;
 
 private:
     void showMessage(engine::Label* message);

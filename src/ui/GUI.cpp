@@ -164,7 +164,36 @@ bool GUI::initGUI(RunControls* run) {
     setupEnergyDisplay();
     setupBossLifeDisplay();
     setupMinimap();
+    rememberEdgePlaces();
     return true;
+}
+
+void GUI::rememberEdgePlaces() {
+    // A display in the outer quarter of a side keeps to that side.
+    const float quarterW = visibleSize.width / 4.0f;
+    const float quarterH = visibleSize.height / 4.0f;
+    edgePlaces_.clear();
+    for (engine::Node* child : getChildren()) {
+        const engine::Vec2 at = child->getPosition();
+        const int x = at.x > quarterW ? 1 : (at.x < -quarterW ? -1 : 0);
+        const int y = at.y > quarterH ? 1 : (at.y < -quarterH ? -1 : 0);
+        edgePlaces_.push_back({child, at, x, y});
+    }
+}
+
+void GUI::followFrame(engine::Rect frame) {
+    // In the HUD's own units: it sits at the middle of the scene it was laid out for.
+    const engine::Vec2 middle =
+        frame.origin + engine::Vec2{frame.size.width, frame.size.height} * 0.5f;
+    const engine::Vec2 shift = middle - getPosition();
+    const float dx = 0.5f * (frame.size.width - visibleSize.width);
+    const float dy = 0.5f * (frame.size.height - visibleSize.height);
+    for (const EdgePlace& place : edgePlaces_) {
+        if (place.node->getParent() != this) continue;
+        place.node->setPosition(
+            place.laidOut + shift +
+            engine::Vec2{static_cast<float>(place.x) * dx, static_cast<float>(place.y) * dy});
+    }
 }
 
 void GUI::addWeaponIcon(int weaponCode) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/base/Geometry.h"
 #include "engine/core/Node.h"
@@ -49,6 +50,10 @@ public:
     // half the given size on every side.
     engine::Vec2 clampedToScreen(engine::Vec2 screenPoint, engine::Size size) const;
 
+    // The window changed shape during the run: every display moves with the frame edge it sits
+    // at (frame in the HUD parent's units), the middle ones stay in the middle.
+    void followFrame(engine::Rect frame);
+
     std::int32_t displayedScore = 0;
     std::int32_t coinCount = 0;
     engine::Size visibleSize;
@@ -74,6 +79,17 @@ public:
     GUI() = default;
 
 private:
+    // Where a display sits when the HUD is laid out, and which edges it keeps to (-1 the left
+    // or bottom one, 1 the right or top one, 0 none).
+    struct EdgePlace {
+        engine::Node* node;
+        engine::Vec2 laidOut;
+        int x;
+        int y;
+    };
+    void rememberEdgePlaces();
+
+    std::vector<EdgePlace> edgePlaces_;
     void setupLifeDisplay();
     void setupPauseButton();
     void setupEnergyDisplay();

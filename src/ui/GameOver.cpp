@@ -6,6 +6,7 @@
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/KeyboardNavigation.h"
 #include "ui/GameFont.h"
 #include "ui/RunControls.h"
 
@@ -39,7 +40,7 @@ bool GameOver::init(RunControls* run) {
     const engine::Size size = background->getContentSize();
 
     titleLabel = engine::Label::create("GAME OVER", kGameFont, 85.0f);
-    scoreLabel = engine::Label::create("SCORE: 0", kGameFont, 85.0f);
+    scoreLabel = engine::Label::create(scoreText(0), kGameFont, 85.0f);
     if (!titleLabel || !scoreLabel) return false;
     titleLabel->setTextColor({255, 0, 0, 255});
     titleLabel->enableOutline(kBlack, 4);
@@ -69,7 +70,24 @@ bool GameOver::init(RunControls* run) {
                                 button.height - 0.5f * size.height);
         addChild(homeButton);
     }
+    // Enter plays again, Esc goes home, Tab between the two.
+    if (engine::KeyboardNavigation* keys = engine::KeyboardNavigation::create()) {
+        if (restartButton) keys->setMainButton(restartButton);
+        if (homeButton) keys->addButton(homeButton);
+        keys->setBackAction([this] {
+            if (gameScene) gameScene->leaveGame();
+        });
+        addChild(keys);
+    }
     return true;
+}
+
+std::string GameOver::scoreText(int score) {
+    return "SCORE: " + std::to_string(score);
+}
+
+void GameOver::showScore(int score) {
+    scoreLabel->setString(scoreText(score));
 }
 
 void GameOver::lose() {

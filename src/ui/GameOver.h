@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/Node.h"
 
 namespace engine {
@@ -20,6 +22,9 @@ public:
 
     // The title turns to the losing text.
     void lose();
+    // The score line shows the run's points.
+    void showScore(int score);
+    static std::string scoreText(int score);
 
     // The run the overlay belongs to, seen through what it may ask of it (null in tests).
     RunControls* gameScene = nullptr;

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <functional>
 
+#include "data/PlayerSettings.h"
 #include "data/TolvanI18n.h"
 #include "engine/audio/SoundPlayer.h"
 #include "engine/core/Stage.h"
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/KeyboardNavigation.h"
 #include "ui/GameFont.h"
 #include "ui/RunControls.h"
 
@@ -53,6 +55,7 @@ bool PauseMenu::initPauseMenu(RunControls* run) {
     gameScene = run;
     engine::Sprite* backdrop = picture("images/UI/PauseMenu/colorLayer.png");
     if (!backdrop) return false;
+    backdrop_ = backdrop;
     addChild(backdrop);
     const engine::Size size = backdrop->getContentSize();
     const float w = size.width;
@@ -91,7 +94,7 @@ bool PauseMenu::initPauseMenu(RunControls* run) {
         mark->setPosition(0.23f * markSize.width,
                           soundButton->getContentSize().height / 2.0f + markSize.height / 2.0f);
         mark->setName(kSoundMarkName);
-        mark->setVisible(engine::SoundPlayer::instance().getBackgroundMusicVolume() > 0.0f);
+        mark->setVisible(!PlayerSettings::isMuted());
         soundButton->addChild(mark);
     }
 
@@ -99,7 +102,35 @@ bool PauseMenu::initPauseMenu(RunControls* run) {
     dottedLine->setPosition(0.6f * w, 0.45f * h);
     backdrop->addChild(dottedLine);
     fitToScreen(backdrop, map->getContentSize().height);
+
+    // Enter and Space resume (the play button has the focus first), Tab reaches the others;
+    // Esc and P are the play scene's own keys and resume too.
+    if (engine::KeyboardNavigation* keys = engine::KeyboardNavigation::create()) {
+        for (engine::Button* button : {playButton, restartButton, homeButton, soundButton}) {
+            if (button) keys->addButton(button);
+        }
+        if (playButton) keys->setMainButton(playButton);
+        addChild(keys);
+    }
     return true;
+}
+
+void PauseMenu::followFrame(engine::Rect frame) {
+    if (!backdrop_) return;
+    if (!cover_) {
+        cover_ = picture("images/UI/PauseMenu/colorLayer.png");
+        addChild(cover_, -1);
+    }
+    const engine::Size size = cover_->getContentSize();
+    if (size.width <= 0.0f || size.height <= 0.0f) return;
+    // The backdrop's own dimming stops at the scene's edges: the cover takes over from it.
+    backdrop_->setOpacity(0);
+    if (engine::Node* tint = backdrop_->getChildByName("tint")) tint->setVisible(false);
+    const engine::Vec2 middle =
+        frame.origin + engine::Vec2{frame.size.width, frame.size.height} * 0.5f;
+    cover_->setPosition(middle - getPosition());
+    cover_->setScaleX(frame.size.width / size.width);
+    cover_->setScaleY(frame.size.height / size.height);
 }
 
 void PauseMenu::fitToScreen(engine::Sprite* backdrop, float mapHeight) {
@@ -116,15 +147,14 @@ void PauseMenu::fitToScreen(engine::Sprite* backdrop, float mapHeight) {
     const engine::Size size = backdrop->getContentSize();
     tint->setPosition(0.5f * size.width, 0.5f * size.height);
     tint->setScale(1.0f / fit);
+    tint->setName("tint");
     backdrop->addChild(tint, -1);
 }
 
 void PauseMenu::toggleSound() {
-    engine::SoundPlayer& sound = engine::SoundPlayer::instance();
-    const bool turnOn = sound.getBackgroundMusicVolume() == 0.0f;
-    const float volume = turnOn ? 1.0f : 0.0f;
-    sound.setBackgroundMusicVolume(volume);
-    sound.setEffectsVolume(volume);
+    // A mute that keeps the volumes of the settings and is kept for the next runs.
+    const bool turnOn = PlayerSettings::isMuted();
+    PlayerSettings::setMuted(!turnOn);
     if (!soundButton) return;
     if (engine::Node* mark = soundButton->getChildByName(kSoundMarkName)) mark->setVisible(turnOn);
 }

@@ -22,6 +22,10 @@ public:
     // sound button follows.
     void toggleSound();
 
+    // The window changed shape during the run: the dimming reaches to the frame's edges again
+    // (frame in the menu parent's units); the menu itself stays in the middle.
+    void followFrame(engine::Rect frame);
+
     // The run the overlay belongs to, seen through what it may ask of it (null in tests).
     RunControls* gameScene = nullptr;
 
@@ -35,4 +39,7 @@ public:
 
 private:
     void fitToScreen(engine::Sprite* backdrop, float mapHeight);
+
+    engine::Sprite* backdrop_ = nullptr;
+    engine::Sprite* cover_ = nullptr;  // the dimming over the whole frame, made when needed
 };

@@ -88,6 +88,23 @@ TEST_P(FirstIslandOfEachLevel, IsPlayedWithoutCrashAndSomethingIsSpawnedAndKille
 
 INSTANTIATE_TEST_SUITE_P(Levels, FirstIslandOfEachLevel, testing::Values(1, 2, 3));
 
+// A player who missed every weapon of the level still wins its boss island: the boss can be
+// hurt only with a weapon, and the fairy keeps the captain alive there.
+class BossIslandWithoutWeapon : public testing::TestWithParam<int> {};
+
+TEST_P(BossIslandWithoutWeapon, IsWonFromAFreshStore) {
+    GameRun run = runGame("--play 1-5 --seed " + std::to_string(GetParam()) +
+                              " --until-level-end --ticks 72000 --frame-every 4000",
+                          WeaponNone);
+    ASSERT_EQ(run.exitCode, 0) << run.summary;
+    EXPECT_EQ(run.values["level_ends"], 1) << run.summary;
+    EXPECT_EQ(run.values["game_overs"], 0) << run.summary;
+    EXPECT_LT(run.values["ticks"], 72000) << run.summary;
+}
+
+// Seed 5 is the run whose player missed the level's pump and could never end the fight.
+INSTANTIATE_TEST_SUITE_P(Seeds, BossIslandWithoutWeapon, testing::Values(5, 9, 11));
+
 TEST(AutoplaySummary, IsTheSameForTheSameSeedExceptCostsAndMemory) {
     const char* const costKeys[] = {"tick_us_median",  "tick_us_p99",  "tick_us_max",
                                     "frame_us_median", "frame_us_p99", "peak_rss_kb",

@@ -202,8 +202,9 @@ TEST_F(RecordedRun, AnUnfinishedRecordingReplaysAsFarAsItGoes) {
     EXPECT_EQ(replayed.errors, "");
 }
 
-// Keys reach the game from a recording as from the keyboard: Escape at tick 200 pauses the game,
-// and nothing more comes in; the same recording without it plays on.
+// Keys and the window's focus reach the game from a recording as they do live: Escape at tick 200
+// pauses the game, and so does the focus going to another window; nothing more comes in. The same
+// recording without either plays on.
 TEST_F(RecordedRun, RecordedKeysReachTheGame) {
     const std::string head =
         "brinehook-replay 1\nseed 5\nlanguage en\nfield play 1-1\nstart\n"
@@ -212,8 +213,12 @@ TEST_F(RecordedRun, RecordedKeysReachTheGame) {
     writeWhole(file("paused.txt"), head + "200 key escape down\n201 key escape up\n" + last);
     writeWhole(file("playing.txt"), head + "200 key other down\n201 key other up\n" + last);
     const std::string options = "--ticks " + std::to_string(kTicks) + " " + kReplay;
+    writeWhole(file("unfocused.txt"), head + "200 focus lost\n" + last);
     const GameRun paused = runGame(folder_, options + quoted("paused.txt"));
     const GameRun playing = runGame(folder_, options + quoted("playing.txt"));
+    const GameRun unfocused = runGame(folder_, options + quoted("unfocused.txt"));
+    ASSERT_EQ(unfocused.exitCode, 0) << unfocused.errors;
+    EXPECT_EQ(unfocused.game.at("spawned"), paused.game.at("spawned")) << unfocused.summary;
     ASSERT_EQ(paused.exitCode, 0) << paused.errors;
     ASSERT_EQ(playing.exitCode, 0) << playing.errors;
     EXPECT_LT(paused.game.at("spawned"), playing.game.at("spawned")) << paused.summary << "\n"

@@ -1,9 +1,12 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <ctime>
+
 #include "app/AppDelegate.h"
 #include "app/LoadingScene.h"
 #include "app/ShowcaseScene.h"
+#include "engine/actions/Actions.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Stage.h"
@@ -15,6 +18,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/EventRouter.h"
 #include "engine/platform/FrameClock.h"
+#include "engine/platform/FramePacer.h"
 #include "engine/platform/HeadlessHost.h"
 #include "engine/render/DrawNode.h"
 #include "engine/storage/Advertising.h"
@@ -157,6 +161,65 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLineCase{{"--seed", "x"}, false, {}},
         CommandLineCase{{"--screenshot", ""}, false, {}}, CommandLineCase{{"--fly"}, false, {}}));
 
+// --- frame pacing
+
+TEST(PlatformPacing, FramesComeAtMostOncePerRefreshAndCalmScreensAtThirtyAndOnlyOnChange) {
+    FramePacer pacer;
+    pacer.setDisplayRate(0.0);  // unknown: 60
+    EXPECT_DOUBLE_EQ(pacer.displayRate(), 60.0);
+    EXPECT_TRUE(pacer.isDue(10.0, false)) << "the first frame at once";
+    pacer.frameDrawn(10.0);
+    EXPECT_FALSE(pacer.isDue(10.005, false));
+    EXPECT_TRUE(pacer.isDue(10.0 + 1.0 / 60.0, false));
+    // A little early counts, so that vsync does not halve the rate.
+    EXPECT_TRUE(pacer.isDue(10.0 + 1.0 / 60.0 - 0.001, false));
+
+    pacer.setDisplayRate(144.0);
+    EXPECT_TRUE(pacer.isDue(10.0 + 1.0 / 144.0, false));
+    EXPECT_FALSE(pacer.isDue(10.0 + 1.0 / 144.0, true)) << "calm: not above 30 a second";
+    EXPECT_TRUE(pacer.isDue(10.0 + 1.0 / 30.0, true, true));
+    EXPECT_FALSE(pacer.isDue(10.0 + 1.0 / 30.0, true, false)) << "calm and nothing changed";
+    EXPECT_TRUE(pacer.isDue(10.0 + FramePacer::kCalmHeartbeatSeconds, true, false));
+    EXPECT_NEAR(pacer.secondsUntilDue(10.01, true), 1.0 / 30.0 - 0.01 - 0.002, 1e-9);
+    pacer.reset();
+    EXPECT_TRUE(pacer.isDue(10.001, true, false));
+}
+
+TEST(PlatformPacing, ActionsSceneChangesAndEventsCountAsChangeAPausedSceneIsCalm) {
+    HeadlessHost host(320, 180);
+    Stage& stage = Stage::instance();
+    Scene* scene = Scene::create();
+    stage.runWithScene(scene);
+    stage.applySceneChanges();
+    host.tick(1);
+    std::uint64_t seen = stage.getActivity();
+    host.tick(3);
+    EXPECT_EQ(stage.getActivity(), seen) << "nothing runs: nothing to draw";
+    Node* spinner = Node::create();
+    scene->addChild(spinner);
+    spinner->runAction(RotateBy::create(1.0f, 90.0f));
+    host.tick(1);
+    EXPECT_GT(stage.getActivity(), seen);
+    seen = stage.getActivity();
+    host.tick(200);  // the action is over
+    seen = stage.getActivity();
+    host.tick(2);
+    EXPECT_EQ(stage.getActivity(), seen);
+    EventRouter router;
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.keysym.sym = SDLK_a;
+    router.handle(event);
+    EXPECT_GT(stage.getActivity(), seen);
+
+    EXPECT_FALSE(scene->isCalm());
+    scene->pause();
+    EXPECT_TRUE(scene->isCalm());
+    scene->resume();
+    scene->setStill(true);
+    EXPECT_TRUE(scene->isCalm());
+}
+
 // --- lifecycle: background stops the frame loop, and nothing else
 
 namespace {
@@ -171,7 +234,9 @@ public:
         ++foreground;
         Stage::instance().startAnimation();
     }
-    int background = 0, foreground = 0;
+    void applicationDidLoseFocus() override { ++focusLost; }
+    void applicationDidGainFocus() override { ++focusGained; }
+    int background = 0, foreground = 0, focusLost = 0, focusGained = 0;
 };
 }  // namespace
 
@@ -220,6 +285,30 @@ TEST(PlatformLifecycle, MinimiseAndRestoreOfTheWindowDoTheSame) {
     router.handle(event);  // a restore of a window that was not minimised changes nothing
     EXPECT_EQ(delegate.background, 1);
     EXPECT_EQ(delegate.foreground, 1);
+}
+
+TEST(PlatformLifecycle, FocusLossIsToldOnceLetsGoOfHeldKeysAndLeavesTheLoopRunning) {
+    HeadlessHost host(320, 180);
+    EventRouter router;
+    CountingDelegate delegate;
+    router.setDelegate(&delegate);
+    KeyboardDispatcher::instance().removeAllListeners();
+    KeyboardDispatcher::instance().handleKey(Key::Space, true);
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    router.handle(event);
+    router.handle(event);
+    EXPECT_EQ(delegate.focusLost, 1);
+    EXPECT_FALSE(router.hasFocus());
+    EXPECT_FALSE(KeyboardDispatcher::instance().isKeyDown(Key::Space))
+        << "its release goes to the other window";
+    EXPECT_TRUE(Stage::instance().isAnimating()) << "what focus loss means is the game's to say";
+    event.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+    router.handle(event);
+    router.handle(event);
+    EXPECT_EQ(delegate.focusGained, 1);
+    EXPECT_TRUE(router.hasFocus());
 }
 
 // --- pointer to touch
@@ -405,6 +494,28 @@ TEST(PlatformKeys, DesktopKeysToggleFullscreenAndScreenshotOthersGoToTheDispatch
     key(SDL_KEYUP, SDLK_RETURN);
     EXPECT_EQ(EventRouter::mapKey(SDLK_AC_BACK), Key::Backspace);
     EXPECT_EQ(EventRouter::mapKey(SDLK_q), Key::Other);
+
+    // Shift+Tab walks back; letting go of Tab lets go of either.
+    key(SDL_KEYDOWN, SDLK_TAB, KMOD_LSHIFT);
+    EXPECT_TRUE(KeyboardDispatcher::instance().isKeyDown(Key::BackTab));
+    EXPECT_FALSE(KeyboardDispatcher::instance().isKeyDown(Key::Tab));
+    key(SDL_KEYUP, SDLK_TAB);
+    EXPECT_FALSE(KeyboardDispatcher::instance().isKeyDown(Key::BackTab));
+}
+
+TEST(PlatformScreenshots, FileNamesGoDownToTheMillisecond) {
+    std::tm when{};
+    when.tm_year = 2026 - 1900;
+    when.tm_mon = 2;
+    when.tm_mday = 4;
+    when.tm_hour = 5;
+    when.tm_min = 6;
+    when.tm_sec = 7;
+    when.tm_isdst = -1;
+    const std::time_t seconds = std::mktime(&when);
+    EXPECT_EQ(Application::screenshotFileName(seconds, 8), "screenshot-20260304-050607-008.png");
+    EXPECT_NE(Application::screenshotFileName(seconds, 8),
+              Application::screenshotFileName(seconds, 9));
 }
 
 // --- start-up

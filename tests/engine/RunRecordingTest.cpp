@@ -70,7 +70,8 @@ RunRecording sample() {
                 touch(2, TouchPhase::Moved, 1504.0f, 527.99994f),
                 touch(3, TouchPhase::Ended, 0.1f, 1.0f / 3.0f),
                 touch(4, TouchPhase::Cancelled, 1e-7f, 1080.0f), key(5, Key::Escape, true),
-                key(5, Key::Escape, false), key(6, Key::Other, true), sync(120, 11),
+                key(5, Key::Escape, false), key(6, Key::Other, true),
+                RecordedEvent::focusAt(7, false), RecordedEvent::focusAt(9, true), sync(120, 11),
                 frame(130, 1200, 800)};
     r.endTick = 240;
     r.summary = "{\"ticks\": 240, \"lives_lost_to\": {\"Crocodile\": 1}}";
@@ -114,7 +115,8 @@ TEST(RunRecording, IsPlainTextAPersonCanRead) {
     EXPECT_EQ(text.rfind("brinehook-replay 1\ngame brinehook 1.0.0\n", 0), 0u) << text;
     for (const char* line :
          {"\nfield play 2-4\n", "\nsetting coin_save_key int -250\n", "\n2 touch began 571 -328\n",
-          "\n5 key escape down\n", "\n120 sync 11\n", "\n130 frame 1200 800\n", "\nend 240\n"}) {
+          "\n5 key escape down\n", "\n7 focus lost\n", "\n9 focus gained\n", "\n120 sync 11\n",
+          "\n130 frame 1200 800\n", "\nend 240\n"}) {
         EXPECT_NE(text.find(line), std::string::npos) << line << " in\n" << text;
     }
 }
@@ -223,8 +225,9 @@ TEST(InputReplayer, HandsOverEachEventBeforeTheTickAfterTheOneItCameOnInTheRecor
     got.log.clear();
     // A tick skipped (a paused frame loop) still gets everything up to it, in order.
     replayer.deliverDue(6, got.sinks());
+    const std::string other = "key " + std::to_string(static_cast<int>(Key::Other)) + " down";
     EXPECT_EQ(got.log, (std::vector<std::string>{"touch 2 0.100000", "touch 3 0.000000",
-                                                 "key 1 down", "key 1 up", "key 12 down"}));
+                                                 "key 1 down", "key 1 up", other}));
     got.log.clear();
     replayer.deliverDue(200, got.sinks());
     EXPECT_EQ(got.log, std::vector<std::string>{"frame 1200.000000"});

@@ -60,6 +60,7 @@ protected:
         engine::resetReportedProblems();
     }
     void TearDown() override {
+        player().setMuted(false);
         player().setEffectsVolume(1.0f);
         player().setBackgroundMusicVolume(1.0f);
         player().shutdown();
@@ -117,6 +118,20 @@ TEST_F(SoundPlayerTest, VolumesAreKeptBetweenZeroAndOne) {
         EXPECT_FLOAT_EQ(player().getBackgroundMusicVolume(), c.expected) << c.set;
         EXPECT_FLOAT_EQ(player().getEffectsVolume(), c.expected) << c.set;
     }
+}
+
+TEST_F(SoundPlayerTest, MuteSilencesBothWithoutForgettingTheVolumes) {
+    player().initialize(true);
+    player().setBackgroundMusicVolume(0.6f);
+    player().setEffectsVolume(0.3f);
+    player().setMuted(true);
+    EXPECT_TRUE(player().isMuted());
+    EXPECT_FLOAT_EQ(player().audibleMusicVolume(), 0.0f);
+    EXPECT_FLOAT_EQ(player().audibleEffectsVolume(), 0.0f);
+    player().setEffectsVolume(0.4f);  // a volume changed while muted is kept for later
+    player().setMuted(false);
+    EXPECT_FLOAT_EQ(player().audibleMusicVolume(), 0.6f);
+    EXPECT_FLOAT_EQ(player().audibleEffectsVolume(), 0.4f);
 }
 
 TEST_F(SoundPlayerTest, MissingFilesAreReportedOnceAndSkipped) {

@@ -3,12 +3,15 @@
 #include "ContactTestSupport.h"
 #include "engine/skeleton/ArmatureDisplay.h"
 #include "game/GameObjectFactory.h"
+#include "game/WeaponRescue.h"
 #include "objects/enemies/BabyCroc.h"
 #include "objects/enemies/CarnivorePlant.h"
 #include "objects/enemies/Snowball.h"
 #include "objects/enemies/Snowman.h"
 #include "objects/enemies/StrongCrocBoss.h"
 #include "objects/items/BaseWeapon.h"
+#include "objects/items/PirateParrot.h"
+#include "objects/items/ToiletPump.h"
 #include "ui/GUI.h"
 
 using namespace engine;
@@ -359,6 +362,48 @@ TEST_F(BossFight, EveryBossWearsDownACaptainWhoChargesWithoutDodging) {
         host_.reset();
         host_ = std::make_unique<HeadlessHost>(1920, 1080);
     }
+}
+
+// The parrots on the field that carry the toilet pump.
+int pumpParrots(GameScene* scene) {
+    int count = 0;
+    for (Node* child : scene->getChildren()) {
+        if (!dynamic_cast<PirateParrot*>(child)) continue;
+        for (Node* load : child->getChildren()) {
+            if (dynamic_cast<ToiletPump*>(load)) ++count;
+        }
+    }
+    return count;
+}
+
+TEST_F(BossFight, AnEmptyHandedCaptainBeforeABossIsBroughtOnePumpWithinReach) {
+    begin(1, WeaponNone);
+    add(StrongCrocBoss::createStrongCrocBoss());
+    seconds(WeaponRescue::kDelaySeconds - 0.5f);
+    EXPECT_EQ(pumpParrots(scene), 0) << "not at once: the level's own pump may still come";
+    seconds(1.0f);
+    ASSERT_EQ(pumpParrots(scene), 1);
+    seconds(3.0f * WeaponRescue::kDelaySeconds);
+    EXPECT_EQ(pumpParrots(scene), 1) << "one parrot at a time, and it waits for the captain";
+    // It hovers where the rope reaches: the left part of the sky, over the boat's side.
+    for (Node* child : scene->getChildren()) {
+        if (!dynamic_cast<PirateParrot*>(child)) continue;
+        EXPECT_LT(child->getPositionX(), 0.5f * scene->getVisibleSize().width);
+        EXPECT_GT(child->getPositionY(), 0.5f * scene->getVisibleSize().height);
+    }
+}
+
+TEST_F(BossFight, NoPumpIsBroughtToAnArmedCaptain) {
+    begin(1, WeaponSword);
+    add(StrongCrocBoss::createStrongCrocBoss());
+    seconds(2.0f * WeaponRescue::kDelaySeconds);
+    EXPECT_EQ(pumpParrots(scene), 0);
+}
+
+TEST_F(BossFight, NoPumpIsBroughtBeforeTheBossComes) {
+    begin(1, WeaponNone);
+    seconds(2.0f * WeaponRescue::kDelaySeconds);
+    EXPECT_EQ(pumpParrots(scene), 0);
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ TEST_F(GameSceneTest, GameOverPanelComesFourSecondsAfterTheLastLifeAndItsRestart
     ticks(1);
     ASSERT_TRUE(scene->getGUI() && scene->getGameOverPanel());
     scene->getGUI()->addCoins(2, {0.0f, 0.0f});
-    scene->getGUI()->displayPoints(40, {500.0f, 500.0f}, 0.1f);
+    scene->addPoints(40, {500.0f, 500.0f});
     seconds(1.5f);
     for (int i = 0; i < 6; ++i) {
         scene->hurtPirate();
@@ -42,7 +42,11 @@ TEST_F(GameSceneTest, GameOverPanelComesFourSecondsAfterTheLastLifeAndItsRestart
     EXPECT_FALSE(scene->getGameOverPanel()->isVisible());
     seconds(0.2f);
     ASSERT_TRUE(scene->getGameOverPanel()->isVisible());
-    EXPECT_EQ(scene->getGameOverPanel()->scoreLabel->getString(), "SCORE: 0");
+    // The run's own points, as the HUD counted them.
+    ASSERT_GT(scene->getRunScore(), 0);
+    EXPECT_EQ(scene->getGUI()->displayedScore, scene->getRunScore());
+    EXPECT_EQ(scene->getGameOverPanel()->scoreLabel->getString(),
+              "SCORE: " + std::to_string(scene->getRunScore()));
 
     ASSERT_TRUE(scene->getGameOverPanel()->restartButton);
     tapOn(*host_, scene->getGameOverPanel()->restartButton);
@@ -72,9 +76,9 @@ TEST_F(GameSceneTest, ThePauseButtonShowsTheMenuAndItsButtonsResumeRestartAndLea
 
     // Sound off and on again while paused.
     tapOn(*host_, scene->getPauseMenu()->soundButton);
-    EXPECT_EQ(engine::SoundPlayer::instance().getBackgroundMusicVolume(), 0.0f);
+    EXPECT_TRUE(engine::SoundPlayer::instance().isMuted());
     tapOn(*host_, scene->getPauseMenu()->soundButton);
-    EXPECT_EQ(engine::SoundPlayer::instance().getBackgroundMusicVolume(), 1.0f);
+    EXPECT_FALSE(engine::SoundPlayer::instance().isMuted());
 
     tapOn(*host_, scene->getPauseMenu()->playButton);
     EXPECT_FALSE(scene->isPaused());

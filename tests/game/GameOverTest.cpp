@@ -40,12 +40,14 @@ TEST_F(GameOverTest, LoseShowsTheLosingTitleEveryTime) {
     EXPECT_EQ(panel->titleLabel->getString(), losing);
 }
 
-TEST_F(GameOverTest, ScoreLineNeverChanges) {
+TEST_F(GameOverTest, ScoreLineShowsTheScoreItIsGiven) {
     GameOver* panel = addPanel();
     ASSERT_TRUE(panel);
-    panel->lose();
-    runSeconds(1.0f);
     EXPECT_EQ(panel->scoreLabel->getString(), "SCORE: 0");
+    panel->lose();
+    panel->showScore(1234);
+    runSeconds(1.0f);
+    EXPECT_EQ(panel->scoreLabel->getString(), "SCORE: 1234");
 }
 
 TEST_F(GameOverTest, ButtonsSitInsideTheBackgroundCorners) {

@@ -70,6 +70,7 @@ protected:
         engine::Random::seed(1234);
         host_ = std::make_unique<engine::HeadlessHost>(1920, 1080);
         engine::SoundPlayer::instance().clearPlayed();
+        engine::SoundPlayer::instance().setMuted(false);
         // As the program's start-up wires it: island 5 hands over to the level-end scene.
         GameScene::setLevelEndSceneMaker(&LevelEndScene::createFor);
     }

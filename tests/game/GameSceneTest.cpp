@@ -344,13 +344,17 @@ TEST_F(GameSceneTest, EscapeAndPPauseAndResumeSpaceAttacks) {
     keys.handleKey(engine::Key::P, true);
     keys.handleKey(engine::Key::P, false);
     EXPECT_TRUE(scene->isPaused());
-    // No attack while paused.
-    keys.handleKey(engine::Key::Space, true);
-    keys.handleKey(engine::Key::Space, false);
-    EXPECT_EQ(scene->getCaptain()->rightArm->getNumberOfRunningActions(), 0);
     keys.handleKey(engine::Key::P, true);
     keys.handleKey(engine::Key::P, false);
     EXPECT_FALSE(scene->isPaused());
+    // While paused Space is the menu's: it presses the focused button, play, and resumes;
+    // it does not attack.
+    keys.handleKey(engine::Key::P, true);
+    keys.handleKey(engine::Key::P, false);
+    keys.handleKey(engine::Key::Space, true);
+    keys.handleKey(engine::Key::Space, false);
+    EXPECT_FALSE(scene->isPaused());
+    EXPECT_EQ(scene->getCaptain()->rightArm->getNumberOfRunningActions(), 0);
     keys.handleKey(engine::Key::Space, true);
     keys.handleKey(engine::Key::Space, false);
     EXPECT_EQ(scene->getCaptain()->rightArm->getNumberOfRunningActions(), 1);

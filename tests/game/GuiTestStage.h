@@ -50,6 +50,7 @@ protected:
         host.emplace(framePixelsWide(), framePixelsHigh());
         sound().setBackgroundMusicVolume(1.0f);
         sound().setEffectsVolume(1.0f);
+        sound().setMuted(false);
         sound().clearPlayed();
         scene = engine::Scene::create();
         engine::Stage::instance().runWithScene(scene);
@@ -60,6 +61,7 @@ protected:
         host.reset();
         sound().setBackgroundMusicVolume(1.0f);
         sound().setEffectsVolume(1.0f);
+        sound().setMuted(false);
         engine::Settings::close();
         engine::Settings::setDataDirectory("");
         std::filesystem::remove_all(folder_);

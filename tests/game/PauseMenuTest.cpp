@@ -1,7 +1,10 @@
 // The pause overlay: its sound switch and its buttons' press feedback.
 #include "GuiTestStage.h"
+#include "data/PlayerSettings.h"
+#include "engine/input/KeyboardDispatcher.h"
 #include "engine/input/Touch.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/KeyboardNavigation.h"
 #include "ui/PauseMenu.h"
 
 using engine::TouchPhase;
@@ -47,46 +50,54 @@ protected:
 
 }  // namespace
 
-TEST_F(PauseMenuTest, SoundOffThenOnSwitchesBothVolumesAndTheMark) {
+TEST_F(PauseMenuTest, SoundOffThenOnMutesAndUnmutesKeepsTheVolumesAndIsStored) {
+    sound().setBackgroundMusicVolume(0.7f);
+    sound().setEffectsVolume(0.4f);
     PauseMenu* menu = addMenu();
     ASSERT_TRUE(menu);
     ASSERT_TRUE(menu->soundButton);
     ASSERT_TRUE(mark(menu));
     EXPECT_TRUE(mark(menu)->isVisible());
 
-    const struct {
-        float volume;
-        bool markShown;
-    } afterEachRelease[] = {{0.0f, false}, {1.0f, true}, {0.0f, false}};
-    for (const auto& expected : afterEachRelease) {
+    for (bool muted : {true, false, true}) {
         release(menu->soundButton);
-        EXPECT_FLOAT_EQ(sound().getBackgroundMusicVolume(), expected.volume);
-        EXPECT_FLOAT_EQ(sound().getEffectsVolume(), expected.volume);
-        EXPECT_EQ(mark(menu)->isVisible(), expected.markShown);
+        EXPECT_EQ(sound().isMuted(), muted);
+        EXPECT_EQ(PlayerSettings::isMuted(), muted) << "kept for the next runs";
+        EXPECT_FLOAT_EQ(sound().audibleMusicVolume(), muted ? 0.0f : 0.7f);
+        EXPECT_FLOAT_EQ(sound().getBackgroundMusicVolume(), 0.7f);
+        EXPECT_FLOAT_EQ(sound().getEffectsVolume(), 0.4f);
+        EXPECT_EQ(mark(menu)->isVisible(), !muted);
         EXPECT_FLOAT_EQ(menu->soundButton->getScale(), 1.0f);
     }
 }
 
-TEST_F(PauseMenuTest, MusicSilentAtBuildStartsWithTheMarkHiddenAndTurnsSoundOn) {
-    sound().setBackgroundMusicVolume(0.0f);
-    sound().setEffectsVolume(0.4f);
+TEST_F(PauseMenuTest, AMuteStoredEarlierStartsWithTheMarkHiddenAndTheSwitchTurnsSoundOn) {
+    PlayerSettings::setMuted(true);
     PauseMenu* menu = addMenu();
     ASSERT_TRUE(menu);
     EXPECT_FALSE(mark(menu)->isVisible());
     release(menu->soundButton);
-    EXPECT_FLOAT_EQ(sound().getBackgroundMusicVolume(), 1.0f);
-    EXPECT_FLOAT_EQ(sound().getEffectsVolume(), 1.0f);
+    EXPECT_FALSE(sound().isMuted());
+    EXPECT_FLOAT_EQ(sound().audibleMusicVolume(), 1.0f);
     EXPECT_TRUE(mark(menu)->isVisible());
 }
 
-TEST_F(PauseMenuTest, MusicAudibleButQuietCountsAsOn) {
-    sound().setBackgroundMusicVolume(0.2f);
+TEST_F(PauseMenuTest, MusicTurnedDownInTheSettingsIsStillSoundOn) {
+    sound().setBackgroundMusicVolume(0.0f);
     PauseMenu* menu = addMenu();
     ASSERT_TRUE(menu);
-    EXPECT_TRUE(mark(menu)->isVisible());
-    release(menu->soundButton);
-    EXPECT_FLOAT_EQ(sound().getBackgroundMusicVolume(), 0.0f);
-    EXPECT_FALSE(mark(menu)->isVisible());
+    EXPECT_TRUE(mark(menu)->isVisible()) << "the mark tells the switch, not the volume";
+}
+
+TEST_F(PauseMenuTest, KeysResumeOnEnterAndWalkTheButtonsWithTab) {
+    PauseMenu* menu = addMenu();
+    ASSERT_TRUE(menu);
+    host->tick(1);
+    EXPECT_TRUE(menu->playButton->isFocused());
+    engine::KeyboardDispatcher::instance().handleKey(engine::Key::Tab, true);
+    engine::KeyboardDispatcher::instance().handleKey(engine::Key::Tab, false);
+    EXPECT_TRUE(menu->restartButton->isFocused());
+    EXPECT_FALSE(menu->playButton->isFocused());
 }
 
 TEST_F(PauseMenuTest, PressShrinksAndReleaseRestoresExceptOnHome) {
@@ -123,7 +134,9 @@ TEST_F(PauseMenuTest, PressShrinksAndReleaseRestoresExceptOnHome) {
 TEST_F(PauseMenuTest, EveryElementHangsFromTheBackdrop) {
     PauseMenu* menu = addMenu();
     ASSERT_TRUE(menu);
-    ASSERT_EQ(menu->getChildrenCount(), 1u);
+    // One picture; beside it only the keyboard's navigation, which draws nothing.
+    ASSERT_EQ(menu->getChildrenCount(), 2u);
+    EXPECT_NE(dynamic_cast<engine::KeyboardNavigation*>(menu->getChildren().back()), nullptr);
     engine::Node* backdrop = menu->getChildren().front();
     EXPECT_EQ(backdrop->getPosition(), Vec2(0.0f, 0.0f));
     EXPECT_EQ(menu->soundButton->getParent(), backdrop);
@@ -156,9 +169,9 @@ TEST_F(LowScreenPauseMenuTest, TheMenuShrinksUntilTheMapFitsAndItsButtonsStillAn
     EXPECT_NEAR(tint->getScale() * backdrop->getScale(), 1.0f, 1e-4f);
     EXPECT_EQ(tint->getLocalZOrder(), -1);
 
-    EXPECT_FLOAT_EQ(sound().getBackgroundMusicVolume(), 1.0f);
+    EXPECT_FALSE(sound().isMuted());
     release(menu->soundButton);
-    EXPECT_FLOAT_EQ(sound().getBackgroundMusicVolume(), 0.0f) << "the shrunk button heard its tap";
+    EXPECT_TRUE(sound().isMuted()) << "the shrunk button heard its tap";
 }
 
 TEST_F(PauseMenuTest, OnAScreenTallEnoughTheMenuKeepsItsSize) {

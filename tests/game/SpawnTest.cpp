@@ -38,9 +38,11 @@ TEST_F(GameSceneTest, APositiveWaitHoldsTheNextObjectForThatLong) {
     EXPECT_EQ(served(scene, 2), 2);
 }
 
-TEST_F(GameSceneTest, ANegativeWaitHoldsUntilSomethingSetsTheWaitBackToZero) {
+TEST_F(GameSceneTest, ANegativeWaitHoldsWhileSomethingIsLeftUntilSomethingSetsItBackToZero) {
     GameScene* scene = start(1, 1);
     serve({-1.0f, 1.0f});
+    TestObject* waiting = TestObject::create(5);  // what the captain could still kill or collect
+    scene->addChild(waiting, GameScene::kZPlay);
     ticks(1);
     EXPECT_EQ(scene->getSpawnWait(), -1.0f);
     seconds(10.0f);
@@ -48,6 +50,20 @@ TEST_F(GameSceneTest, ANegativeWaitHoldsUntilSomethingSetsTheWaitBackToZero) {
     EXPECT_EQ(scene->getSpawnWait(), -1.0f);
     GameSceneProbe::spawnWait(scene) = 0.0f;  // what a kill or a pickup does
     ticks(1);
+    EXPECT_EQ(served(scene, 2), 2);
+}
+
+TEST_F(GameSceneTest, ANegativeWaitEndsOnceNothingIsLeftToKillOrCollect) {
+    GameScene* scene = start(1, 1);
+    serve({-1.0f, 1.0f});
+    TestObject* leaving = TestObject::create(0);  // an enemy that swims off unharmed
+    scene->addChild(leaving, GameScene::kZPlay);
+    ticks(1);
+    seconds(3.0f);
+    EXPECT_EQ(served(scene, 2), 1);
+    leaving->toDelete = true;
+    seconds(0.5f);  // the sweep takes it; nothing could end the wait any more
+    EXPECT_EQ(scene->gameObjectsCount(), 0);
     EXPECT_EQ(served(scene, 2), 2);
 }
 

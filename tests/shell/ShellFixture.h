@@ -40,6 +40,7 @@ protected:
         engine::Random::seed(4321);
         host_ = std::make_unique<engine::HeadlessHost>(widthPx, heightPx);
         engine::SoundPlayer::instance().clearPlayed();
+        engine::SoundPlayer::instance().setMuted(false);
     }
 
     // Runs the scene as the only one on the stage.

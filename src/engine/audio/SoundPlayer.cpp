@@ -95,7 +95,7 @@ void SoundPlayer::initialize(bool silent) {
     silent_ = false;
     Mix_AllocateChannels(kChannels);
     channelGain_.assign(kChannels, 1.0f);
-    Mix_VolumeMusic(mixerVolume(musicVolume_));
+    Mix_VolumeMusic(mixerVolume(audibleMusicVolume()));
 }
 
 void SoundPlayer::shutdown() {
@@ -198,7 +198,7 @@ void SoundPlayer::stopAllEffects() {
 }
 
 void SoundPlayer::applyChannelVolume(int channel) {
-    Mix_Volume(channel, mixerVolume(channelGain_[channel] * effectsVolume_));
+    Mix_Volume(channel, mixerVolume(channelGain_[channel] * audibleEffectsVolume()));
 }
 
 void SoundPlayer::playBackgroundMusic(const std::string& path, bool loop) {
@@ -229,7 +229,7 @@ void SoundPlayer::playBackgroundMusic(const std::string& path, bool loop) {
     }
     musicPath_ = path;
     musicLoops_ = loop;
-    Mix_VolumeMusic(mixerVolume(musicVolume_));
+    Mix_VolumeMusic(mixerVolume(audibleMusicVolume()));
     if (Mix_PlayMusic(music_, loop ? -1 : 0) != 0)
         reportProblem("music \"" + path + "\" cannot be played (" + Mix_GetError() + ")");
 }
@@ -254,7 +254,14 @@ bool SoundPlayer::isBackgroundMusicPlaying() const {
 
 void SoundPlayer::setBackgroundMusicVolume(float volume) {
     musicVolume_ = clampUnit(volume);
-    if (deviceOpen_) Mix_VolumeMusic(mixerVolume(musicVolume_));
+    if (deviceOpen_) Mix_VolumeMusic(mixerVolume(audibleMusicVolume()));
+}
+
+void SoundPlayer::setMuted(bool muted) {
+    muted_ = muted;
+    if (!deviceOpen_) return;
+    Mix_VolumeMusic(mixerVolume(audibleMusicVolume()));
+    for (int channel = 0; channel < kChannels; ++channel) applyChannelVolume(channel);
 }
 
 void SoundPlayer::setEffectsVolume(float volume) {

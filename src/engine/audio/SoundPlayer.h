@@ -52,6 +52,12 @@ public:
     void setBackgroundMusicVolume(float volume);
     float getEffectsVolume() const { return effectsVolume_; }
     void setEffectsVolume(float volume);
+    // Silences music and effects without forgetting their volumes.
+    void setMuted(bool muted);
+    bool isMuted() const { return muted_; }
+    // What is heard: the volume, or 0 while muted.
+    float audibleMusicVolume() const { return muted_ ? 0.0f : musicVolume_; }
+    float audibleEffectsVolume() const { return muted_ ? 0.0f : effectsVolume_; }
 
     // What a silent player was asked for, oldest first (missing files included).
     const std::vector<SoundRequest>& played() const { return played_; }
@@ -75,6 +81,7 @@ private:
     bool deviceOpen_ = false;
     float musicVolume_ = 1.0f;
     float effectsVolume_ = 1.0f;
+    bool muted_ = false;
     std::map<std::string, Mix_Chunk*> effects_;
     std::map<std::pair<std::string, int>, Mix_Chunk*> pitchedEffects_;
     std::set<std::string> failed_;

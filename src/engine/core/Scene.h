@@ -20,8 +20,24 @@ public:
     // scene above it was popped.
     void onEnter() override;
 
+    // The whole frame in this scene's units. It is the scene's own rectangle, unless the window
+    // changed shape after the scene was laid out: then the scene is shown whole between bars and
+    // the frame reaches past it (below 0 or beyond its size) on two sides.
+    Rect getFrameRect() const;
+    // The frame changed shape while this scene runs; overlays that belong at the frame's edges
+    // follow it here. Does nothing unless a scene says otherwise.
+    virtual void onFrameResized(Rect frame) { (void)frame; }
+
+    // A still screen (a menu) needs few frames: the window draws it, and a paused scene, at a
+    // calm rate instead of the display's.
+    void setStill(bool still) { still_ = still; }
+    bool isStill() const { return still_; }
+    // Whether the window may draw this scene at the calm rate now.
+    bool isCalm() const { return still_ || isPaused(); }
+
 private:
     RefPtr<SceneWorld> world_;
+    bool still_ = false;
 };
 
 }  // namespace engine

@@ -19,8 +19,12 @@ void Stage::setDesignResolution(float designWidth, float designHeight) {
 
 void Stage::setFrameSize(Size pixels) {
     if (pixels.width <= 0 || pixels.height <= 0) return;
+    const bool changed = pixels.width != frameSize_.width || pixels.height != frameSize_.height;
     frameSize_ = pixels;
     visibleSize_ = {designSize_.width, designSize_.width * pixels.height / pixels.width};
+    if (!changed) return;
+    ++activity_;
+    if (Scene* scene = getRunningScene()) scene->onFrameResized(scene->getFrameRect());
 }
 
 Size Stage::getLayoutSize() const {
@@ -93,6 +97,7 @@ void Stage::applyChange(const Change& change) {
 void Stage::applySceneChanges() {
     std::vector<Change> changes;
     changes.swap(pending_);
+    if (!changes.empty()) ++activity_;
     for (const Change& change : changes) applyChange(change);
 }
 
@@ -122,7 +127,10 @@ void Stage::tick() {
             walk_.clear();
         };
         walk([&](Node* n) { n->runSteps(dt); });
-        walk([&](Node* n) { n->runActions(dt); });
+        walk([&](Node* n) {
+            if (n->getNumberOfRunningActions() > 0 && !n->isPaused()) ++activity_;
+            n->runActions(dt);
+        });
         if (SceneWorld* world = scene->getWorld()) {
             RefPtr<SceneWorld> keepWorld(world);
             world->step(dt);

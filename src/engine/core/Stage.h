@@ -79,6 +79,11 @@ public:
 
     // --- drawing
     void drawScene(Renderer& renderer);
+    // Grows whenever something may have changed what is drawn: a tick in which an action ran,
+    // a scene change, an event from outside (noteActivity). A loop that draws only on change
+    // compares it with the value at its last frame.
+    std::uint64_t getActivity() const { return activity_; }
+    void noteActivity() { ++activity_; }
 
     // Drops every scene and pending change, and resets the tick count (tests start clean).
     void reset();
@@ -100,6 +105,7 @@ private:
     bool animating_ = true;
     bool ended_ = false;
     std::uint64_t ticks_ = 0;
+    std::uint64_t activity_ = 0;
     std::vector<RefPtr<Scene>> stack_;
     std::vector<Change> pending_;
     std::vector<std::pair<int, std::function<void(float)>>> hooks_;

@@ -9,6 +9,7 @@ enum class Key {
     Enter,
     Backspace,  // also the Android back button
     Tab,
+    BackTab,  // Shift+Tab
     Left,
     Right,
     Up,

@@ -4,6 +4,8 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -15,6 +17,7 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Stage.h"
 #include "engine/files/AssetFiles.h"
 #include "engine/files/Device.h"
@@ -26,11 +29,13 @@
 #include "engine/platform/CommandLine.h"
 #include "engine/platform/EventRouter.h"
 #include "engine/platform/FrameClock.h"
+#include "engine/platform/FramePacer.h"
 #include "engine/platform/OffscreenTarget.h"
 #include "engine/platform/RecordAndReplay.h"
 #include "engine/platform/RunCosts.h"
 #include "engine/platform/StartupChecks.h"
 #include "engine/render/FontCache.h"
+#include "engine/render/Label.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/TextureCache.h"
@@ -59,9 +64,12 @@ struct Application::Impl {
     bool filmFailed = false;
     bool showBodies = false;
     LoopHooks hooks;
+    FramePacer pacer;
     RecordAndReplay capture;
     long long ticksDone = 0;
     RunCosts costs;
+    RefPtr<Label> notice;
+    Uint64 noticeUntil = 0;
     Uint64 launchCounter = 0;
 
     double secondsSince(Uint64 start) const {
@@ -101,6 +109,14 @@ struct Application::Impl {
             ww = pw;
             wh = ph;
         }
+        if (window) {
+            // The window may have moved to a screen of another refresh rate.
+            SDL_DisplayMode mode{};
+            const int display = SDL_GetWindowDisplayIndex(window);
+            if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0) {
+                pacer.setDisplayRate(mode.refresh_rate);
+            }
+        }
         if (pw <= 0 || ph <= 0) return;
         // A replay keeps the recorded run's frame (the visible area follows it).
         setFrame(capture.frameSize({static_cast<float>(pw), static_cast<float>(ph)}, ticksDone));
@@ -118,7 +134,20 @@ struct Application::Impl {
         renderer->beginFrame(stage.getFrameSize(), stage.getLayoutSize());
         stage.drawScene(*renderer);
         if (showBodies) drawBodyOutlines(*renderer, stage.getRunningScene());
+        drawNotice(stage);
         renderer->endFrame();
+    }
+
+    bool noticeShowing() const { return notice && SDL_GetPerformanceCounter() < noticeUntil; }
+
+    // Over the top middle of the frame, in the running scene's units.
+    void drawNotice(Stage& stage) {
+        if (!noticeShowing()) return;
+        const Size layout = stage.getLayoutSize();
+        const float height = notice->getContentSize().height;
+        // Below the top row of the HUD, which it must not cover.
+        notice->setPosition(0.5f * layout.width, 0.8f * layout.height - 0.5f * height);
+        notice->visit(*renderer, AffineTransform::identity(), 255, false);
     }
 };
 
@@ -157,17 +186,26 @@ bool Application::createView(const std::string& name) {
             h = usable.h * 85 / 100;
             w = h * 16 / 9;
         }
+        SDL_Rect place{static_cast<int>(SDL_WINDOWPOS_CENTERED),
+                       static_cast<int>(SDL_WINDOWPOS_CENTERED), w, h};
+        Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
         if (replayFrame) {
-            w = static_cast<int>(recorded.width);
-            h = static_cast<int>(recorded.height);
+            // A replay opens at the recorded run's size, whatever the player keeps.
+            place.w = static_cast<int>(recorded.width);
+            place.h = static_cast<int>(recorded.height);
+        } else {
+            // Where the player left it last time, if anywhere.
+            place = storedWindowPlace(place);
+            if (Settings::shared().getBool(kFullscreenKey, false)) {
+                flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+            }
         }
-        impl_->window =
-            SDL_CreateWindow(name.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        impl_->window = SDL_CreateWindow(name.c_str(), place.x, place.y, place.w, place.h, flags);
         if (!impl_->window) {
             reportAlways(std::string("cannot open the window: ") + SDL_GetError());
             return false;
         }
+        SDL_SetWindowMinimumSize(impl_->window, kMinimumWindowWidth, kMinimumWindowHeight);
         setWindowIcon(delegate_.windowIconPath());
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
         impl_->windowRenderer = SDL_CreateRenderer(
@@ -206,10 +244,106 @@ void Application::setWindowIcon(const std::string& assetPath) {
 }
 
 void Application::toggleFullscreen() {
+    setFullscreen(!isFullscreen());
+}
+
+bool Application::isFullscreen() const {
+    return impl_->window &&
+           (SDL_GetWindowFlags(impl_->window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+void Application::setFullscreen(bool fullscreen) {
     if (!impl_->window) return;
-    const bool full = (SDL_GetWindowFlags(impl_->window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    SDL_SetWindowFullscreen(impl_->window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-    impl_->updateFrameSize();
+    if (fullscreen != isFullscreen()) {
+        // The windowed size and place are kept before the window fills the screen.
+        if (fullscreen) storeWindowPlace();
+        SDL_SetWindowFullscreen(impl_->window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+        impl_->updateFrameSize();
+    }
+    Settings::shared().setBool(kFullscreenKey, fullscreen);
+}
+
+SDL_Rect Application::storedWindowPlace(SDL_Rect fallback) const {
+    Settings& settings = Settings::shared();
+    SDL_Rect place = fallback;
+    const int w = settings.getInt(kWindowWidthKey, 0);
+    const int h = settings.getInt(kWindowHeightKey, 0);
+    if (w > 0 && h > 0) {
+        // Never larger than the screen the window opens on, never below the minimum.
+        SDL_Rect usable{0, 0, w, h};
+        SDL_GetDisplayUsableBounds(0, &usable);
+        place.w = std::clamp(w, kMinimumWindowWidth, std::max(usable.w, kMinimumWindowWidth));
+        place.h = std::clamp(h, kMinimumWindowHeight, std::max(usable.h, kMinimumWindowHeight));
+    }
+    if (settings.contains(kWindowXKey) && settings.contains(kWindowYKey)) {
+        const SDL_Rect stored{settings.getInt(kWindowXKey, 0), settings.getInt(kWindowYKey, 0),
+                              place.w, place.h};
+        // Only a place on one of the screens there are now: a screen may have gone since.
+        for (int display = 0; display < SDL_GetNumVideoDisplays(); ++display) {
+            SDL_Rect bounds{};
+            SDL_Rect overlap{};
+            if (SDL_GetDisplayBounds(display, &bounds) == 0 &&
+                SDL_IntersectRect(&stored, &bounds, &overlap) && overlap.w >= 100 &&
+                overlap.h >= 50) {
+                place.x = stored.x;
+                place.y = stored.y;
+                break;
+            }
+        }
+    }
+    return place;
+}
+
+void Application::keepMinimumWindowSize() {
+    // The minimum is a hint to the window manager, and not every one follows it (nor does a
+    // program that resizes the window directly): a window made smaller grows back.
+    if (!impl_->window || isFullscreen()) return;
+    int w = 0, h = 0;
+    SDL_GetWindowSize(impl_->window, &w, &h);
+    if (w >= kMinimumWindowWidth && h >= kMinimumWindowHeight) return;
+    SDL_SetWindowSize(impl_->window, std::max(w, kMinimumWindowWidth),
+                      std::max(h, kMinimumWindowHeight));
+}
+
+void Application::storeWindowPlace() {
+    // Fullscreen and minimised windows do not say the size the player chose.
+    if (!impl_->window || isFullscreen()) return;
+    const Uint32 flags = SDL_GetWindowFlags(impl_->window);
+    if ((flags & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED)) != 0) return;
+    int x = 0, y = 0, w = 0, h = 0;
+    SDL_GetWindowPosition(impl_->window, &x, &y);
+    // The position names the inside of the window, but a new window is put by its frame: keep
+    // the frame's corner, or every start would move the window by the title bar.
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (SDL_GetWindowBordersSize(impl_->window, &top, &left, &bottom, &right) == 0) {
+        x -= left;
+        y -= top;
+    }
+    SDL_GetWindowSize(impl_->window, &w, &h);
+    if (w <= 0 || h <= 0) return;
+    Settings& settings = Settings::shared();
+    settings.setInt(kWindowWidthKey, w);
+    settings.setInt(kWindowHeightKey, h);
+    settings.setInt(kWindowXKey, x);
+    settings.setInt(kWindowYKey, y);
+}
+
+void Application::showNotice(const std::string& text, const std::string& fontPath, double seconds) {
+    if (text.empty()) return;
+    if (!impl_->notice || impl_->notice->getString() != text) {
+        Label* label = Label::create(text, fontPath, 56.0f);
+        if (!label) return;
+        label->setAlignment(TextAlignment::Center);
+        label->enableOutline({0, 0, 0, 255}, 4);
+        impl_->notice = label;
+    }
+    impl_->noticeUntil =
+        SDL_GetPerformanceCounter() +
+        static_cast<Uint64>(seconds * static_cast<double>(SDL_GetPerformanceFrequency()));
+}
+
+std::string Application::currentNotice() const {
+    return impl_->noticeShowing() ? impl_->notice->getString() : std::string();
 }
 
 bool Application::saveScreenshot(const std::string& path) {
@@ -337,7 +471,10 @@ int Application::run(int argc, char** argv) {
     EventRouter& router = impl_->router;
     router.setDelegate(&delegate_);
     router.setHooks({[this] { toggleFullscreen(); }, [this] { impl_->screenshotRequested = true; },
-                     [this] { impl_->updateFrameSize(); }});
+                     [this] {
+                         keepMinimumWindowSize();
+                         impl_->updateFrameSize();
+                     }});
     impl_->capture.attach(router, [this](Size pixels) {
         // A replayed resize: the window follows, so that the replay looks as the run did.
         impl_->setFrame(pixels);
@@ -408,7 +545,11 @@ void Application::loop() {
     }
 
     FrameClock clock(stage.getFrameInterval(), kMaxCatchUpTicks);
+    FramePacer& pacer = impl_->pacer;
+    pacer.reset();
+    std::uint64_t drawnActivity = stage.getActivity() - 1;  // the first frame is always drawn
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    auto seconds = [&] { return static_cast<double>(SDL_GetPerformanceCounter()) / frequency; };
     Uint64 last = SDL_GetPerformanceCounter();
     while (!stage.hasEnded() && !limitReached()) {
         if (!stage.isAnimating()) {
@@ -417,6 +558,7 @@ void Application::loop() {
             if (SDL_WaitEventTimeout(&event, 200)) router.handle(event);
             router.pumpAll();
             clock.reset();
+            pacer.reset();
             last = SDL_GetPerformanceCounter();
             continue;
         }
@@ -429,17 +571,30 @@ void Application::loop() {
             impl_->tick(stage);
             ++ticksRun;
         }
-        impl_->measuredDraw();
-        if (impl_->screenshotRequested) {
-            impl_->screenshotRequested = false;
-            saveF12Screenshot();
+        // A paused run or a still menu is drawn at a calm rate and only when something changed,
+        // anything else at most once per refresh of the display; the ticks between two frames
+        // catch up when the next is drawn.
+        const Scene* running = stage.getRunningScene();
+        const bool calm = running && running->isCalm();
+        const double drawStart = seconds();
+        const bool changed = stage.getActivity() != drawnActivity;
+        const bool draw = impl_->screenshotRequested || pacer.isDue(drawStart, calm, changed);
+        if (draw) {
+            pacer.frameDrawn(drawStart);
+            drawnActivity = stage.getActivity();
+            impl_->measuredDraw();
+            if (impl_->screenshotRequested) {
+                impl_->screenshotRequested = false;
+                saveF12Screenshot();
+            }
+            SDL_RenderPresent(impl_->windowRenderer);
         }
-        SDL_RenderPresent(impl_->windowRenderer);
-        if (!impl_->vsync) {
-            // No vsync to pace us: sleep until the next tick is due.
-            const double wait = clock.tickSeconds() - clock.owedSeconds();
-            if (wait > 0.0005) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
-        }
+        // Sleep until the next frame may be drawn; a calm screen where nothing changed looks
+        // again after one calm interval. A plain sleep: waiting on SDL's queue polls the window
+        // system every millisecond, which costs more than it saves.
+        const double wait =
+            draw ? pacer.secondsUntilDue(seconds(), calm) : pacer.minimumInterval(calm);
+        if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
     }
 }
 
@@ -475,18 +630,38 @@ void Application::saveF12Screenshot() {
     // first screenshot of a fresh install has somewhere to go.
     std::string folder = Settings::dataDirectory();
     if (!folder.empty() && folder.back() != '/') folder += '/';
-    char stamp[32];
-    const std::time_t now = std::time(nullptr);
-    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::localtime(&now));
-    const std::string path = folder + "screenshot-" + stamp + ".png";
+    const auto now = std::chrono::system_clock::now();
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+    const auto millis =
+        std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() %
+        1000;
+    std::string path = folder + screenshotFileName(seconds, static_cast<int>(millis));
+    // Two presses within the same millisecond (or a clock set back) must not overwrite.
+    for (int n = 2; std::filesystem::exists(path); ++n) {
+        path = folder + screenshotFileName(seconds, static_cast<int>(millis));
+        path.insert(path.size() - 4, "-" + std::to_string(n));
+    }
     // The frame is drawn and not yet presented, so this is what the player sees.
     if (saveRendererPng(impl_->sdlRenderer(), path)) {
         std::printf("brinehook: screenshot saved as %s\n", path.c_str());
         std::fflush(stdout);
+        delegate_.applicationDidSaveScreenshot(path);
     }
 }
 
+std::string Application::screenshotFileName(std::time_t seconds, int milliseconds) {
+    char stamp[32];
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    char name[64];
+    std::snprintf(name, sizeof name, "screenshot-%s-%03d.png", stamp, milliseconds % 1000);
+    return name;
+}
+
 void Application::shutdown() {
+    storeWindowPlace();
+    impl_->notice = nullptr;
     Stage::instance().reset();
     TouchDispatcher::instance().removeAllListeners();
     KeyboardDispatcher::instance().removeAllListeners();

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <SDL_rect.h>
+
+#include <ctime>
 #include <functional>
 #include <string>
 
@@ -25,13 +28,28 @@ struct LoopHooks {
 // stage's frame interval, as many ticks per drawn frame as real time asks for (up to a cap,
 // after which the game slows down instead), drawing with vsync. Mouse and fingers become one
 // touch, keys go to the keyboard dispatcher; F11 and Alt+Enter toggle fullscreen, F12 saves a
-// screenshot; minimising stops the frame loop and restoring starts it.
+// screenshot; minimising stops the frame loop and restoring starts it. The window keeps its
+// size, place and fullscreen in the stored settings from one run to the next, and is never
+// smaller than kMinimumWindowWidth x kMinimumWindowHeight.
 class Application {
 public:
     // Reads the engine's own options only (the game's are unknown here); on a bad command line
     // returns false and says why in error.
     static bool parseCommandLine(int argc, const char* const* argv, LaunchOptions& options,
                                  std::string& error);
+
+    static constexpr int kMinimumWindowWidth = 640;
+    static constexpr int kMinimumWindowHeight = 360;
+    // The stored settings' keys of the window.
+    static constexpr const char* kWindowWidthKey = "window_width";
+    static constexpr const char* kWindowHeightKey = "window_height";
+    static constexpr const char* kWindowXKey = "window_x";
+    static constexpr const char* kWindowYKey = "window_y";
+    static constexpr const char* kFullscreenKey = "window_fullscreen";
+
+    // The file name F12 gives a screenshot taken at this time: down to the millisecond, so that
+    // quick presses each keep their own picture.
+    static std::string screenshotFileName(std::time_t seconds, int milliseconds);
 
     explicit Application(ApplicationDelegate& delegate);
     ~Application();
@@ -48,6 +66,13 @@ public:
     const LaunchOptions& getOptions() const { return options_; }
 
     void toggleFullscreen();
+    void setFullscreen(bool fullscreen);
+    bool isFullscreen() const;
+    // A short line of text drawn over the top of the frame for a while (say, that a screenshot
+    // was saved), in the given font. A newer notice replaces the one showing.
+    void showNotice(const std::string& text, const std::string& fontPath, double seconds);
+    // The notice's text while it shows, else empty.
+    std::string currentNotice() const;
     // The picture the desktop shows for the window (an asset path).
     void setWindowIcon(const std::string& assetPath);
     // Writes a PNG of the frame now on screen; false and a report on failure.
@@ -66,6 +91,11 @@ private:
     bool checkDisplay();
     void loop();
     void saveF12Screenshot();
+    // The stored size and place of the window, or the fallback's where nothing (usable) is
+    // stored.
+    SDL_Rect storedWindowPlace(SDL_Rect fallback) const;
+    void storeWindowPlace();
+    void keepMinimumWindowSize();
     bool prepareFilmFolder();
     void saveFilmFrame(long long tick);
     void shutdown();

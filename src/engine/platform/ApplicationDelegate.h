@@ -52,6 +52,11 @@ public:
     // Minimised, or sent to the background on a phone.
     virtual void applicationDidEnterBackground() = 0;
     virtual void applicationWillEnterForeground() = 0;
+    // The window lost the keyboard focus (another window came to the front) or got it back.
+    virtual void applicationDidLoseFocus() {}
+    virtual void applicationDidGainFocus() {}
+    // F12 wrote the frame on screen to this file.
+    virtual void applicationDidSaveScreenshot(const std::string& path) { (void)path; }
 };
 
 }  // namespace engine

@@ -40,10 +40,59 @@ Key EventRouter::mapKey(SDL_Keycode key) {
     }
 }
 
+void EventRouter::deliverKey(Key key, bool pressed) {
+    if (keySink_) {
+        keySink_(key, pressed);
+    } else {
+        KeyboardDispatcher::instance().handleKey(key, pressed);
+    }
+}
+
+void EventRouter::releaseHeldKeys() {
+    // The releases of keys held now go to the window that took the focus: let go of them here,
+    // the way every key goes, or the next press of such a key would be taken for the system's
+    // key repeat.
+    const KeyboardDispatcher& keys = KeyboardDispatcher::instance();
+    for (int k = 0; k < static_cast<int>(Key::Other); ++k) {
+        if (keys.isKeyDown(static_cast<Key>(k))) deliverKey(static_cast<Key>(k), false);
+    }
+}
+
+void EventRouter::tellDelegateFocus(bool focused) {
+    if (!delegate_) return;
+    if (focused) {
+        delegate_->applicationDidGainFocus();
+    } else {
+        delegate_->applicationDidLoseFocus();
+    }
+}
+
+void EventRouter::loseFocus() {
+    if (!focused_) return;
+    focused_ = false;
+    pointer_.cancel();
+    releaseHeldKeys();
+    if (focusSink_) {
+        focusSink_(false);
+    } else {
+        tellDelegateFocus(false);
+    }
+}
+
+void EventRouter::gainFocus() {
+    if (focused_) return;
+    focused_ = true;
+    if (focusSink_) {
+        focusSink_(true);
+    } else {
+        tellDelegateFocus(true);
+    }
+}
+
 void EventRouter::enterBackground() {
     if (background_) return;
     background_ = true;
-    pointer_.cancel();
+    loseFocus();
     if (delegate_) {
         delegate_->applicationDidEnterBackground();
     } else {
@@ -63,6 +112,8 @@ void EventRouter::enterForeground() {
 
 void EventRouter::handle(const SDL_Event& event) {
     Stage& stage = Stage::instance();
+    // Anything from outside may change what is drawn (a press shows on its button).
+    stage.noteActivity();
     if (pointer_.handleEvent(event, windowSize_, stage.getFrameSize(), stage.getViewFit())) return;
     switch (event.type) {
         case SDL_QUIT:
@@ -92,7 +143,10 @@ void EventRouter::handle(const SDL_Event& event) {
                     enterForeground();
                     return;
                 case SDL_WINDOWEVENT_FOCUS_LOST:
-                    pointer_.cancel();
+                    loseFocus();
+                    return;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    gainFocus();
                     return;
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                     if (hooks_.sizeChanged) hooks_.sizeChanged();
@@ -114,11 +168,19 @@ void EventRouter::handle(const SDL_Event& event) {
                 if (pressed && !event.key.repeat && hooks_.screenshot) hooks_.screenshot();
                 return;
             }
-            if (keySink_) {
-                keySink_(mapKey(key), pressed);
-            } else {
-                KeyboardDispatcher::instance().handleKey(mapKey(key), pressed);
+            auto deliver = [this](Key mapped, bool down) { deliverKey(mapped, down); };
+            if (key == SDLK_TAB) {
+                // Shift+Tab walks back; the release lets go of whichever of the two is held.
+                const bool shift = (event.key.keysym.mod & KMOD_SHIFT) != 0;
+                if (pressed) {
+                    deliver(shift ? Key::BackTab : Key::Tab, true);
+                } else {
+                    deliver(Key::Tab, false);
+                    deliver(Key::BackTab, false);
+                }
+                return;
             }
+            deliver(mapKey(key), pressed);
             return;
         }
         default:

@@ -36,6 +36,10 @@ void InputRecorder::key(long long tick, Key key, bool pressed) {
     event(RecordedEvent::keyAt(tick, key, pressed));
 }
 
+void InputRecorder::focus(long long tick, bool focused) {
+    event(RecordedEvent::focusAt(tick, focused));
+}
+
 void InputRecorder::frame(long long tick, Size pixels) {
     if (pixels.width == lastFrame_.width && pixels.height == lastFrame_.height) return;
     lastFrame_ = pixels;

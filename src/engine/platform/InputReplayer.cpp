@@ -35,6 +35,9 @@ void InputReplayer::deliverDue(long long ticks, const Sinks& sinks) {
                 frame_ = event.frame;
                 if (sinks.frame) sinks.frame(event.frame);
                 break;
+            case RecordedEvent::Kind::Focus:
+                if (sinks.focus) sinks.focus(event.pressed);
+                break;
             case RecordedEvent::Kind::Sync:
                 if (divergedAt_ < 0 && Random::drawCount() != event.draws) {
                     divergedAt_ = event.tick;

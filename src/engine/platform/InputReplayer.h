@@ -17,6 +17,7 @@ public:
         std::function<void(TouchPhase, Vec2)> touch;
         std::function<void(Key, bool)> key;
         std::function<void(Size)> frame;
+        std::function<void(bool)> focus;
     };
     enum class Verdict {
         Same,        // the whole recorded run, ending with the same summary

@@ -60,10 +60,12 @@ bool RecordAndReplay::start(ApplicationDelegate& delegate, std::string& error) {
 
 void RecordAndReplay::attach(EventRouter& router, std::function<void(Size)> applyFrame) {
     applyFrame_ = std::move(applyFrame);
+    router_ = &router;
     if (replayer_) {
         // The recorded run's input stands in for the live one.
         router.pointer().setSink([](TouchPhase, Vec2) {});
         router.setKeySink([](Key, bool) {});
+        router.setFocusSink([](bool) {});
         return;
     }
     if (!recorder_.isOpen()) return;
@@ -74,6 +76,10 @@ void RecordAndReplay::attach(EventRouter& router, std::function<void(Size)> appl
     router.setKeySink([this](Key key, bool pressed) {
         recorder_.key(ticks_, key, pressed);
         KeyboardDispatcher::instance().handleKey(key, pressed);
+    });
+    router.setFocusSink([this](bool focused) {
+        recorder_.focus(ticks_, focused);
+        router_->tellDelegateFocus(focused);
     });
 }
 
@@ -88,6 +94,9 @@ void RecordAndReplay::beforeTick(long long ticks) {
         KeyboardDispatcher::instance().handleKey(key, pressed);
     };
     sinks.frame = applyFrame_;
+    sinks.focus = [this](bool focused) {
+        if (router_) router_->tellDelegateFocus(focused);
+    };
     replayer_->deliverDue(ticks, sinks);
 }
 

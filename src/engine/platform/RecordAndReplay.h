@@ -35,8 +35,8 @@ public:
     // Once seed, language and settings folder are in force: a replay fills the settings store;
     // a recording writes its header. false with the reason.
     bool start(ApplicationDelegate& delegate, std::string& error);
-    // Takes the router's touches and keys (recording them, or dropping the live ones when
-    // replaying). applyFrame sets a frame size that a replay hands over.
+    // Takes the router's touches, keys and focus changes (recording them, or dropping the live
+    // ones when replaying). applyFrame sets a frame size that a replay hands over.
     void attach(EventRouter& router, std::function<void(Size)> applyFrame);
 
     // Around every tick, with the number of ticks run before it / after it.
@@ -59,6 +59,7 @@ private:
     std::unique_ptr<InputReplayer> replayer_;
     ThrowawayFolder replayData_;
     std::function<void(Size)> applyFrame_;
+    EventRouter* router_ = nullptr;
     long long ticks_ = 0;  // when the router's sinks are called
 };
 

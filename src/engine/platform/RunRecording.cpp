@@ -131,6 +131,8 @@ const char* keyName(Key key) {
             return "backspace";
         case Key::Tab:
             return "tab";
+        case Key::BackTab:
+            return "backtab";
         case Key::Left:
             return "left";
         case Key::Right:
@@ -231,6 +233,11 @@ bool parseEvent(const std::string& line, RecordedEvent& event) {
         event.frame = {static_cast<float>(width), static_cast<float>(height)};
         return true;
     }
+    if (kind == "focus") {
+        event.kind = RecordedEvent::Kind::Focus;
+        event.pressed = f.size() == 3 && f[2] == "gained";
+        return f.size() == 3 && (f[2] == "gained" || f[2] == "lost");
+    }
     if (kind == "sync") {
         event.kind = RecordedEvent::Kind::Sync;
         return f.size() == 3 && readNumber(f[2], event.draws);
@@ -263,6 +270,14 @@ RecordedEvent RecordedEvent::frameAt(long long tick, Size pixels) {
     e.tick = tick;
     e.kind = Kind::Frame;
     e.frame = pixels;
+    return e;
+}
+
+RecordedEvent RecordedEvent::focusAt(long long tick, bool focused) {
+    RecordedEvent e;
+    e.tick = tick;
+    e.kind = Kind::Focus;
+    e.pressed = focused;
     return e;
 }
 
@@ -421,6 +436,9 @@ std::string RunRecording::eventLine(const RecordedEvent& event) {
             break;
         case RecordedEvent::Kind::Sync:
             out += "sync " + std::to_string(event.draws);
+            break;
+        case RecordedEvent::Kind::Focus:
+            out += std::string("focus ") + (event.pressed ? "gained" : "lost");
             break;
     }
     return out + "\n";

@@ -20,6 +20,7 @@ struct RecordedEvent {
         Key,    // a key going down or up
         Frame,  // the frame's size in pixels changed (the visible area follows it)
         Sync,   // a check point: how many random numbers the run had drawn by then
+        Focus,  // the window lost the keyboard focus or got it back (pressed: got it)
     };
     long long tick = 0;
     Kind kind = Kind::Touch;
@@ -34,6 +35,7 @@ struct RecordedEvent {
     static RecordedEvent keyAt(long long tick, Key key, bool pressed);
     static RecordedEvent frameAt(long long tick, Size pixels);
     static RecordedEvent syncAt(long long tick, std::uint64_t draws);
+    static RecordedEvent focusAt(long long tick, bool focused);
 };
 
 // A recorded run: what it needs to go the same way again (the game and its version, the seed,

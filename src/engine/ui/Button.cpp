@@ -1,6 +1,11 @@
 #include "engine/ui/Button.h"
 
+#include <algorithm>
+#include <vector>
+
+#include "engine/input/ListenerOrder.h"
 #include "engine/input/TouchDispatcher.h"
+#include "engine/render/DrawNode.h"
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureCache.h"
@@ -15,6 +20,11 @@ std::string& defaultTitleFont() {
     return font;
 }
 constexpr Color3B kGreyed{150, 150, 150};
+// The focus ring: a gold line on a dark one, so that it shows on light and dark pictures.
+constexpr Color4F kRingGold{1.0f, 0.84f, 0.3f, 1.0f};
+constexpr Color4F kRingShadow{0.1f, 0.05f, 0.0f, 0.7f};
+constexpr float kRingMargin = 12.0f;
+constexpr float kRingCorner = 28.0f;
 }  // namespace
 
 void Button::setDefaultTitleFont(const std::string& fontPath) {
@@ -76,6 +86,7 @@ bool Button::loadPictures(const std::string& normalPicture, const std::string& p
     Texture* normal = TextureCache::instance().addImage(normalPicture_);
     setContentSize(normal->getSize());
     picture_->setPosition(normal->getSize().width * 0.5f, normal->getSize().height * 0.5f);
+    if (focused_) drawFocusRing();
     if (title_) title_->setPosition(picture_->getPosition());
     refreshLook();
     return true;
@@ -91,6 +102,61 @@ void Button::onEnter() {
     // Removing a button with cleanup drops its listener; a button added again listens again.
     listen();
     Node::onEnter();
+}
+
+void Button::setFocused(bool focused) {
+    if (focused_ == focused) return;
+    focused_ = focused;
+    if (!focused_) {
+        if (focusRing_) focusRing_->setVisible(false);
+        return;
+    }
+    if (!focusRing_) {
+        focusRing_ = DrawNode::create();
+        if (!focusRing_) return;
+        addChild(focusRing_, 2);
+    }
+    drawFocusRing();
+    focusRing_->setVisible(true);
+}
+
+void Button::drawFocusRing() {
+    if (!focusRing_) return;
+    const Size size = getContentSize();
+    const float m = kRingMargin;
+    const float r = std::min(kRingCorner, 0.5f * std::min(size.width, size.height) + m);
+    const float left = -m, bottom = -m, right = size.width + m, top = size.height + m;
+    // A rounded rectangle: four sides and four quarter curves.
+    std::vector<Vec2> points;
+    auto corner = [&](Vec2 from, Vec2 control, Vec2 to) {
+        constexpr int kSteps = 6;
+        for (int i = 0; i <= kSteps; ++i) {
+            const float t = static_cast<float>(i) / kSteps;
+            const float u = 1.0f - t;
+            points.push_back(from * (u * u) + control * (2.0f * u * t) + to * (t * t));
+        }
+    };
+    corner({left, top - r}, {left, top}, {left + r, top});
+    corner({right - r, top}, {right, top}, {right, top - r});
+    corner({right, bottom + r}, {right, bottom}, {right - r, bottom});
+    corner({left + r, bottom}, {left, bottom}, {left, bottom + r});
+    points.push_back(points.front());
+    focusRing_->clear();
+    focusRing_->setLineWidth(14.0f);
+    focusRing_->drawPolyline(points, kRingShadow);
+    focusRing_->setLineWidth(7.0f);
+    focusRing_->drawPolyline(points, kRingGold);
+}
+
+bool Button::canTakeFocus() const {
+    return enabled_ && isNodeListening(this);
+}
+
+bool Button::press() {
+    if (!canTakeFocus()) return false;
+    emit(ButtonEvent::Began);
+    emit(ButtonEvent::Ended);
+    return true;
 }
 
 void Button::setEnabled(bool enabled) {

@@ -9,6 +9,7 @@
 
 namespace engine {
 
+class DrawNode;
 class Label;
 class Sprite;
 
@@ -43,6 +44,16 @@ public:
     bool isEnabled() const { return enabled_; }
     // Whether a touch is held on the button.
     bool isHighlighted() const { return highlighted_; }
+
+    // --- keyboard
+    // The button the keyboard acts on draws a ring around itself.
+    void setFocused(bool focused);
+    bool isFocused() const { return focused_; }
+    // Whether a key could press it now: enabled, shown, running and not paused (as for a touch).
+    bool canTakeFocus() const;
+    // Acts as a tap on it would (Began, then Ended), when it could take a touch; returns
+    // whether it acted.
+    bool press();
 
     // The callback for every touch event (one callback; setting another replaces it), and the
     // one for a tap (Ended) alone.
@@ -82,6 +93,7 @@ private:
     void refreshLook();
     void emit(ButtonEvent event);
     Label* ensureTitle();
+    void drawFocusRing();
 
     std::string normalPicture_;
     std::string pressedPicture_;
@@ -93,6 +105,8 @@ private:
     Color4B titleColor_{255, 255, 255, 255};
     bool enabled_ = true;
     bool highlighted_ = false;
+    bool focused_ = false;
+    DrawNode* focusRing_ = nullptr;  // child while focused
     float zoomScale_ = 0.1f;
     TouchCallback touchCallback_;
     ClickCallback clickCallback_;

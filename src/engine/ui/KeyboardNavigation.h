@@ -1,0 +1,77 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/base/RefPtr.h"
+#include "engine/core/Node.h"
+#include "engine/input/Key.h"
+
+namespace engine {
+
+class Button;
+class KeyboardListener;
+
+// The keyboard's way through a screen of buttons. A scene (or a panel) adds one and declares
+// its buttons: Tab and Shift+Tab (and Up/Down) move the focus among those that can be pressed
+// now, Enter and Space press the focused one (the main button when none is focused), Left and
+// Right press the page buttons, and Esc or Backspace run the back action. The focused button
+// draws a ring. Keys go through the keyboard dispatcher like any other listener's, and the
+// navigation hears them only while it is shown, running and enabled; a panel on top of a scene
+// disables the scene's navigation while it is open. Mouse and touch are not affected.
+class KeyboardNavigation : public Node {
+public:
+    static KeyboardNavigation* create();
+    bool init() override;
+
+    // The buttons in the order Tab walks them (a button added twice keeps its first place).
+    void addButton(Button* button);
+    void clearButtons();
+    const std::vector<Button*>& getButtons() const { return buttons_; }
+    // The button of the screen's main action: it takes the focus first, and Enter or Space
+    // press it when no other button is focused. Added to the buttons when it is not there yet.
+    void setMainButton(Button* button);
+    Button* getMainButton() const { return main_; }
+    // Left and Right press these (either may be null).
+    void setPageButtons(Button* previous, Button* next);
+    // What Esc and Backspace do; without one they are left to listeners below.
+    void setBackAction(std::function<void()> action) { back_ = std::move(action); }
+
+    void setEnabled(bool enabled);
+    bool isEnabled() const { return enabled_; }
+
+    // The focused button, if it can still be pressed, else null.
+    Button* getFocusedButton() const;
+    // Moves the focus (null clears it).
+    void focus(Button* button);
+    // The next (step 1) or previous (step -1) button that can be pressed, wrapping around.
+    void moveFocus(int step);
+
+    // What a key press does; true when it was used.
+    bool handleKey(Key key);
+
+    void onEnter() override;
+    // Keeps the ring on a button that can be pressed: a button that shows only later (a Next
+    // that appears when loading ends) gets it as soon as it shows.
+    void update(float dt) override;
+
+    KeyboardNavigation() = default;
+
+private:
+    bool pressFocusedOrMain();
+    // Puts the focus on the main button (or the first that can be pressed) when the focused one
+    // went away (hidden, disabled).
+    void settleFocus();
+
+    std::vector<Button*> buttons_;  // not owned: they belong to the scene graph
+    std::vector<RefPtr<Button>> kept_;
+    Button* main_ = nullptr;
+    Button* previous_ = nullptr;
+    Button* next_ = nullptr;
+    Button* focused_ = nullptr;
+    std::function<void()> back_;
+    bool enabled_ = true;
+    RefPtr<KeyboardListener> listener_;
+};
+
+}  // namespace engine

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "scenes/ModalPanel.h"
+
+namespace engine {
+class Button;
+class Label;
+}  // namespace engine
+
+// "Leave the game?" with yes and no, over the island map: Esc on the map opens it, Enter
+// (yes) ends the game, Esc again or no goes back to the map.
+class QuitConfirmation : public ModalPanel {
+public:
+    static QuitConfirmation* createQuitConfirmation();
+    bool initQuitConfirmation();
+
+    engine::Label* question = nullptr;
+    engine::Button* yesButton = nullptr;
+    engine::Button* noButton = nullptr;
+
+    QuitConfirmation() = default;
+};

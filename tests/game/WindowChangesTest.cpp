@@ -1,0 +1,100 @@
+// What the window does to a run: a change of shape moves the HUD and the pause menu's dimming
+// to the new edges; losing the focus or going to the background pauses the run, and coming back
+// leaves it paused.
+#include "GameSceneFixture.h"
+#include "app/AppDelegate.h"
+#include "engine/ui/Button.h"
+#include "ui/GUI.h"
+#include "ui/PauseMenu.h"
+
+using namespace gametest;
+
+namespace {
+
+engine::Vec2 onScreen(engine::Node* node) {
+    return node->getParent()->convertToWorldSpace(node->getPosition());
+}
+
+struct Shape {
+    const char* name;
+    int width, height;
+};
+
+class FrameShapes : public GameSceneTest, public ::testing::WithParamInterface<Shape> {};
+
+TEST_P(FrameShapes, TheHudKeepsToTheFramesEdgesAfterAResize) {
+    GameScene* scene = start(1, 1);
+    ticks(1);
+    ASSERT_TRUE(scene->getGUI() && scene->getGUI()->pauseButton && scene->getGUI()->energyFrame);
+    const engine::Vec2 pauseBefore = onScreen(scene->getGUI()->pauseButton);
+    const engine::Rect before = scene->getFrameRect();
+    const float pauseFromTop = before.origin.y + before.size.height - pauseBefore.y;
+    const float pauseFromRight = before.origin.x + before.size.width - pauseBefore.x;
+    const float energyFromBottom = onScreen(scene->getGUI()->energyFrame).y - before.origin.y;
+
+    host_->resize(GetParam().width, GetParam().height);
+    ticks(1);
+    const engine::Rect frame = scene->getFrameRect();
+    const engine::Vec2 pause = onScreen(scene->getGUI()->pauseButton);
+    EXPECT_NEAR(frame.origin.y + frame.size.height - pause.y, pauseFromTop, 0.5f);
+    EXPECT_NEAR(frame.origin.x + frame.size.width - pause.x, pauseFromRight, 0.5f);
+    EXPECT_NEAR(onScreen(scene->getGUI()->energyFrame).y - frame.origin.y, energyFromBottom, 0.5f);
+    EXPECT_NEAR(onScreen(scene->getGUI()->energyFrame).x, frame.origin.x + 0.5f * frame.size.width,
+                0.5f);
+
+    // The pause button still answers where it is drawn now, and the menu dims the whole frame.
+    host_->tap(pause);
+    ticks(1);
+    ASSERT_TRUE(scene->isPaused());
+    engine::Node* cover = nullptr;
+    for (engine::Node* child : scene->getPauseMenu()->getChildren()) {
+        if (child->getLocalZOrder() == -1) cover = child;
+    }
+    ASSERT_NE(cover, nullptr);
+    const engine::Size picture = cover->getContentSize();
+    EXPECT_NEAR(picture.width * cover->getScaleX(), frame.size.width, 1.0f);
+    EXPECT_NEAR(picture.height * cover->getScaleY(), frame.size.height, 1.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Resized, FrameShapes,
+                         ::testing::Values(Shape{"FourByThree", 1440, 1080},
+                                           Shape{"Portrait", 720, 1280}, Shape{"Wide", 2000, 800}),
+                         [](const auto& shape) { return std::string(shape.param.name); });
+
+TEST_F(GameSceneTest, LosingTheFocusPausesTheRunAndGettingItBackLeavesItPaused) {
+    AppDelegate delegate;
+    GameScene* scene = start(1, 1);
+    ticks(1);
+    delegate.applicationDidLoseFocus();
+    EXPECT_TRUE(scene->isPaused());
+    EXPECT_TRUE(scene->getPauseMenu()->isVisible());
+    delegate.applicationDidGainFocus();
+    ticks(10);
+    EXPECT_TRUE(scene->isPaused()) << "the player resumes, not the window";
+    scene->resumeGame();
+
+    // Minimised: the platform takes the focus away with the window.
+    host_->setDelegate(&delegate);
+    host_->enterBackground();
+    EXPECT_TRUE(scene->isPaused());
+    EXPECT_FALSE(engine::Stage::instance().isAnimating());
+    host_->enterForeground();
+    EXPECT_TRUE(engine::Stage::instance().isAnimating());
+    EXPECT_TRUE(scene->isPaused());
+    EXPECT_TRUE(scene->getPauseMenu()->isVisible());
+    host_->setDelegate(nullptr);
+}
+
+TEST_F(GameSceneTest, LosingTheFocusWhileTheRunIsLostChangesNothing) {
+    AppDelegate delegate;
+    GameScene* scene = start(1, 1);
+    ticks(1);
+    for (int i = 0; i < 6; ++i) {
+        scene->hurtPirate();
+        scene->checkGameOver();
+    }
+    delegate.applicationDidLoseFocus();
+    EXPECT_FALSE(scene->getPauseMenu()->isVisible());
+}
+
+}  // namespace
