@@ -15,6 +15,7 @@
 #include "data/TolvanI18n.h"
 #include "data/UserProgress.h"
 #include "engine/files/Device.h"
+#include "engine/input/KeyboardDispatcher.h"
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
@@ -22,6 +23,8 @@
 #include "scenes/IntroScene.h"
 #include "scenes/LevelEndScene.h"
 #include "scenes/LevelSelectionScene.h"
+#include "scenes/QuitConfirmation.h"
+#include "scenes/SettingsPanel.h"
 #include "scenes/StoreScene.h"
 #include "support/LabelWords.h"
 #include "ui/GUI.h"
@@ -97,6 +100,16 @@ bool isWithin(const Node* node, const Node* ancestor) {
     return false;
 }
 
+// Whether a visible picture in the node's tree covers the whole screen.
+bool coversScreen(const Node* node, const Rect& screen) {
+    if (!node->isVisible()) return false;
+    if (dynamic_cast<const engine::Sprite*>(node) && inside(screen, worldBox(node))) return true;
+    for (const Node* child : node->getChildren()) {
+        if (coversScreen(child, screen)) return true;
+    }
+    return false;
+}
+
 template <class T>
 void collect(Node* node, std::vector<T*>& out) {
     if (!node->isVisible()) return;
@@ -138,13 +151,11 @@ protected:
         const engine::Size visible = engine::Stage::instance().getVisibleSize();
         const Rect screenBox{0, 0, visible.width, visible.height};
         // What lies under a picture that covers the whole screen (the pages of the story
-        // under the one on top) is not seen.
+        // under the one on top, the map under the dimming of a panel) is not read.
         const std::vector<Node*>& layers = running()->getChildren();
         std::size_t firstSeen = 0;
         for (std::size_t i = 0; i < layers.size(); ++i) {
-            if (layers[i]->isVisible() && dynamic_cast<engine::Sprite*>(layers[i]) &&
-                inside(screenBox, worldBox(layers[i])))
-                firstSeen = i;
+            if (coversScreen(layers[i], screenBox)) firstSeen = i;
         }
         std::vector<Label*> labels;
         std::vector<Button*> buttons;
@@ -224,6 +235,22 @@ TEST_P(ScreenTour, Map) {
     tap(map->islandButtons[4]);
     ticks(12);
     shot("map-locked-tap");
+    ticks(300);
+
+    ASSERT_TRUE(map->settingsButton);
+    tap(map->settingsButton);
+    ticks(30);
+    ASSERT_TRUE(map->settingsPanel && map->settingsPanel->isVisible());
+    shot("map-settings");
+    tap(map->settingsPanel->doneButton);
+    ticks(30);
+    for (bool down : {true, false})
+        engine::KeyboardDispatcher::instance().handleKey(engine::Key::Escape, down);
+    ticks(30);
+    ASSERT_TRUE(map->quitConfirmation && map->quitConfirmation->isVisible());
+    shot("map-quit");
+    tap(map->quitConfirmation->noButton);
+    ticks(30);
     LevelManager::setLastLevelIslandUnlocked(2, 3);
     LevelManager::setCurrentLevel(2);
     LevelManager::setCurrentIsland(3);
