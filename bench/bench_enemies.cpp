@@ -1,5 +1,6 @@
 // One tick of a busy crocodile island: a mix of every crocodile kind stepping, with their
-// armatures and bodies in the physics world. Reported per tick (the game runs 120 a second).
+// armatures and bodies in the physics world; and one tick with one of every kind of the enemy
+// table on stage. Reported per tick (the game runs 120 a second).
 #include <benchmark/benchmark.h>
 
 #include "engine/core/Scene.h"
@@ -10,6 +11,7 @@
 #include "objects/enemies/Crocodile.h"
 #include "objects/enemies/EelCroc.h"
 #include "objects/enemies/EggCroc.h"
+#include "objects/enemies/EnemyKind.h"
 #include "objects/enemies/FlyingCrocodile.h"
 
 using namespace engine;
@@ -48,6 +50,30 @@ void BM_CrocodileIslandTick(benchmark::State& state) {
     state.SetLabel(std::to_string(groups * 9) + " crocodiles");
 }
 BENCHMARK(BM_CrocodileIslandTick)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMicrosecond);
+
+void BM_EveryEnemyKindTick(benchmark::State& state) {
+    HeadlessHost host(480, 270, BRINEHOOK_ASSET_DIR);
+    Scene* scene = Scene::create();
+    PhysicsWorld* world = PhysicsWorld::create();
+    world->setGravity({0.0f, -3920.0f});
+    scene->setWorld(world);
+    Node* captain = Node::create();
+    captain->setPosition(550.0f, 400.0f);
+    scene->addChild(captain);
+    Stage::instance().runWithScene(scene);
+    Stage::instance().applySceneChanges();
+    int kinds = 0;
+    for (const EnemyKind& kind : enemyKinds()) {
+        if (BaseEnemy* enemy = kind.make(captain)) {
+            scene->addChild(enemy, 5);
+            ++kinds;
+        }
+    }
+    host.tick(10);
+    for (auto _ : state) host.tick(1);
+    state.SetLabel(std::to_string(kinds) + " kinds");
+}
+BENCHMARK(BM_EveryEnemyKindTick)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

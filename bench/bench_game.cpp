@@ -1,14 +1,23 @@
 // The game's busiest moments, per level: the boss island with the boss fighting and throwing, a
 // swarm and a few creatures on stage and a burst of blood drops, as one logic tick (update,
-// actions, physics) and as one full play frame drawn into a 1920 x 1080 offscreen surface.
-// Each tick is timed on its own, so the median and the 99th percentile are reported as counters.
+// actions, physics) and as one full play frame drawn into a 1920 x 1080 offscreen target on
+// the renderer BRINEHOOK_RENDERER names (its SDL name is the benchmark's label). Each tick is
+// timed on its own, so the median and the 99th percentile are reported as counters.
+//
+// Beside the frame, raw SDL draws a like scene from the game's own pictures (sky, boat, six
+// clouds, three double waves, 40 turned small pictures) on the same renderer, three ways:
+// copies with everything blended, copies with opaque pictures unblended, and one
+// SDL_RenderGeometry call per picture. The engine's frame is measured against them.
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -18,6 +27,8 @@
 #include "engine/base/Random.h"
 #include "engine/core/Stage.h"
 #include "engine/platform/HeadlessHost.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/render/TextureCache.h"
 #include "engine/storage/Settings.h"
 #include "game/Captain.h"
 #include "game/GameObjectFactory.h"
@@ -43,6 +54,20 @@ const LevelCast kCasts[] = {
 
 // Blood drops are thrown in bursts of this many.
 constexpr int kBurstEvery = 120;
+
+// Waits until the renderer has really drawn what it was given: an accelerated renderer works
+// on after its commands are sent (llvmpipe on its own threads), so one pixel is read back.
+void waitForDrawing(SDL_Renderer* renderer) {
+    SDL_RenderFlush(renderer);
+    Uint32 pixel = 0;
+    SDL_Rect one{0, 0, 1, 1};
+    SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
+    benchmark::DoNotOptimize(pixel);
+}
+
+SDL_Renderer* sdlRendererOf(HeadlessHost& host) {
+    return dynamic_cast<SdlRenderer&>(host.getRenderer()).get();
+}
 
 // A fight in a headless stage: the boss island of a level, its cast on stage.
 class Fight {
@@ -89,7 +114,11 @@ public:
         ++ticks_;
         host_->tick(1);
     }
-    void draw() { host_->drawFrame(); }
+    void draw() {
+        host_->drawFrame();
+        waitForDrawing(sdlRendererOf(*host_));
+    }
+    std::string rendererName() const { return host_->rendererName(); }
     void savePng(const std::string& path) { host_->savePng(path); }
     int objects() const {
         GameScene* game = GameScene::getRunning();
@@ -155,6 +184,7 @@ void BM_GameFrame(benchmark::State& state) {
         us.push_back(std::chrono::duration<double, std::micro>(end - start).count());
     }
     reportSpread(state, us);
+    state.SetLabel(fight.rendererName());
     // To look at the moment measured: BENCH_GAME_PNG=/tmp/fight writes /tmp/fight-L.png.
     if (const char* png = std::getenv("BENCH_GAME_PNG")) {
         fight.savePng(std::string(png) + "-" + std::to_string(level) + ".png");
@@ -162,6 +192,102 @@ void BM_GameFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_GameFrame)
     ->DenseRange(1, 3)
+    ->Iterations(120)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+// The like scene, drawn by raw SDL calls.
+enum RawWay { kCopiesAllBlended = 0, kCopiesOpaqueUnblended = 1, kGeometryPerPicture = 2 };
+
+struct RawPicture {
+    SDL_Texture* texture;
+    bool opaque;
+    SDL_FRect at;  // pixels, y down
+    double angle;
+};
+
+std::vector<RawPicture> likeScene(std::vector<RefPtr<Texture>>& keep) {
+    TextureCache& cache = TextureCache::instance();
+    std::vector<RawPicture> scene;
+    auto add = [&](const char* path, float x, float y, double angle = 0.0) {
+        Texture* texture = cache.addImage(path);
+        if (!texture || !texture->getDeviceTexture()) return;
+        keep.emplace_back(texture);
+        const float w = static_cast<float>(texture->getPixelWidth());
+        const float h = static_cast<float>(texture->getPixelHeight());
+        scene.push_back({texture->getDeviceTexture(), texture->isOpaque(), {x, y, w, h}, angle});
+    };
+    add("images/Environment/background1.png", 0, -180);
+    for (int i = 0; i < 6; ++i) {
+        const std::string cloud = "images/Environment/cloud" + std::to_string(i % 3 + 1) + ".png";
+        add(cloud.c_str(), 150.0f + 300.0f * static_cast<float>(i), 60.0f + 45.0f * (i % 3));
+    }
+    add("images/Environment/boat.png", -20, 330);
+    for (int wave = 3; wave >= 1; --wave) {
+        const std::string path = "images/Environment/wave1-" + std::to_string(wave) + ".png";
+        const float y = 1080.0f - 320.0f + 110.0f - 110.0f * static_cast<float>(wave);
+        add(path.c_str(), -64, y + 110);
+        add(path.c_str(), 1984, y + 110);
+    }
+    std::mt19937 random(5);
+    std::uniform_real_distribution<float> x(100, 1800), y(100, 900), turn(0, 360);
+    const char* smalls[] = {"images/Pirate/leftArm.png", "images/Pirate/rightLeg.png",
+                            "images/Drops/bloodDrop1.png", "images/Drops/waterDrop2.png"};
+    for (int i = 0; i < 40; ++i) add(smalls[i % 4], x(random), y(random), turn(random));
+    return scene;
+}
+
+void BM_RawScene(benchmark::State& state) {
+    const auto way = static_cast<RawWay>(state.range(0));
+    HeadlessHost host(1920, 1080);
+    SDL_Renderer* sdl = sdlRendererOf(host);
+    std::vector<RefPtr<Texture>> keep;
+    const std::vector<RawPicture> scene = likeScene(keep);
+    std::vector<double> us;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+        SDL_RenderClear(sdl);
+        for (const RawPicture& p : scene) {
+            if (way == kGeometryPerPicture) {
+                // The corners turned about the centre, as the old engine sent every picture.
+                const float cx = p.at.x + p.at.w / 2, cy = p.at.y + p.at.h / 2;
+                const float c = static_cast<float>(std::cos(p.angle * 3.14159265 / 180));
+                const float s = static_cast<float>(std::sin(p.angle * 3.14159265 / 180));
+                SDL_Vertex v[4];
+                const float corner[4][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+                for (int k = 0; k < 4; ++k) {
+                    const float dx = corner[k][0] * p.at.w / 2, dy = corner[k][1] * p.at.h / 2;
+                    v[k] = {{cx + dx * c - dy * s, cy + dx * s + dy * c},
+                            {255, 255, 255, 255},
+                            {corner[k][0] > 0 ? 1.0f : 0.0f, corner[k][1] > 0 ? 1.0f : 0.0f}};
+                }
+                static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
+                SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
+                SDL_RenderGeometry(sdl, p.texture, v, 4, kQuad, 6);
+                continue;
+            }
+            const bool blend = way == kCopiesAllBlended || !p.opaque;
+            SDL_SetTextureBlendMode(p.texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+            if (p.angle == 0.0) {
+                SDL_RenderCopyF(sdl, p.texture, nullptr, &p.at);
+            } else {
+                SDL_RenderCopyExF(sdl, p.texture, nullptr, &p.at, p.angle, nullptr, SDL_FLIP_NONE);
+            }
+        }
+        waitForDrawing(sdl);
+        const auto end = std::chrono::steady_clock::now();
+        us.push_back(std::chrono::duration<double, std::micro>(end - start).count());
+    }
+    reportSpread(state, us);
+    state.SetLabel(host.rendererName() + (way == kCopiesAllBlended ? " copies, all blended"
+                                          : way == kCopiesOpaqueUnblended
+                                              ? " copies, opaque unblended"
+                                              : " geometry"));
+    keep.clear();
+}
+BENCHMARK(BM_RawScene)
+    ->DenseRange(0, 2)
     ->Iterations(120)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);

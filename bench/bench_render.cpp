@@ -73,6 +73,15 @@ SdlRenderer& renderer() {
     return dynamic_cast<SdlRenderer&>(host().getRenderer());
 }
 
+// Waits until the renderer has drawn what it was given (llvmpipe draws on its own threads).
+void finish(SDL_Renderer* sdl) {
+    SDL_RenderFlush(sdl);
+    Uint32 pixel = 0;
+    SDL_Rect one{0, 0, 1, 1};
+    SDL_RenderReadPixels(sdl, &one, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
+    benchmark::DoNotOptimize(pixel);
+}
+
 }  // namespace
 
 // N sprites of one atlas through the scene graph: transforms, batching and rasterising.
@@ -92,9 +101,12 @@ static void BM_DrawSceneGraph(benchmark::State& state) {
     }
     AutoreleasePool::drain();
     for (auto _ : state) {
-        h.drawFrame();  // clears, draws the scene, flushes the batch and the software renderer
+        h.drawFrame();  // clears, draws the scene, sends it to the renderer
+        finish(renderer().get());
     }
     state.counters["batches"] = renderer().batchCount();
+    state.counters["copies"] = renderer().copyCount();
+    state.SetLabel(h.rendererName());
     stage.reset();
 }
 
@@ -126,8 +138,42 @@ static void BM_DrawRawBatch(benchmark::State& state) {
         SDL_RenderClear(sdl);
         SDL_RenderGeometry(sdl, texture, vertices.data(), static_cast<int>(vertices.size()),
                            indices.data(), static_cast<int>(indices.size()));
-        SDL_RenderFlush(sdl);
+        finish(sdl);
     }
+    state.SetLabel(host().rendererName());
+    atlas->release();
+}
+
+// The same quads as raw SDL copies, turned about their centres: SDL's fastest way for them, and
+// the way the scene graph now takes for rectangles of pictures.
+static void BM_DrawRawCopies(benchmark::State& state) {
+    host();
+    SDL_Renderer* sdl = renderer().get();
+    Texture* atlas = makeAtlas();
+    atlas->retain();
+    struct Copy {
+        SDL_Rect src;
+        SDL_FRect dst;
+        double angle;
+    };
+    std::vector<Copy> copies;
+    for (const Placement& p : placements(static_cast<int>(state.range(0)))) {
+        copies.push_back(
+            {{static_cast<int>(p.cell.minX()), static_cast<int>(p.cell.minY()), kCell, kCell},
+             {p.position.x - 32, 1080.0f - p.position.y - 32, kCell, kCell},
+             p.rotation});
+    }
+    SDL_Texture* texture = atlas->getDeviceTexture();
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    for (auto _ : state) {
+        SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+        SDL_RenderClear(sdl);
+        for (const Copy& c : copies) {
+            SDL_RenderCopyExF(sdl, texture, &c.src, &c.dst, c.angle, nullptr, SDL_FLIP_NONE);
+        }
+        finish(sdl);
+    }
+    state.SetLabel(host().rendererName());
     atlas->release();
 }
 
@@ -166,8 +212,10 @@ static void BM_SceneGraphSubmitOnly(benchmark::State& state) {
 // Each scene-graph run next to its raw twin, so that a busy machine skews both alike.
 BENCHMARK(BM_DrawSceneGraph)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawRawBatch)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawRawCopies)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawSceneGraph)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawRawBatch)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawRawCopies)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SceneGraphSubmitOnly)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond);
 
 namespace {
@@ -187,10 +235,15 @@ public:
         ConsoleReporter::Finalize();
         for (const char* n : {"1000", "5000"}) {
             auto graph = times_.find(std::string("BM_DrawSceneGraph/") + n);
-            auto raw = times_.find(std::string("BM_DrawRawBatch/") + n);
-            if (graph == times_.end() || raw == times_.end() || raw->second <= 0) continue;
-            std::printf("scene graph / raw batch at %s sprites: %.3f\n", n,
-                        graph->second / raw->second);
+            if (graph == times_.end()) continue;
+            const std::pair<const char*, const char*> raws[] = {
+                {"BM_DrawRawBatch/", "raw batch"}, {"BM_DrawRawCopies/", "raw copies"}};
+            for (const auto& [benchmark, what] : raws) {
+                auto found = times_.find(std::string(benchmark) + n);
+                if (found == times_.end() || found->second <= 0) continue;
+                std::printf("scene graph / %s at %s sprites: %.3f\n", what, n,
+                            graph->second / found->second);
+            }
         }
     }
 

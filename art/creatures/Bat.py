@@ -8,7 +8,7 @@ WING = "#5b3f8c"
 
 
 def rig():
-    c = Creature("Bat", "Bat", guide_size("Bat", (120, 90)))
+    c = Creature("Bat", "Bat", guide_size("Bat"))
     w, h = c.w, c.h
     cx = w / 2
 

@@ -13,7 +13,7 @@ MOUTH = "#3a0f24"
 
 
 def rig():
-    c = Creature("CarnivorePlant", "CarnivorePlant", guide_size("CarnivorePlant", (540, 660)))
+    c = Creature("CarnivorePlant", "CarnivorePlant", guide_size("CarnivorePlant"))
     w, h = c.w, c.h
     c.bone("stem", "root", (w * 0.6, h * 0.99))
 

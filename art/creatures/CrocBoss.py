@@ -12,7 +12,7 @@ TEAR = "#7fe4ff"
 
 
 def rig():
-    c = Creature("CrocBoss", "CrocBoss", guide_size("CrocBoss", (560, 620)))
+    c = Creature("CrocBoss", "CrocBoss", guide_size("CrocBoss"))
     w, h = c.w, c.h
     c.bone("body", "root", (w * 0.54, h * 0.96))
 

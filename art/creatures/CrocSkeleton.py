@@ -6,7 +6,7 @@ from _shapes import croc, croc_bite
 
 
 def rig():
-    c = Creature("CrocSkeleton", "Croc", guide_size("croc", (420, 220)))
+    c = Creature("CrocSkeleton", "Croc", guide_size("croc"))
     croc(c, "#63b545", "#e9e39a")
     croc_bite(c.anim("Bite", 0.7, times=-1))
     jump = c.anim("Jump", 0.4)

@@ -9,7 +9,7 @@ SPARK = "#ffe94a"
 
 
 def rig():
-    c = Creature("EelCroc", "EelCroc", guide_size("eelCroc", (380, 160)))
+    c = Creature("EelCroc", "EelCroc", guide_size("eelCroc"))
     w, h = c.w, c.h
     c.bone("body", "root", (w * 0.45, h * 0.5))
 

@@ -6,7 +6,7 @@ from brinehook_style import blob
 
 
 def rig():
-    c = Creature("FlyingCroc", "FlyingCroc", guide_size("flyingCroc", (360, 260)))
+    c = Creature("FlyingCroc", "FlyingCroc", guide_size("flyingCroc"))
     w, h = c.w, c.h
     # The wings sit behind the body, at the shoulders.
     for name, dx, color in (("wingB", 0.62, "#b9a4e8"), ("wingF", 0.46, "#d9c9ff")):

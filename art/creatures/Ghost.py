@@ -9,7 +9,7 @@ HOLE = "#1a1730"
 
 
 def rig():
-    c = Creature("Ghost", "Ghost", guide_size("Ghost", (240, 260)))
+    c = Creature("Ghost", "Ghost", guide_size("Ghost"))
     w, h = c.w, c.h
 
     def glow(cv):

@@ -5,7 +5,7 @@ from _shapes import fish, fish_bite
 
 
 def rig():
-    c = Creature("MonsterFish", "MonsterFish", guide_size("MonsterFish", (320, 200)))
+    c = Creature("MonsterFish", "MonsterFish", guide_size("MonsterFish"))
     fish(c, "#8a52c2", "#5e3190", monster=True)
     fish_bite(c.anim("bite", 0.6, times=-1), gape=22)
     return c.rig()

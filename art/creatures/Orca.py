@@ -10,7 +10,7 @@ WHITE = "#f4fbff"
 
 
 def rig():
-    c = Creature("Orca", "Orca", guide_size("Orca", (460, 260)))
+    c = Creature("Orca", "Orca", guide_size("Orca"))
     w, h = c.w, c.h
     c.bone("body", "root", (w * 0.46, h * 0.54))
     c.piece("dorsal", "body", (w * 0.58, h * 0.34), (w * 0.5, h * 0.02, w * 0.66, h * 0.37),

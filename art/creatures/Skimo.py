@@ -9,7 +9,7 @@ COAT = "#7d9ccf"
 
 
 def rig():
-    c = Creature("Skimo", "Skimo", guide_size("Skimo", (180, 260)))
+    c = Creature("Skimo", "Skimo", guide_size("Skimo"))
     w, h = c.w, c.h
     c.bone("body", "root", (w * 0.5, h * 0.95))
 

@@ -10,7 +10,7 @@ SCARF = "#d63b3b"
 
 
 def rig():
-    c = Creature("Snowman", "Snowman", guide_size("Snowman", (520, 640)))
+    c = Creature("Snowman", "Snowman", guide_size("Snowman"))
     w, h = c.w, c.h
     c.bone("body", "root", (w * 0.5, h * 0.98))
     c.piece("base", None, None, (w * 0.1, h * 0.76 - w * 0.4, w * 0.9, h * 0.76 + w * 0.4),

@@ -19,18 +19,15 @@ sys.path.insert(0, os.path.join(ROOT, "tools", "art"))
 sys.path.insert(0, os.path.join(ROOT, "art", "pictures"))
 
 import brinehook_style as style  # noqa: E402
+import enemy_kinds  # noqa: E402
 from brinehook_style import Canvas  # noqa: E402
-
-try:
-    from guides import SIZES as GUIDE_SIZES  # noqa: E402
-except ImportError:  # the guide pictures' source is missing: the sizes they were drawn at
-    GUIDE_SIZES = {}
 
 MARGIN = 6  # room around a part's shapes for the outline's half width
 
 
-def guide_size(name, fallback):
-    return tuple(GUIDE_SIZES.get(name, fallback))
+def guide_size(name):
+    """The (w, h) of the guide picture a creature is drawn on, from the game's enemy table."""
+    return enemy_kinds.guide_size(name)
 
 
 class Anim:

@@ -6,7 +6,8 @@ include(${CMAKE_SOURCE_DIR}/tools/rig/Rig.cmake)
 file(GLOB creature_rigs CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/[A-Z]*.py)
 foreach(rig ${creature_rigs})
     get_filename_component(name ${rig} NAME_WE)
-    brinehook_add_rig(${rig} ${BRINEHOOK_ASSET_DIR}/animations ${name})
+    brinehook_add_rig(${rig} ${BRINEHOOK_ASSET_DIR}/animations ${name}
+        ENEMY_KINDS ${enemy_kinds_file})
 endforeach()
 
 # The sample rig the skeleton tests load, kept out of the game's asset tree.

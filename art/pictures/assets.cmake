@@ -40,6 +40,8 @@ foreach(line ${picture_lines})
     list(GET fields 2 path)
     if(kind STREQUAL "picture")
         list(APPEND picture_outputs_${group} ${BRINEHOOK_ASSET_DIR}/${path})
+    elseif(kind STREQUAL "needs" AND path STREQUAL "enemy-kinds")
+        set(picture_needs_kinds_${group} ${enemy_kinds_file})
     else()
         list(APPEND picture_depends_${group} ${CMAKE_SOURCE_DIR}/${path})
     endif()
@@ -58,8 +60,9 @@ foreach(group ${picture_groups})
     add_custom_command(OUTPUT ${picture_outputs_${group}}
         COMMAND ${Python3_EXECUTABLE} ${picture_tool} --group ${group}
                 --assets ${BRINEHOOK_ASSET_DIR} --work ${picture_work}
+                --enemy-kinds ${enemy_kinds_file}
         DEPENDS ${CMAKE_SOURCE_DIR}/art/pictures/${group}.py ${picture_helpers} ${picture_tool}
-                ${picture_style} ${extra_depends} ${font_file}
+                ${picture_style} ${extra_depends} ${font_file} ${picture_needs_kinds_${group}}
         COMMENT "Pictures: ${group}" VERBATIM)
     list(APPEND all_pictures ${picture_outputs_${group}})
 endforeach()
@@ -74,5 +77,6 @@ add_custom_target(contact-sheet
 add_custom_target(playfield-preview
     COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/art/playfield_preview.py
             --assets ${BRINEHOOK_ASSET_DIR} --out ${CMAKE_BINARY_DIR}
-    DEPENDS ${all_pictures}
+            --enemy-kinds ${enemy_kinds_file}
+    DEPENDS ${all_pictures} ${enemy_kinds_file}
     COMMENT "Composed play field of each level" VERBATIM)

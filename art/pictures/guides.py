@@ -3,20 +3,27 @@ facing left, exactly the size of the creature (its bodies and placements are fra
 this size). The egg, the mine and the swordfish are shown as they are; the others stand in
 for their animated armatures, which are drawn to fit inside them.
 
-Sizes (w x h): see SIZES; the jaws are on the left where the weapon bodies are.
+Sizes (w x h) and bodies come from the game's enemy table (src/objects/enemies/EnemyKinds.cpp),
+which the build exports; the jaws are on the left where the weapon bodies are.
 """
 
 import math
 
+import enemy_kinds
 from brinehook_style import Canvas, UI, INK, blob, circle, ellipse, rrect, poly, f, shade, eye, fish_bones
 
-SIZES = {
-    "croc": (420, 220), "flyingCroc": (360, 260), "eelCroc": (380, 160), "eggCroc": (110, 140),
-    "smallCroc": (130, 80), "Orca": (460, 260), "mine": (130, 130), "swordfish": (320, 160),
-    "MonsterFish": (320, 200), "Piranha": (110, 80), "PiranhaBones": (110, 80), "Skimo": (200, 360),
-    "Ghost": (240, 260), "Bat": (120, 90), "CrocBoss": (560, 620), "Snowman": (520, 640),
-    "CarnivorePlant": (540, 660),
-}
+# Drawn from the enemy table: the build runs this group after exporting it.
+NEEDS_ENEMY_KINDS = True
+
+
+class _Sizes:
+    """SIZES[name]: the guide's (w, h) as the enemy table gives it, read when first drawn."""
+
+    def __getitem__(self, name):
+        return enemy_kinds.guide_size(name)
+
+
+SIZES = _Sizes()
 
 CROC = "#63b545"
 CROC_BELLY = "#e9e39a"
@@ -348,11 +355,24 @@ def carnivore_plant():
     return cv.svg()
 
 
+# The drawing of each guide picture, by its name in the enemy table.
+DRAWINGS = {
+    "croc": croc, "flyingCroc": flying_croc, "eelCroc": eel_croc, "eggCroc": egg_croc,
+    "smallCroc": small_croc, "Orca": orca, "mine": mine, "swordfish": swordfish, "MonsterFish": monster_fish,
+    "Piranha": piranha, "PiranhaBones": piranha_bones, "Skimo": skimo, "Ghost": ghost, "Bat": bat,
+    "CrocBoss": croc_boss, "Snowman": snowman, "CarnivorePlant": carnivore_plant,
+}
+
+
+def _drawn(name):
+    def draw():
+        missing = set(enemy_kinds.guides()) - set(DRAWINGS)
+        if missing:
+            raise SystemExit("art/pictures/guides.py: no drawing for the guide(s) %s of the enemy table"
+                             % ", ".join(sorted(missing)))
+        return DRAWINGS[name]()
+    return draw
+
+
 def pictures():
-    table = {
-        "croc": croc, "flyingCroc": flying_croc, "eelCroc": eel_croc, "eggCroc": egg_croc,
-        "smallCroc": small_croc, "Orca": orca, "mine": mine, "swordfish": swordfish, "MonsterFish": monster_fish,
-        "Piranha": piranha, "PiranhaBones": piranha_bones, "Skimo": skimo, "Ghost": ghost, "Bat": bat,
-        "CrocBoss": croc_boss, "Snowman": snowman, "CarnivorePlant": carnivore_plant,
-    }
-    return [("images/EnemySpriteGuides/%s.png" % name, table[name]) for name in SIZES]
+    return [("images/EnemySpriteGuides/%s.png" % name, _drawn(name)) for name in DRAWINGS]

@@ -12,6 +12,8 @@ import pirate
 import _puppet
 
 DEPENDS = ["art/pictures/guides.py", "art/pictures/environment.py", "art/pictures/pirate.py"]
+# The creatures in the pictures are the guides, measured by the enemy table.
+NEEDS_ENEMY_KINDS = True
 W, H = 1920, 1080
 
 

@@ -90,6 +90,8 @@ std::string AppDelegate::windowIconPath() const {
 
 bool AppDelegate::applicationDidFinishLaunching() {
     Stage& stage = Stage::instance();
+    // The first screen's pictures are decoded while the view is made.
+    if (options_.level <= 0) LoadingScene::preloadFirstPictures();
     if (!stage.hasView()) {
         Application* application = Application::instance();
         if (!application || !application->createView("Brinehook")) return false;

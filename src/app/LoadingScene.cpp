@@ -32,13 +32,27 @@ LoadingScene* LoadingScene::create() {
     return scene;
 }
 
+void LoadingScene::preloadFirstPictures() {
+    TextureCache::instance().preload({kLogoPicture, kSplashPicture});
+}
+
 bool LoadingScene::init() {
     if (!Scene::init()) return false;
     const Size visible = Stage::instance().getVisibleSize();
     const Vec2 centre{0.5f * visible.width, 0.5f * visible.height};
     setStill(true);  // a menu: drawn at the calm rate
 
-    logo = makeSprite("images/logoStart.png");
+    soundsLoaded = 0;
+    imagesLoaded = 0;
+    picturePaths = readList(kPictureList);
+    soundPaths = readList(kSoundList);
+    // Worker threads decode the logo and the splash side by side, then the listed pictures
+    // while the splash shows, so that each loading step only takes finished pixels.
+    std::vector<std::string> ahead{kLogoPicture, kSplashPicture};
+    ahead.insert(ahead.end(), picturePaths.begin(), picturePaths.end());
+    TextureCache::instance().preload(ahead);
+
+    logo = makeSprite(kLogoPicture);
     logo->setPosition(centre);
     addChild(logo);
 
@@ -54,7 +68,7 @@ bool LoadingScene::init() {
     loading->runAction(RepeatForever::create(
         Sequence::create({ScaleTo::create(0.5f, 1.5f), ScaleTo::create(0.5f, 1.0f)})));
 
-    splash = makeSprite("images/tolvan-bg.png");
+    splash = makeSprite(kSplashPicture);
     splash->setPosition(centre);
     addChild(splash);
     splash->runAction(Sequence::create({DelayTime::create(3.0f), FadeOut::create(2.0f)}));
@@ -71,11 +85,6 @@ bool LoadingScene::init() {
         addChild(keys);
     }
     listenForSkip();
-
-    soundsLoaded = 0;
-    imagesLoaded = 0;
-    picturePaths = readList(kPictureList);
-    soundPaths = readList(kSoundList);
     return true;
 }
 

@@ -13,14 +13,21 @@ class Sprite;
 }  // namespace engine
 
 // The first screen: the maker's splash over the game's logo, then one picture or sound of the
-// preload lists per frame, then a button on to the story (very first start) or the map.
+// preload lists per frame, then a button on to the story (very first start) or the map. The
+// pictures are decoded on the texture cache's workers from the start, so that a loading frame
+// only files finished pixels.
 class LoadingScene : public engine::Scene {
 public:
     static constexpr const char* kPictureList = "conf/Images.txt";
     static constexpr const char* kSoundList = "conf/Sounds.txt";
+    static constexpr const char* kLogoPicture = "images/logoStart.png";
+    static constexpr const char* kSplashPicture = "images/tolvan-bg.png";
     static constexpr int kLoadingTextTag = 13;
 
     static LoadingScene* create();
+    // Starts decoding the logo and the splash on the texture cache's workers, before the scene
+    // is made (while the window and its renderer are).
+    static void preloadFirstPictures();
     bool init() override;
 
     // One preloading step; loads nothing while the splash is still showing.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -220,20 +221,22 @@ void ShowcaseScene::addCurve() {
     DrawNode* rope = DrawNode::create();
     rope->setName("rope");
     addChild(rope, 0);
-    float time = 0.0f;
+    // The swing's clock runs in the tick; the curve is built only when a frame is drawn.
+    auto time = std::make_shared<float>(0.0f);
     const Vec2 mast{visible.width * 0.25f, visible.height * 0.55f};
-    // The curve is redrawn every step, as the game's rope will be.
+    rope->setBuilder([mast, visible, time](DrawNode& canvas) {
+        const float t = *time;
+        Vec2 end{visible.width * (0.45f + 0.05f * std::sin(t)), visible.height * 0.3f};
+        Vec2 control{(mast.x + end.x) / 2, visible.height * (0.15f + 0.05f * std::cos(t * 1.3f))};
+        canvas.setLineWidth(12);
+        canvas.drawQuadBezier(mast, control, end, 24, {0.3f, 0.18f, 0.08f, 1});
+        canvas.setLineWidth(5);
+        canvas.drawQuadBezier(mast, control, end, 24, {0.8f, 0.65f, 0.4f, 1});
+    });
     rope->schedule(
-        [rope, mast, visible, time](float dt) mutable {
-            time += dt;
-            Vec2 end{visible.width * (0.45f + 0.05f * std::sin(time)), visible.height * 0.3f};
-            Vec2 control{(mast.x + end.x) / 2,
-                         visible.height * (0.15f + 0.05f * std::cos(time * 1.3f))};
-            rope->clear();
-            rope->setLineWidth(12);
-            rope->drawQuadBezier(mast, control, end, 24, {0.3f, 0.18f, 0.08f, 1});
-            rope->setLineWidth(5);
-            rope->drawQuadBezier(mast, control, end, 24, {0.8f, 0.65f, 0.4f, 1});
+        [rope, time](float dt) {
+            *time += dt;
+            rope->markStale();
         },
         "swing");
 }

@@ -77,7 +77,13 @@ bool LevelManager::goToNextIsland() {
     }
     // A damaged store may hold any island; the last int has no next one.
     if (island == INT_MAX) return false;
+    // The island is won here: the mark goes up with the stored island, in one step, as the next
+    // level's does above. The play scene raises it again when it takes the island up, after the
+    // fairy's flight, but a player who leaves during the flight must not find it locked.
+    engine::Settings::Transaction step;
+    const int level = getCurrentLevel();
     setCurrentIsland(island + 1);
+    if (isLevelIslandLocked(level, island + 1)) setLastLevelIslandUnlocked(level, island + 1);
     return true;
 }
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <vector>
 
 #include "data/Inventory.h"
 #include "engine/actions/Actions.h"
+#include "engine/base/FormatPath.h"
 #include "engine/core/Stage.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "game/GameScene.h"
@@ -41,9 +41,7 @@ Sprite* makePart(const std::string& path, Size standIn = Size{40.0f, 40.0f}) {
 }
 
 std::string headPicture(int lives) {
-    char path[64];
-    std::snprintf(path, sizeof path, "images/Pirate/Heads/head%d.png", lives);
-    return path;
+    return formatPath("images/Pirate/Heads/head%d.png", lives);
 }
 
 PhysicsBody* bodyOf(Node* node) {
@@ -82,8 +80,17 @@ bool Captain::initCaptain(GameScene* owner) {
     lifesLeft = kMaxLives;
     energy = kMaxEnergy;
     weaponCode = Inventory::getCurrentWeapon();
-    PhysicsWorld* world = owner ? owner->getPhysicsWorld() : nullptr;
+    PhysicsBody* main = setupChestAndHead();
+    setupLeftArm(main);
+    setupRightArm();
+    setupLegs(main);
+    ready = true;
+    setupElectrocutedSprites();
+    return true;
+}
 
+// The chest carries the captain's one reporting body, a circle; the head sits on it.
+PhysicsBody* Captain::setupChestAndHead() {
     chest = makePart("images/Pirate/chest.png", Size{90.0f, 110.0f});
     chest->setCascadeOpacityEnabled(true);
     chestSize_ = chest->getContentSize();
@@ -103,34 +110,46 @@ bool Captain::initCaptain(GameScene* owner) {
     head = makePart(headPicture(kMaxLives), Size{80.0f, 80.0f});
     head->setPosition(head->getContentSize().width / 3.0f, head->getContentSize().height / 3.0f);
     addChild(head, 1);
+    return main;
+}
 
-    // A limb: a light box pinned to the main body, so it dangles with the swing.
-    auto addLimbBody = [&](Sprite* limb, Vec2 pointOnMain, Vec2 pointOnLimb) {
-        PhysicsBody* body =
-            PhysicsBody::createBox(limb->getContentSize(), PhysicsMaterial{0, 0, 0});
-        body->setMass(0.0f);
-        body->setCollisionBitmask(0);
-        body->setContactTestBitmask(0);
-        body->setAngularVelocityLimit(1.0f);
-        limb->setPhysicsBody(body);
-        if (!world) return;
-        PhysicsJointPin* pin = PhysicsJointPin::create(main, body, pointOnMain, pointOnLimb);
-        pin->setCollisionEnabled(false);
-        world->addJoint(pin);
-    };
+// A limb: a light box pinned to the main body, so it dangles with the swing.
+void Captain::pinLimb(Sprite* limb, PhysicsBody* main, Vec2 pointOnMain, Vec2 pointOnLimb) {
+    PhysicsBody* body = PhysicsBody::createBox(limb->getContentSize(), PhysicsMaterial{0, 0, 0});
+    body->setMass(0.0f);
+    body->setCollisionBitmask(0);
+    body->setContactTestBitmask(0);
+    body->setAngularVelocityLimit(1.0f);
+    limb->setPhysicsBody(body);
+    PhysicsWorld* world = scene ? scene->getPhysicsWorld() : nullptr;
+    if (!world) return;
+    PhysicsJointPin* pin = PhysicsJointPin::create(main, body, pointOnMain, pointOnLimb);
+    pin->setCollisionEnabled(false);
+    world->addJoint(pin);
+}
 
+// The far arm reaches up to the rope, its hand at the end.
+void Captain::setupLeftArm(PhysicsBody* main) {
+    const float cw = chestSize_.width;
+    const float ch = chestSize_.height;
     leftArm = makePart("images/Pirate/leftArm.png", Size{40.0f, 80.0f});
     leftArm->setAnchorPoint(Vec2{0.75f, 0.1f});
     leftArm->setPosition(cw / 6.0f, ch * 5.0f / 6.0f);
     leftArm->setCascadeOpacityEnabled(true);
     chest->addChild(leftArm, -1);
     const Size armSize = leftArm->getContentSize();
-    addLimbBody(leftArm, Vec2{-cw / 6.0f, ch / 4.5f},
-                Vec2{0.25f * armSize.width, -0.4f * armSize.height});
+    pinLimb(leftArm, main, Vec2{-cw / 6.0f, ch / 4.5f},
+            Vec2{0.25f * armSize.width, -0.4f * armSize.height});
     Sprite* leftHand = makePart("images/Pirate/leftHand.png", Size{24.0f, 24.0f});
     leftHand->setPosition(0.3f * armSize.width, 1.05f * armSize.height);
     leftArm->addChild(leftHand, -1);
+}
 
+// The near arm holds the weapon, or shows the hook when there is none; it moves only by its
+// own actions.
+void Captain::setupRightArm() {
+    const float cw = chestSize_.width;
+    const float ch = chestSize_.height;
     rightArm = makePart("images/Pirate/rightArm.png", Size{80.0f, 40.0f});
     rightArm->setAnchorPoint(Vec2{0.0f, 0.5f});
     rightArm->setPosition(cw * 8.0f / 10.0f, ch * 0.5f);
@@ -152,9 +171,13 @@ bool Captain::initCaptain(GameScene* owner) {
     if (weapon) rightArm->addChild(weapon, -1);
 
     resetRightArm();
+}
 
-    // The legs hang from the hip, where every frame puts them back: (cw / 2, 0) of the chest
-    // picture is (0, -ch / 2) from the main body's centre.
+// The legs hang from the hip, where every frame puts them back: (cw / 2, 0) of the chest picture
+// is (0, -ch / 2) from the main body's centre.
+void Captain::setupLegs(PhysicsBody* main) {
+    const float cw = chestSize_.width;
+    const float ch = chestSize_.height;
     const Vec2 legPinOnMain{0.0f, -ch * 0.5f};
     Sprite* hip = makePart("images/Pirate/hip.png", Size{80.0f, 30.0f});
     hip->setPosition(cw * 0.5f, 0.0f);
@@ -166,7 +189,7 @@ bool Captain::initCaptain(GameScene* owner) {
     leftLeg->setCascadeOpacityEnabled(true);
     chest->addChild(leftLeg, -1);
     const Size leftLegSize = leftLeg->getContentSize();
-    addLimbBody(leftLeg, legPinOnMain, Vec2{0.5f * leftLegSize.width, 0.5f * leftLegSize.height});
+    pinLimb(leftLeg, main, legPinOnMain, Vec2{0.5f * leftLegSize.width, 0.5f * leftLegSize.height});
     Sprite* leftBoot = makePart("images/Pirate/leftBoot.png", Size{40.0f, 25.0f});
     leftLeg->addChild(leftBoot, 0);
 
@@ -175,14 +198,10 @@ bool Captain::initCaptain(GameScene* owner) {
     rightLeg->setPosition(cw * 0.5f, 0.0f);
     rightLeg->setCascadeOpacityEnabled(true);
     chest->addChild(rightLeg, -1);
-    addLimbBody(rightLeg, legPinOnMain, Vec2{0.0f, 0.5f * rightLeg->getContentSize().height});
+    pinLimb(rightLeg, main, legPinOnMain, Vec2{0.0f, 0.5f * rightLeg->getContentSize().height});
     Sprite* rightBoot = makePart("images/Pirate/rightBoot.png", Size{40.0f, 25.0f});
     rightBoot->setPosition(rightBoot->getContentSize().width * 0.25f, 0.0f);
     rightLeg->addChild(rightBoot, 0);
-
-    ready = true;
-    setupElectrocutedSprites();
-    return true;
 }
 
 void Captain::setupElectrocutedSprites() {
@@ -191,10 +210,8 @@ void Captain::setupElectrocutedSprites() {
     const Size headSize = head ? head->getContentSize() : Size{};
     auto buildSet = [&](int picture) {
         auto path = [picture](const char* part) {
-            char buffer[80];
-            std::snprintf(buffer, sizeof buffer, "images/Pirate/Electrocuted/%s%d.png", part,
-                          picture);
-            return std::string(buffer);
+            return "images/Pirate/Electrocuted/" + std::string(part) + std::to_string(picture) +
+                   ".png";
         };
         Node* set = Node::create();
         set->setOpacity(0);

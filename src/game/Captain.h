@@ -8,6 +8,10 @@
 #include "engine/core/Node.h"
 #include "engine/render/Sprite.h"
 
+namespace engine {
+class PhysicsBody;
+}
+
 class BaseWeapon;
 class GameScene;
 
@@ -69,5 +73,13 @@ protected:
     ~Captain() override;
 
 private:
+    // The steps of initCaptain, in order.
+    engine::PhysicsBody* setupChestAndHead();
+    void setupLeftArm(engine::PhysicsBody* main);
+    void setupRightArm();
+    void setupLegs(engine::PhysicsBody* main);
+    void pinLimb(engine::Sprite* limb, engine::PhysicsBody* main, engine::Vec2 pointOnMain,
+                 engine::Vec2 pointOnLimb);
+
     engine::Size chestSize_;
 };

@@ -8,23 +8,8 @@
 #include "engine/actions/Sequence.h"
 #include "engine/core/Node.h"
 #include "engine/core/Stage.h"
-#include "objects/enemies/BabyCrocSwarm.h"
-#include "objects/enemies/BatFlock.h"
-#include "objects/enemies/BonePiranhaSwarm.h"
-#include "objects/enemies/CarnivorePlant.h"
-#include "objects/enemies/Crocodile.h"
-#include "objects/enemies/EelCroc.h"
-#include "objects/enemies/EggCroc.h"
-#include "objects/enemies/FlyingCrocodile.h"
-#include "objects/enemies/Ghost.h"
-#include "objects/enemies/Mine.h"
-#include "objects/enemies/MonsterFish.h"
-#include "objects/enemies/Orca.h"
-#include "objects/enemies/PiranhaSwarm.h"
-#include "objects/enemies/Skimo.h"
-#include "objects/enemies/Snowman.h"
-#include "objects/enemies/StrongCrocBoss.h"
-#include "objects/enemies/SwordFish.h"
+#include "objects/enemies/BaseEnemy.h"
+#include "objects/enemies/EnemyKind.h"
 #include "objects/items/Chest.h"
 #include "objects/items/PirateParrot.h"
 #include "objects/items/RumBottle.h"
@@ -34,15 +19,14 @@ using namespace engine;
 
 namespace {
 
-// Level objects wait, paused, until the scene adds them and resumes them.
-Node* paused(Node* node) {
-    if (node) node->pause();
-    return node;
-}
-
-Crocodile* placed(Crocodile* croc, ObjectInfo* info) {
-    if (croc) croc->applyLevelPosition(info->pos);
-    return croc;
+// An enemy of the kind, placed by the record; it waits, paused, until the scene adds it and
+// resumes it.
+Node* createEnemy(const EnemyKind& kind, ObjectInfo* info, Node* target) {
+    BaseEnemy* enemy = kind.make(target);
+    if (!enemy) return nullptr;
+    enemy->applyLevelPosition(info->pos);
+    enemy->pause();
+    return enemy;
 }
 
 }  // namespace
@@ -59,23 +43,7 @@ Node* GameObjectFactory::createGameObject(ObjectInfo* info, Node* target) {
         pump->setToCollect(true);
         return putObjectInParrot(pump, info);
     }
-    if (type == "croc") return paused(placed(Crocodile::createCrocodile(target, 5.0f), info));
-    if (type == "flying-croc") return paused(FlyingCrocodile::createFlyingCrocodile(target, 5.0f));
-    if (type == "eel-croc") return paused(EelCroc::createEelCroc(target, 5.0f));
-    if (type == "egg-croc") return paused(EggCroc::createEggCroc());
-    if (type == "babyCrocs") return paused(BabyCrocSwarm::createBabyCrocSwarm());
-    if (type == "CrocBoss") return paused(StrongCrocBoss::createStrongCrocBoss());
-    if (type == "snowman") return paused(Snowman::createSnowman());
-    if (type == "skimo") return paused(Skimo::createSkimo());
-    if (type == "orca") return paused(Orca::createOrca(target, 5.0f));
-    if (type == "mine") return paused(Mine::createMine());
-    if (type == "swordfish") return paused(SwordFish::createSwordFish(target, 5.0f));
-    if (type == "piranhas") return paused(PiranhaSwarm::createPiranhaSwarm());
-    if (type == "piranhaBones") return paused(BonePiranhaSwarm::createBonePiranhaSwarm());
-    if (type == "monsterFish") return paused(MonsterFish::createMonsterFish(target, 5.0f));
-    if (type == "ghost") return paused(Ghost::createGhost(target));
-    if (type == "batFlock") return paused(BatFlock::createBatFlock());
-    if (type == "carnivorePlant") return paused(CarnivorePlant::createCarnivorePlant(target));
+    if (const EnemyKind* kind = findEnemyKindByType(type)) return createEnemy(*kind, info, target);
     return nullptr;
 }
 

@@ -1,6 +1,5 @@
 #include "game/GameScene.h"
 
-#include <new>
 #include <vector>
 
 #include "data/IslandInfo.h"
@@ -55,10 +54,8 @@ void GameScene::setLevelEndSceneMaker(LevelEndSceneMaker maker) {
 }
 
 GameScene* GameScene::createScene() {
-    auto* scene = new (std::nothrow) GameScene();
+    GameScene* scene = createWith<GameScene>([](GameScene* made) { return made->initGameScene(); });
     if (!scene) return nullptr;
-    scene->initGameScene();
-    scene->autorelease();
     if (PhysicsWorld* world = scene->getPhysicsWorld()) {
         world->setGravity(world->getGravity() * kGravityFactor);
     }

@@ -6,6 +6,7 @@
 #include "engine/base/RefVector.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Sprite.h"
+#include "objects/enemies/AttackTarget.h"
 #include "objects/enemies/BossArena.h"
 #include "objects/items/AmmoDisplay.h"
 #include "ui/RunControls.h"
@@ -37,9 +38,13 @@ struct LevelResult {
 // The scene in which the islands of one level are played: the captain on his rope, the sea and
 // sky, the objects each island serves, and the decisions of when an island, the level or the run
 // is over. One scene lives from the start of a run until the level-end scene replaces it or the
-// player leaves. Its overlays, its weapons and its bosses see it only through the narrow
-// interfaces it implements (RunControls, AmmoDisplay, BossArena).
-class GameScene : public engine::Scene, public RunControls, public AmmoDisplay, public BossArena {
+// player leaves. Its overlays, its weapons and its enemies see it only through the narrow
+// interfaces it implements (RunControls, AmmoDisplay, BossArena, AttackTarget).
+class GameScene : public engine::Scene,
+                  public RunControls,
+                  public AmmoDisplay,
+                  public BossArena,
+                  public AttackTarget {
 public:
     static GameScene* createScene();
     bool initGameScene();
@@ -74,6 +79,11 @@ public:
     void addThrownObject(engine::Node* thrown) override;
     void updateBossLife(float fraction) override;
 
+    // AttackTarget: what an enemy's attack does beyond the hurt.
+    void electrocuteCaptain() override;
+    void blowCaptainAway(engine::Vec2 direction) override;
+    void createExplosion(engine::Vec2 position) override;
+
     void stopTime();
     void showLoseScreen();
     void checkGameOver();
@@ -84,7 +94,11 @@ public:
 
     // Rope.
     void setupRopeSystem();
+    // Marks the line stale and holds the captain below the top of the screen; every tick.
     void updateRopeSystem();
+    // Draws the line into ropeCanvas, from the mast top through the segments to the captain;
+    // the canvas calls it when a frame is drawn.
+    void drawRopeLine();
     // Where the rope is tied: the top of the boat's mast, in scene coordinates.
     engine::Vec2 getMastTop() const;
 
@@ -124,7 +138,6 @@ public:
     engine::Sprite* createBloodDrop();
     void waterSplash(engine::Vec2 position);
     void splashWater();
-    void createExplosion(engine::Vec2 position);
     static int getTenth(float t);
 
     // What the run's collaborators (the built-in player, the fairy) and the tests read.
@@ -167,6 +180,10 @@ private:
     void setupOverlays();
     void setupFairy();
     void setupIsleBanners();
+    // The steps of setupEnvironment, in order.
+    void addBackground();
+    float addWaves();
+    void placeBoat(float backWaveY);
     bool isFairyBusy() const;
     // The rules of the contact dispatch that take more than a line.
     void enemyAttacks(BaseEnemy* enemy);

@@ -1,9 +1,7 @@
 // The contact dispatch: every hit, bite, pickup and splash of the game is a reported contact, and
 // the two bodies' node tags decide what it means. The dispatch always answers false, so no body
 // of the game ever pushes another.
-#include <cstdio>
 #include <string>
-#include <typeinfo>
 #include <utility>
 
 #include "data/Inventory.h"
@@ -11,6 +9,7 @@
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/Sequence.h"
 #include "engine/audio/SoundPlayer.h"
+#include "engine/base/FormatPath.h"
 #include "engine/base/Random.h"
 #include "engine/physics/PhysicsContact.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -21,8 +20,6 @@
 #include "objects/GameTags.h"
 #include "objects/enemies/BaseBossEnemy.h"
 #include "objects/enemies/BaseEnemy.h"
-#include "objects/enemies/BaseSwarmEnemy.h"
-#include "objects/enemies/BaseSwarmUnitEnemy.h"
 #include "objects/items/BaseWeapon.h"
 #include "objects/items/CoinItem.h"
 #include "ui/GUI.h"
@@ -40,53 +37,24 @@ void removeSoon(Node* node) {
     node->runAction(RemoveSelf::create());
 }
 
-// The class name without its length prefix ("9Crocodile" -> "Crocodile"), for the run's counters.
-std::string kindOf(const BaseEnemy* enemy) {
-    std::string name = typeid(*enemy).name();
-    std::size_t digits = 0;
-    while (digits < name.size() && name[digits] >= '0' && name[digits] <= '9') ++digits;
-    return name.substr(digits);
-}
-
 }  // namespace
 
 void GameScene::enemyAttacks(BaseEnemy* enemy) {
-    RunStats::lifeLostTo(kindOf(enemy));
+    RunStats::lifeLostTo(enemy->kindName());
     hurtPirate();
     // An enemy that has hurt the captain gives no points, neither for passing nor for dying.
     enemy->noPoints = true;
     enemy->score = 0;
-    switch (enemy->attackKind) {
-        case AttackSwarmBite: {
-            enemy->canAttack = false;
-            auto* unit = dynamic_cast<BaseSwarmUnitEnemy*>(enemy);
-            if (unit && unit->inSwarm) {
-                if (auto* swarm = dynamic_cast<BaseSwarmEnemy*>(unit->getParent())) {
-                    swarm->setCanAttack(false);
-                }
-            }
-            playEffect("sounds/bite2.mp3");
-            break;
-        }
-        case AttackExplode: {
-            removeSoon(enemy);
-            Vec2 direction{Random::real(-1.0f, 1.0f), Random::real(0.3f, 1.0f)};
-            if (captain) captain->setVelocity(direction.normalized(), 10.0f * visibleSize.height);
-            playEffect("sounds/explosion.mp3");
-            createExplosion(enemy->getPosition());
-            break;
-        }
-        case AttackElectric:
-            if (captain) captain->electrocute();
-            enemy->canAttack = false;
-            playEffect("sounds/electricshock.mp3");
-            break;
-        default:
-            enemy->canAttack = false;
-            break;
-    }
-    if (enemy->attackKind == AttackBite) playEffect("sounds/bite2.mp3");
+    enemy->attackCaptain(*this);
     checkGameOver();
+}
+
+void GameScene::electrocuteCaptain() {
+    if (captain) captain->electrocute();
+}
+
+void GameScene::blowCaptainAway(Vec2 direction) {
+    if (captain) captain->setVelocity(direction.normalized(), 10.0f * visibleSize.height);
 }
 
 void GameScene::collectWeapon(BaseWeapon* weapon) {
@@ -102,9 +70,7 @@ void GameScene::collectWeapon(BaseWeapon* weapon) {
 void GameScene::collectCoins(Node* item) {
     auto* object = dynamic_cast<BaseGameObject*>(item);
     if (object && object->toDelete) return;
-    char laugh[32];
-    std::snprintf(laugh, sizeof laugh, "sounds/laugh%d.mp3", Random::integer(1, 5));
-    playEffect(laugh);
+    playEffect(formatPath("sounds/laugh%d.mp3", Random::integer(1, 5)));
     int value = 0;
     if (auto* coin = dynamic_cast<CoinItem*>(item)) value = coin->coinValue;
     runCoins += value;

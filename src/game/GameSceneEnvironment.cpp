@@ -58,23 +58,32 @@ engine::Vec2 captainVelocity(Captain* captain) {
 }  // namespace
 
 void GameScene::setupEnvironment() {
+    addBackground();
+    // The rope hangs from the boat, so a missing picture still leaves an (invisible) boat.
+    boat = engine::Sprite::create("images/Environment/boat.png");
+    if (!boat) boat = engine::Sprite::create();
+    const float backWaveY = addWaves();
+    placeBoat(backWaveY);
+}
+
+void GameScene::addBackground() {
     const float W = visibleSize.width;
     const float H = visibleSize.height;
+    if (engine::Sprite* background = engine::Sprite::create(
+            engine::formatPath("images/Environment/background%d.png", getLevel()))) {
+        background->setPosition(visibleOrigin.x + W / 2.0f, visibleOrigin.y + H / 2.0f);
+        addChild(background, kZBackground);
+    }
+}
+
+// Three swaying waves, each a sixth of its height above the one in front; the front one is the
+// sea surface that makes the captain splash. Returns the back wave's height, where the boat
+// floats.
+float GameScene::addWaves() {
+    const float W = visibleSize.width;
     const float ox = visibleOrigin.x;
     const float oy = visibleOrigin.y;
     const int level = getLevel();
-
-    if (engine::Sprite* background = engine::Sprite::create(
-            engine::formatPath("images/Environment/background%d.png", level))) {
-        background->setPosition(ox + W / 2.0f, oy + H / 2.0f);
-        addChild(background, kZBackground);
-    }
-
-    boat = engine::Sprite::create("images/Environment/boat.png");
-    // The rope hangs from the boat, so a missing picture still leaves an
-    // (invisible) boat.
-    if (!boat) boat = engine::Sprite::create();
-
     InfiniteWave* frontWave = InfiniteWave::createInfiniteWave(1, level);
     InfiniteWave* middleWave = InfiniteWave::createInfiniteWave(2, level);
     InfiniteWave* backWave = InfiniteWave::createInfiniteWave(3, level);
@@ -122,9 +131,15 @@ void GameScene::setupEnvironment() {
         addChild(backWave, kZBackWave);
         backY = position.y;
     }
+    return backY;
+}
 
+// The boat rocks on the back wave at the left, its flag and its crew aboard.
+void GameScene::placeBoat(float backWaveY) {
+    const float ox = visibleOrigin.x;
     engine::Size boatSize = boat->getContentSize();
-    engine::Vec2 boatPosition{ox + boatSize.width / 2.0f - 20.0f, backY + boatSize.height / 3.0f};
+    engine::Vec2 boatPosition{ox + boatSize.width / 2.0f - 20.0f,
+                              backWaveY + boatSize.height / 3.0f};
     boat->setPosition(boatPosition);
     boat->runAction(engine::RepeatForever::create(engine::Spawn::create(
         {engine::Sequence::create(

@@ -97,6 +97,8 @@ void GameScene::setupRopeSystem() {
 
     ropeCanvas = DrawNode::create();
     addChild(ropeCanvas, kZPlay);
+    // The line is built when a frame is drawn, not in the tick.
+    ropeCanvas->setBuilder([this](DrawNode&) { drawRopeLine(); });
 
     captain = Captain::createCaptain();
     addChild(captain, kZPlay);
@@ -117,7 +119,19 @@ void GameScene::setupRopeSystem() {
 
 void GameScene::updateRopeSystem() {
     if (!ropeCanvas || ropeSegments.size() != kRopeSegmentCount || !captain) return;
-    ropeCanvas->clear();
+    // The segments and the captain have moved: the next frame drawn builds the line again.
+    ropeCanvas->markStale();
+    if (PhysicsBody* body = bodyOf(captain)) {
+        Vec2 velocity = body->getVelocity();
+        if (captain->getPositionY() > visibleSize.height && velocity.y > 0.0f) {
+            velocity.y *= 0.9f;
+            body->setVelocity(velocity);
+        }
+    }
+}
+
+void GameScene::drawRopeLine() {
+    if (!ropeCanvas || ropeSegments.size() != kRopeSegmentCount || !captain) return;
     // The width is given in pixels of the device's frame; the canvas draws in design units.
     const float contentScale = Stage::instance().getContentScale();
     const float width = static_cast<float>(RopeGeometry::lineWidthPixels(Device::frameWidth())) /
@@ -139,13 +153,5 @@ void GameScene::updateRopeSystem() {
                                        RopeGeometry::kCurveSegments, brown);
         }
         odd = !odd;
-    }
-
-    if (PhysicsBody* body = bodyOf(captain)) {
-        Vec2 velocity = body->getVelocity();
-        if (captain->getPositionY() > visibleSize.height && velocity.y > 0.0f) {
-            velocity.y *= 0.9f;
-            body->setVelocity(velocity);
-        }
     }
 }

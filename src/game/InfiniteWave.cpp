@@ -1,17 +1,15 @@
 #include "game/InfiniteWave.h"
 
-#include <cstdio>
 #include <string>
 
+#include "engine/base/FormatPath.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureCache.h"
 
 namespace {
 
 std::string wavePicture(int levelNumber, int waveNumber) {
-    char path[96];
-    std::snprintf(path, sizeof path, "images/Environment/wave%d-%d.png", levelNumber, waveNumber);
-    return path;
+    return engine::formatPath("images/Environment/wave%d-%d.png", levelNumber, waveNumber);
 }
 
 }  // namespace

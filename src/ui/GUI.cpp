@@ -1,7 +1,6 @@
 #include "ui/GUI.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "data/GameRules.h"
 #include "data/Inventory.h"
@@ -9,6 +8,7 @@
 #include "data/TolvanI18n.h"
 #include "engine/actions/Actions.h"
 #include "engine/audio/SoundPlayer.h"
+#include "engine/base/FormatPath.h"
 #include "engine/base/Log.h"
 #include "engine/core/Stage.h"
 #include "engine/render/Label.h"
@@ -42,9 +42,7 @@ engine::Label* outlinedLabel(const std::string& text, float size, int outline) {
 }
 
 std::string weaponIconPath(int weaponCode) {
-    char path[64];
-    std::snprintf(path, sizeof path, "images/Store/Items/item_%d.png", weaponCode);
-    return path;
+    return engine::formatPath("images/Store/Items/item_%d.png", weaponCode);
 }
 
 std::string scoreText(int score) {
@@ -258,9 +256,8 @@ void GUI::setupEnergyDisplay() {
 }
 
 void GUI::setupBossLifeDisplay() {
-    char facePath[64];
-    std::snprintf(facePath, sizeof facePath, "images/UI/BossLife/boss%dFace.png",
-                  LevelManager::getCurrentLevel());
+    const std::string facePath =
+        engine::formatPath("images/UI/BossLife/boss%dFace.png", LevelManager::getCurrentLevel());
     bossLifeBackground = picture("images/UI/BossLife/bossLifeBackground.png");
     engine::Sprite* face = picture(facePath);
     const engine::Size frame = bossLifeBackground->getContentSize();

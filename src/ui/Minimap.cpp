@@ -1,10 +1,10 @@
 #include "ui/Minimap.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "data/LevelManager.h"
 #include "engine/actions/Actions.h"
+#include "engine/base/FormatPath.h"
 #include "engine/core/Stage.h"
 #include "engine/files/Device.h"
 #include "engine/render/DrawNode.h"
@@ -31,9 +31,8 @@ bool Minimap::initMinimap() {
 
     const int level = LevelManager::getCurrentLevel();
     for (int k = 1; k <= kIslandCount; ++k) {
-        char path[96];
-        std::snprintf(path, sizeof path, "images/UI/LevelSelection/isle%d-%d.png", level, k);
-        engine::Sprite* marker = pictureOrPlaceholder(path);
+        engine::Sprite* marker = pictureOrPlaceholder(
+            engine::formatPath("images/UI/LevelSelection/isle%d-%d.png", level, k));
         if (!marker) return false;
         marker->setPosition((k - 1) * islandSpacing - routeHalfWidth, 0.0f);
         marker->setScale(0.25f);

@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "objects/enemies/EnemyKind.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -410,6 +412,17 @@ TEST(PictureSizes, CaptainIsAboutTwoHundredFiftyTall) {
         auto other = sizeOf(expand("images/Pirate/Heads/head%d.png", {lives}));
         EXPECT_EQ(other.width, head.width) << "heads are swapped in place";
         EXPECT_EQ(other.height, head.height);
+    }
+}
+
+TEST(PictureSizes, EachCreatureGuideIsDrawnAtItsKindsSize) {
+    // Every body and placement of a kind is measured by its guide: the picture must be exactly
+    // the size its row in the enemy table gives.
+    for (const EnemyKind& kind : enemyKinds()) {
+        if (!*kind.guide) continue;
+        auto size = sizeOf(kind.guidePath());
+        EXPECT_EQ(size.width, static_cast<int>(kind.guideSize.width)) << kind.name;
+        EXPECT_EQ(size.height, static_cast<int>(kind.guideSize.height)) << kind.name;
     }
 }
 

@@ -88,6 +88,43 @@ TEST_P(FirstIslandOfEachLevel, IsPlayedWithoutCrashAndSomethingIsSpawnedAndKille
 
 INSTANTIATE_TEST_SUITE_P(Levels, FirstIslandOfEachLevel, testing::Values(1, 2, 3));
 
+// The whole output of a run of the built game.
+std::string outputOf(const std::string& arguments) {
+    const std::string command = std::string("SDL_AUDIODRIVER=dummy '") + BRINEHOOK_BINARY + "' " +
+                                arguments + " 2>/dev/null";
+    std::string output;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[4096];
+        while (std::fgets(buffer, sizeof buffer, pipe)) output += buffer;
+        pclose(pipe);
+    }
+    return output;
+}
+
+TEST(AutoplaySummary, NamesTheRendererThatDrew) {
+    GameRun software = runGame("--play 1-1 --seed 7 --ticks 240 --renderer software");
+    ASSERT_EQ(software.exitCode, 0);
+    EXPECT_NE(software.summary.find("\"renderer\": \"software\""), std::string::npos)
+        << software.summary;
+    GameRun accelerated = runGame("--play 1-1 --seed 7 --ticks 240 --renderer accelerated");
+    ASSERT_EQ(accelerated.exitCode, 0);
+    const std::regex named("\"renderer\": \"(opengl|opengles2|software)\"");
+    EXPECT_TRUE(std::regex_search(accelerated.summary, named)) << accelerated.summary;
+}
+
+TEST(StartupReport, TellsTheTimesAndTheRendererWithItsReason) {
+    const std::string report =
+        outputOf("--headless --report-startup --renderer software --ticks 2000");
+    for (const char* key : {"first_frame_ms", "loading_done_ms", "loading_done_ticks",
+                            "loading_tick_us_max", "renderer", "renderer_reason"}) {
+        EXPECT_NE(report.find(std::string("\"") + key + "\": "), std::string::npos)
+            << key << " missing in " << report;
+    }
+    EXPECT_NE(report.find("\"renderer\": \"software\", \"renderer_reason\": \"asked for\""),
+              std::string::npos)
+        << report;
+}
+
 // A player who missed every weapon of the level still wins its boss island: the boss can be
 // hurt only with a weapon, and the fairy keeps the captain alive there.
 class BossIslandWithoutWeapon : public testing::TestWithParam<int> {};

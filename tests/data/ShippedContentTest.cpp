@@ -13,15 +13,22 @@
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/files/AssetFiles.h"
+#include "objects/enemies/EnemyKind.h"
 
 namespace {
 
-// Every type the play scene's object factory builds.
-const std::set<std::string> kFactoryTypes = {
-    "bottle",       "chest",       "croc",        "flying-croc", "eel-croc",
-    "egg-croc",     "babyCrocs",   "toilet-pump", "CrocBoss",    "snowman",
-    "skimo",        "orca",        "mine",        "swordfish",   "piranhas",
-    "piranhaBones", "monsterFish", "ghost",       "batFlock",    "carnivorePlant"};
+// Every type the play scene's object factory builds: the pickups, and the kinds of the enemy
+// table that the level tables may name.
+const std::set<std::string>& factoryTypes() {
+    static const std::set<std::string> types = [] {
+        std::set<std::string> all = {"bottle", "chest", "toilet-pump"};
+        for (const EnemyKind& kind : enemyKinds()) {
+            if (*kind.type) all.insert(kind.type);
+        }
+        return all;
+    }();
+    return types;
+}
 
 const char* kBosses[] = {"CrocBoss", "snowman", "carnivorePlant"};
 
@@ -56,7 +63,7 @@ TEST_F(ShippedContent, LevelTablesAreCompleteAndLoadCleanly) {
     for (const auto& [name, sequence] : info.getSequencesByName()) {
         ASSERT_FALSE(sequence->objects.empty()) << name;
         for (ObjectInfo* object : sequence->objects) {
-            EXPECT_TRUE(kFactoryTypes.count(object->type))
+            EXPECT_TRUE(factoryTypes().count(object->type))
                 << "sequence " << name << " names unknown type '" << object->type << "'";
         }
     }

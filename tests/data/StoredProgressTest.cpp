@@ -118,8 +118,9 @@ TEST_F(StoredProgress, GoToNextIsland) {
         int expectedIsland, expectedMarkLevel, expectedMarkIsland;
     };
     const Case cases[] = {
-        {"island 4 moves on to 5", 1, 4, 1, 4, true, 5, 1, 4},
-        {"island 1 moves on to 2 without touching the mark", 2, 1, 2, 1, true, 2, 2, 1},
+        {"island 4 moves on to 5 and opens it", 1, 4, 1, 4, true, 5, 1, 5},
+        {"island 1 moves on to 2 and opens it", 2, 1, 2, 1, true, 2, 2, 2},
+        {"an island played again keeps the further mark", 1, 2, 2, 3, true, 3, 2, 3},
         {"island 5 opens the next level", 1, 5, 1, 5, false, 5, 2, 1},
         {"island 5 of level 2 opens level 3", 2, 5, 2, 5, false, 5, 3, 1},
         {"an already open next level keeps the mark", 1, 5, 3, 2, false, 5, 3, 2},

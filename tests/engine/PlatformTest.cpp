@@ -90,6 +90,26 @@ INSTANTIATE_TEST_SUITE_P(
                   {8, 2}}),
     [](const auto& test) { return "case" + std::to_string(test.index); });
 
+TEST(PlatformClock, FramesThatTakeUpTo50MsToDrawDropNoTicks) {
+    // The loop's own cap; each tick of a busy fight costs 2 ms on top of the drawing.
+    for (double drawing : {0.004, 0.020, 0.035, 0.050}) {
+        FrameClock clock(1.0 / 120.0, FrameClock::kLoopCatchUp);
+        double real = 0.0;
+        long long ticks = 0;
+        int due = 0;
+        while (real < 10.0) {
+            const double frame = drawing + 0.002 * due;
+            real += frame;
+            due = clock.advance(frame);
+            ticks += due;
+        }
+        EXPECT_NEAR(static_cast<double>(ticks), real * 120.0, 1.0) << drawing;
+    }
+    // Far slower frames slow the game down instead of spiralling.
+    FrameClock clock(1.0 / 120.0, FrameClock::kLoopCatchUp);
+    EXPECT_EQ(clock.advance(0.25), FrameClock::kLoopCatchUp);
+}
+
 // --- the command line
 
 struct CommandLineCase {

@@ -112,3 +112,40 @@ TEST_F(DrawNodeTest, ThickCurveReachesThePixels) {
     EXPECT_EQ(host.pixelAt(96, 54), 0xFF00FF00u) << std::hex << host.pixelAt(96, 54);
     EXPECT_EQ(host.pixelAt(96, 20) & 0x00FFFFFFu, 0u);
 }
+
+TEST_F(DrawNodeTest, ABuiltShapeIsBuiltWhenDrawnOnlyIfStaleAndOncePerFrame) {
+    DrawNode* node = DrawNode::create();
+    node->drawDot({0, 0}, 5, {1, 1, 1, 1});  // cleared before the first build
+    int builds = 0;
+    float reach = 10.0f;
+    node->setBuilder([&](DrawNode& canvas) {
+        ++builds;
+        canvas.drawLine({0, 0}, {reach, 0}, {1, 0, 0, 1});
+    });
+    EXPECT_EQ(builds, 0) << "nothing is built before a frame is drawn";
+    RecordingRenderer recorder;
+    node->visit(recorder, AffineTransform::identity(), 255, false);
+    EXPECT_EQ(builds, 1);
+    ASSERT_EQ(recorder.draws.size(), 1u);
+    EXPECT_EQ(recorder.draws[0].vertices.size(), 4u) << "the line only, the dot was cleared";
+
+    // Not stale: drawn again as it is.
+    node->visit(recorder, AffineTransform::identity(), 255, false);
+    EXPECT_EQ(builds, 1);
+    // Marked stale any number of times between two frames: built once.
+    reach = 50.0f;
+    node->markStale();
+    node->markStale();
+    EXPECT_TRUE(node->isStale());
+    node->visit(recorder, AffineTransform::identity(), 255, false);
+    node->visit(recorder, AffineTransform::identity(), 255, false);
+    EXPECT_EQ(builds, 2);
+    float far = 0;
+    for (const Vertex& v : node->getVertices()) far = std::max(far, v.position.x);
+    EXPECT_FLOAT_EQ(far, 50.0f);
+    // An invisible node draws nothing, and builds nothing.
+    node->markStale();
+    node->setVisible(false);
+    node->visit(recorder, AffineTransform::identity(), 255, false);
+    EXPECT_EQ(builds, 2);
+}

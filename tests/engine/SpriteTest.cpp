@@ -352,12 +352,14 @@ TEST_F(SpritePictureTest, DesignUnitsMapToPixelsWithYUp) {
     EXPECT_EQ(host_->pixelAt(121, 45) & 0x00FFFFFFu, 0u);  // right of it
 }
 
-TEST_F(SpritePictureTest, ConsecutiveQuadsOfOneTextureGoOutInOneBatch) {
+TEST_F(SpritePictureTest, ConsecutiveTrianglesOfOneTextureGoOutInOneBatch) {
     Scene* scene = runScene();
     Texture* red = TextureCache::instance().addImage("images/red.png");
     Texture* atlas = TextureCache::instance().addImage("images/atlas.png");
     for (int i = 0; i < 5; ++i) scene->addChild(Sprite::createWithTexture(red));
     auto& renderer = dynamic_cast<SdlRenderer&>(host_->getRenderer());
+    // As triangles, the way meshes and skewed quads are drawn.
+    renderer.setCopyPathEnabled(false);
     host_->drawFrame();
     EXPECT_EQ(renderer.batchCount(), 1);
 
@@ -372,6 +374,13 @@ TEST_F(SpritePictureTest, ConsecutiveQuadsOfOneTextureGoOutInOneBatch) {
     scene->addChild(Sprite::createWithTexture(red));
     host_->drawFrame();
     EXPECT_EQ(renderer.batchCount(), 5);  // red, atlas, red, lines, red
+    EXPECT_EQ(renderer.copyCount(), 0);
+
+    // Rectangles of their pictures are copies; only the lines are triangles.
+    renderer.setCopyPathEnabled(true);
+    host_->drawFrame();
+    EXPECT_EQ(renderer.copyCount(), 8);
+    EXPECT_EQ(renderer.batchCount(), 1);
 }
 
 TEST(SpriteTexture, TransparentEdgePixelsTakeTheColourOfTheirNeighbours) {

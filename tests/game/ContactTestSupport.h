@@ -16,6 +16,7 @@ namespace gametest {
 // A boss that loses one life per point of damage and does nothing else.
 class TestBoss : public BaseBossEnemy {
 public:
+    const char* kindName() const override { return "TestBoss"; }
     static TestBoss* create(float life) {
         return engine::createWith<TestBoss>([&](TestBoss* boss) {
             if (!boss->engine::Sprite::init()) return false;
@@ -23,8 +24,10 @@ public:
             boss->killScore = 10;
             boss->initBoss();
             boss->maxLife = boss->life = life;
-            boss->addSpriteGuide("images/EnemySpriteGuides/CrocBoss.png");
-            boss->setupBossBody({-1.0f / 3.0f, 0.25f});
+            // Measured and hit as the crocodile boss is.
+            const EnemyKind* croc = findEnemyKind("StrongCrocBoss");
+            boss->addSpriteGuide(croc->guidePath(), croc->guideSize);
+            boss->setupBossBody(croc->bodies.front());
             return true;
         });
     }

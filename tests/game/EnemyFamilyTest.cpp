@@ -2,7 +2,10 @@
 #include <vector>
 
 #include "EnemyTestWorld.h"
+#include "engine/files/AssetFiles.h"
+#include "engine/physics/PhysicsShape.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/TextureCache.h"
 #include "objects/GameTags.h"
 #include "objects/enemies/BabyCroc.h"
 #include "objects/enemies/BabyCrocSwarm.h"
@@ -363,15 +366,25 @@ TEST_F(EnemyFamily, BodiesCarryTheirTagsAndMasksAndTheOwnBodyReportsNothing) {
 }
 
 TEST_F(EnemyFamily, AnEnemyWithoutItsPicturesStillHasItsMeasures) {
-    // The guide's usual size stands in when the picture is missing.
-    EXPECT_EQ(fallbackGuideSize("images/EnemySpriteGuides/croc.png"), (Size{420, 220}));
-    EXPECT_EQ(fallbackGuideSize("images/EnemySpriteGuides/nothing.png"), (Size{100, 100}));
+    // No pictures at all: the table's guide size stands in, and the bodies are measured by it.
+    const std::string root = AssetFiles::getRoot();
+    const EnemyKind* kind = findEnemyKind("Crocodile");
+    ASSERT_NE(kind, nullptr);
+    TextureCache::instance().removeTexture(kind->guidePath());
+    AssetFiles::setRoot((std::filesystem::temp_directory_path() / "brinehook-no-assets").string());
+    Crocodile* croc = Crocodile::createCrocodile(target, 5.0f);
+    AssetFiles::setRoot(root);
+    ASSERT_NE(croc, nullptr);
+    EXPECT_EQ(croc->getContentSize(), kind->guideSize);
+    PhysicsShape* jaws = bodyOf(croc->getChildByTag(TagEnemyWeapon))->getFirstShape();
+    EXPECT_FLOAT_EQ(jaws->getSize().width, kind->guideSize.width / 3);
 }
 
 // --- ranged
 
 class Thrower : public BaseRangedEnemy {
 public:
+    const char* kindName() const override { return "Thrower"; }
     void update(float) override {}
 };
 

@@ -51,19 +51,37 @@ TEST_F(GameSceneTest, TheRopeHangsFromTheMastTopInFifteenHiddenSegments) {
 
 TEST_F(GameSceneTest, TheDrawnRopeStartsAtTheMastTopAndEndsOnTheCaptain) {
     GameScene* scene = start(1, 1);
+    engine::DrawNode* canvas = GameSceneProbe::ropeCanvas(scene);
     for (int frame = 0; frame < 4; ++frame) {
         ticks(frame == 0 ? 1 : 90);
         if (frame == 2) host_->tap(Vec2{1500.0f, 900.0f});
-        scene->updateRopeSystem();
-        const float halfWidth = GameSceneProbe::ropeCanvas(scene)->getLineWidth() / 2.0f;
-        EXPECT_LE(nearestVertex(GameSceneProbe::ropeCanvas(scene), scene->getMastTop()),
-                  halfWidth + 0.01f);
-        EXPECT_LE(
-            nearestVertex(GameSceneProbe::ropeCanvas(scene), scene->getCaptain()->getPosition()),
-            halfWidth + 0.01f);
+        host_->drawFrame();
+        const float halfWidth = canvas->getLineWidth() / 2.0f;
+        EXPECT_LE(nearestVertex(canvas, scene->getMastTop()), halfWidth + 0.01f);
+        EXPECT_LE(nearestVertex(canvas, scene->getCaptain()->getPosition()), halfWidth + 0.01f);
         // Seven curves through the odd segments and the last one to the captain.
-        EXPECT_FALSE(GameSceneProbe::ropeCanvas(scene)->getVertices().empty());
+        EXPECT_FALSE(canvas->getVertices().empty());
     }
+}
+
+TEST_F(GameSceneTest, TheRopeLineIsBuiltWhenAFrameIsDrawnNotInTheTick) {
+    GameScene* scene = start(1, 1);
+    engine::DrawNode* canvas = GameSceneProbe::ropeCanvas(scene);
+    ticks(1);
+    host_->drawFrame();
+    const std::vector<engine::Vertex> drawn = canvas->getVertices();
+    ASSERT_FALSE(drawn.empty());
+    // The captain swings on, but until the next frame is drawn the line stays as it was drawn.
+    host_->tap(Vec2{1500.0f, 900.0f});
+    ticks(60);
+    EXPECT_TRUE(canvas->isStale());
+    ASSERT_EQ(canvas->getVertices().size(), drawn.size());
+    EXPECT_EQ(canvas->getVertices().back().position, drawn.back().position);
+    host_->drawFrame();
+    EXPECT_FALSE(canvas->isStale());
+    EXPECT_NE(canvas->getVertices().back().position, drawn.back().position);
+    EXPECT_LE(nearestVertex(canvas, scene->getCaptain()->getPosition()),
+              canvas->getLineWidth() / 2.0f + 0.01f);
 }
 
 TEST(RopeLine, WidthFollowsTheDeviceFrame) {

@@ -64,6 +64,14 @@ const Step kSteps[] = {
     {"ExperienceRise", [] { setInt("current_user_level_xp_key", 8); },
      [] { EXPECT_TRUE(UserProgress::addXP(20)); }},
     {"WeaponPickup", [] { Inventory::collectWeapon(2); }, [] { Inventory::collectWeapon(4); }},
+    {"IslandWon",
+     [] {
+         setInt("current_level", 1);
+         setInt("current_island", 2);
+         setInt("last_level_unlocked", 1);
+         setInt("last_island_unlocked", 2);
+     },
+     [] { EXPECT_TRUE(LevelManager::goToNextIsland()); }},
     {"IslandChoice",
      [] {
          setInt("current_level", 1);

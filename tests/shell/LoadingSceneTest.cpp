@@ -77,6 +77,27 @@ TEST_F(LoadingSceneTest, ThirtyPicturesAndTenSoundsTakeFortyOneFrames) {
     EXPECT_TRUE(scene->nextButton->isVisible());
 }
 
+TEST_F(LoadingSceneTest, TheListedPicturesAreDecodedAheadAndFiledOnePerFrame) {
+    engine::TextureCache& cache = engine::TextureCache::instance();
+    cache.removeAll();
+    LoadingScene* scene = show(LoadingScene::create());
+    ASSERT_GE(scene->picturePaths.size(), 2u);
+    const std::string first = scene->picturePaths[0], second = scene->picturePaths[1];
+    // The workers have them from the start; the cache files them only as the scene steps.
+    EXPECT_TRUE(cache.isPreloading(first));
+    EXPECT_TRUE(cache.isPreloading(second));
+    EXPECT_FALSE(cache.isLoaded(first));
+    untilSplashGone(scene);
+    EXPECT_FALSE(cache.isLoaded(first)) << "nothing is filed under the splash";
+    ticks(1);
+    EXPECT_EQ(scene->imagesLoaded, 1);
+    EXPECT_TRUE(cache.isLoaded(first));
+    EXPECT_FALSE(cache.isPreloading(first));
+    EXPECT_FALSE(cache.isLoaded(second));
+    ticks(1);
+    EXPECT_TRUE(cache.isLoaded(second));
+}
+
 TEST_F(LoadingSceneTest, AMissingPictureIsSkippedAndLoadingGoesOn) {
     LoadingScene* scene = start({"images/no-such-picture.png", "images/UI/Next.png"}, {});
     untilSplashGone(scene);

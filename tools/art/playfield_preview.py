@@ -13,6 +13,9 @@ import struct
 import subprocess
 import sys
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import enemy_kinds  # noqa: E402
+
 W, H = 1920.0, 1080.0
 
 
@@ -368,34 +371,19 @@ def levelend_screen(assets):
     return build
 
 
-# Body boxes of the creatures as fractions of their guide (size, centre offset from the
-# guide's centre, y up): red hurts the captain, green is where a hit kills.
-BODIES = {
-    "croc": [("weapon", (1 / 3.0, 0.5), (-1 / 3.0, 0.25)), ("weak", (0.4, 0.56), (-0.05, 0.13))],
-    "flyingCroc": [("weapon", (0.75, 0.25), (-1 / 8.0, 0.25)), ("weak", (0.47, 0.62), (0.18, -0.13))],
-    "eelCroc": [("weapon", (1, 1), (0, 0))],
-    "eggCroc": [("weapon", (1, 1), (0, 0))],
-    "smallCroc": [("weapon", (1, 1), (0, 0))],
-    "Orca": [("weapon", (0.25, 0.23), (-0.37, 0.14)), ("weak", (0.52, 0.49), (0, 0))],
-    "mine": [("weapon", (1, 1), (0, 0))],
-    "swordfish": [("weapon", (0.38, 0.3), (-0.3, -0.17)), ("weak", (0.49, 0.41), (0.13, 0))],
-    "MonsterFish": [("weapon", (0.38, 0.3), (-0.3, -0.17)), ("weak", (0.49, 0.41), (0.13, 0))],
-    "Piranha": [("weapon", (1, 1), (0, 0))],
-    "PiranhaBones": [("weapon", (1, 1), (0, 0))],
-    "Bat": [("weapon", (1, 1), (0, 0))],
-    "Skimo": [("weak", (1, 0.5), (-1 / 3.0, 0.25))],
-    "Ghost": [("weapon", (0.5, 1), (-0.25, 0)), ("weapon", (0.5, 0.5), (0.25, -0.25))],
-    "CrocBoss": [("weak", (1, 1), (-1 / 3.0, 0.25))],
-    "Snowman": [("weak", (1, 1), (-1 / 3.0, 0.25))],
-    "CarnivorePlant": [("weak", (1, 1), (-1 / 3.0, 0.25))],
-}
+def creature_bodies():
+    """{guide name: [(role, (w, h), (x, y))]}: each creature's body boxes as fractions of its
+    guide (size, centre offset from the guide's centre, y up), from the game's enemy table: red
+    ("weapon") hurts the captain, green ("weak") is where a hit kills."""
+    return {name: [(box["role"], tuple(box["size"]), tuple(box["centre"])) for box in kind["bodies"]]
+            for name, kind in enemy_kinds.guides().items()}
 
 
 def guides_sheet(assets, root, out_dir):
     """Every creature guide with its body boxes, to see that jaws and weak points line up."""
     cells = []
     x, y, row_h = 40, 40, 0
-    for name, boxes in BODIES.items():
+    for name, boxes in creature_bodies().items():
         w, h = png_size(os.path.join(assets, "images/EnemySpriteGuides/%s.png" % name))
         if x + w * 1.7 > 2400:
             x, y, row_h = 40, y + row_h + 80, 0
@@ -472,7 +460,11 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--assets", required=True)
     parser.add_argument("--out", required=True)
+    parser.add_argument("--enemy-kinds", help="the enemy table the build exported "
+                        "(default: art/enemy_kinds.json beside the asset folder)")
     args = parser.parse_args()
+    enemy_kinds.PATH = args.enemy_kinds or os.path.join(
+        os.path.dirname(os.path.abspath(args.assets)), "art", "enemy_kinds.json")
     assets = os.path.abspath(args.assets)
     root = os.path.dirname(assets)
     for level in (1, 2, 3):

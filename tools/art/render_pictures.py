@@ -4,11 +4,14 @@
 Each module art/pictures/<group>.py has a function pictures() that returns a list of
 (asset path, drawing function) pairs; a drawing function returns SVG text. This tool
 
-  --list                     prints "group|picture|asset path" for every picture and
-                             "group|depends|source path" for extra inputs (read by CMake)
+  --list                     prints "group|picture|asset path" for every picture,
+                             "group|depends|source path" for extra inputs and
+                             "group|needs|enemy-kinds" for groups drawn from the enemy table
+                             (read by CMake)
   --group G --assets DIR     writes the SVGs of group G under --work and renders them
                              with rsvg-convert into DIR; only SVGs whose text changed
-                             (or whose PNG is missing) are rendered again.
+                             (or whose PNG is missing) are rendered again. --enemy-kinds FILE
+                             is the enemy table the build exported.
 
 Rendering runs several rsvg-convert processes at once.
 """
@@ -27,6 +30,8 @@ SOURCE_DIR = os.path.abspath(os.path.join(HERE, "..", ".."))
 PICTURE_SOURCES = os.path.join(SOURCE_DIR, "art", "pictures")
 sys.path.insert(0, HERE)
 sys.path.insert(0, PICTURE_SOURCES)
+
+import enemy_kinds  # noqa: E402  (found through the path above)
 
 
 def group_names():
@@ -107,13 +112,17 @@ def main():
     parser.add_argument("--assets")
     parser.add_argument("--work")
     parser.add_argument("--jobs", type=int, default=os.cpu_count() or 2)
+    parser.add_argument("--enemy-kinds")
     args = parser.parse_args()
+    enemy_kinds.PATH = args.enemy_kinds
     if args.list:
         for name in group_names():
             module = load_group(name)
             extra = getattr(module, "DEPENDS", [])
             for dep in extra:
                 print("%s|depends|%s" % (name, dep))
+            if getattr(module, "NEEDS_ENEMY_KINDS", False):
+                print("%s|needs|enemy-kinds" % name)
             for asset_path, _ in module.pictures():
                 print("%s|picture|%s" % (name, asset_path))
         return 0

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Prints the size of every built picture as a Markdown table (for art/README.md)."""
+"""Prints the size of every built picture as a Markdown table (for art/README.md). The creature
+guides are left out: their sizes are the enemy table's (src/objects/enemies/EnemyKinds.cpp)."""
 
 import argparse
 import os
@@ -19,7 +20,9 @@ def main():
                 path = os.path.join(root, name)
                 with open(path, "rb") as f:
                     w, h = struct.unpack(">II", f.read(24)[16:24])
-                rows.append((os.path.relpath(path, args.assets), w, h))
+                rel = os.path.relpath(path, args.assets)
+                if not rel.startswith("images/EnemySpriteGuides/"):
+                    rows.append((rel, w, h))
     rows.sort()
     # numbered pictures of one size are shown as one family line
     families = {}

@@ -1,10 +1,11 @@
 # Skeleton files from rig descriptions (tools/rig/rig.py).
 #
-#   brinehook_add_rig(<rig file> <output folder> <name>)
+#   brinehook_add_rig(<rig file> <output folder> <name> [ENEMY_KINDS <file>])
 #
 # writes <output folder>/<name>_ske.json, <name>_tex.json and <name>_tex.png, rebuilt when the
 # rig, the SVG parts it reads or the Python modules it imports change (through a depfile),
-# and adds them to the asset build.
+# and adds them to the asset build. ENEMY_KINDS names the enemy table the build exported, for
+# rigs drawn on a creature's guide.
 include_guard(GLOBAL)
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 find_program(BRINEHOOK_RSVG_CONVERT rsvg-convert)
@@ -16,12 +17,17 @@ set(BRINEHOOK_RIG_TOOL ${CMAKE_CURRENT_LIST_DIR}/rig.py)
 set(BRINEHOOK_RIG_TOOL_FILES ${CMAKE_CURRENT_LIST_DIR}/rig.py ${CMAKE_CURRENT_LIST_DIR}/rig_atlas.py)
 
 function(brinehook_add_rig rig out_dir name)
+    cmake_parse_arguments(PARSE_ARGV 3 arg "" "ENEMY_KINDS" "")
     set(outputs ${out_dir}/${name}_ske.json ${out_dir}/${name}_tex.json ${out_dir}/${name}_tex.png)
     set(depfile ${CMAKE_BINARY_DIR}/rig/${name}.d)
+    set(environment)
+    if(arg_ENEMY_KINDS)
+        set(environment ${CMAKE_COMMAND} -E env BRINEHOOK_ENEMY_KINDS=${arg_ENEMY_KINDS})
+    endif()
     add_custom_command(OUTPUT ${outputs}
-        COMMAND ${Python3_EXECUTABLE} ${BRINEHOOK_RIG_TOOL} ${rig} --out ${out_dir} --name ${name}
-                --depfile ${depfile} --rsvg ${BRINEHOOK_RSVG_CONVERT}
-        DEPENDS ${rig} ${BRINEHOOK_RIG_TOOL_FILES}
+        COMMAND ${environment} ${Python3_EXECUTABLE} ${BRINEHOOK_RIG_TOOL} ${rig} --out ${out_dir}
+                --name ${name} --depfile ${depfile} --rsvg ${BRINEHOOK_RSVG_CONVERT}
+        DEPENDS ${rig} ${BRINEHOOK_RIG_TOOL_FILES} ${arg_ENEMY_KINDS}
         DEPFILE ${depfile}
         COMMENT "Skeleton: ${name}" VERBATIM)
     # A target in this folder, so that the rule exists in the build for the top folder's

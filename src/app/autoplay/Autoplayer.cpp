@@ -27,6 +27,20 @@ constexpr long long kSceneSettleTicks = 60;
 // The memory once the first seconds of play have loaded their pictures and sounds.
 constexpr long long kWarmTicks = 1200;
 
+// Text as a JSON string's inside: SDL's and the GL driver's names are outside text.
+std::string jsonText(const std::string& text) {
+    std::string out;
+    for (const char c : text) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (static_cast<unsigned char>(c) >= 0x20) {
+            out += c;
+        }
+    }
+    return out;
+}
+
 Autoplayer& theAutoplayer() {
     static Autoplayer player;
     return player;
@@ -124,6 +138,7 @@ void Autoplayer::watchStartup(engine::Scene* scene) {
         loadingDoneTicks_ = ticks_;
         if (auto* app = engine::Application::instance()) {
             loadingDoneSeconds_ = app->secondsSinceLaunch();
+            loadingLongestTickUs_ = app->getRunCosts().ticks.maximum();
         }
     }
 }
@@ -131,10 +146,14 @@ void Autoplayer::watchStartup(engine::Scene* scene) {
 void Autoplayer::printStartup() const {
     engine::Application* app = engine::Application::instance();
     const double firstFrame = app ? app->getRunCosts().firstFrameSeconds : -1.0;
+    const std::string renderer = app ? app->getRunCosts().renderer : std::string();
+    const std::string reason = app ? app->getRunCosts().rendererReason : std::string();
     std::printf(
-        "{\"first_frame_ms\": %.1f, \"loading_done_ms\": %.1f, \"loading_done_ticks\": %lld}\n",
+        "{\"first_frame_ms\": %.1f, \"loading_done_ms\": %.1f, \"loading_done_ticks\": %lld, "
+        "\"loading_tick_us_max\": %lld, \"renderer\": \"%s\", \"renderer_reason\": \"%s\"}\n",
         firstFrame < 0 ? -1.0 : firstFrame * 1000.0,
-        loadingDoneSeconds_ < 0 ? -1.0 : loadingDoneSeconds_ * 1000.0, loadingDoneTicks_);
+        loadingDoneSeconds_ < 0 ? -1.0 : loadingDoneSeconds_ * 1000.0, loadingDoneTicks_,
+        loadingLongestTickUs_, jsonText(renderer).c_str(), jsonText(reason).c_str());
     std::fflush(stdout);
 }
 
@@ -166,11 +185,11 @@ void Autoplayer::printSummary() const {
     std::printf(
         "%s, \"tick_us_median\": %lld, \"tick_us_p99\": %lld, \"tick_us_max\": %lld, "
         "\"frame_us_median\": %lld, \"frame_us_p99\": %lld, \"peak_rss_kb\": %ld, "
-        "\"rss_start_kb\": %ld, \"rss_warm_kb\": %ld, \"rss_end_kb\": %ld}\n",
+        "\"rss_start_kb\": %ld, \"rss_warm_kb\": %ld, \"rss_end_kb\": %ld, \"renderer\": \"%s\"}\n",
         summary.c_str(), costs.ticks.percentile(0.5), costs.ticks.percentile(0.99),
         costs.ticks.maximum(), costs.frames.percentile(0.5), costs.frames.percentile(0.99),
-        engine::RunCosts::peakResidentKb(), rssStartKb_, rssWarmKb_,
-        engine::RunCosts::residentKb());
+        engine::RunCosts::peakResidentKb(), rssStartKb_, rssWarmKb_, engine::RunCosts::residentKb(),
+        jsonText(costs.renderer).c_str());
     std::fflush(stdout);
 }
 

@@ -75,6 +75,7 @@ private:
     bool reportStartup_ = false;
     double loadingDoneSeconds_ = -1.0;
     long long loadingDoneTicks_ = -1;
+    long long loadingLongestTickUs_ = -1;  // the longest tick until then
     void watchStartup(engine::Scene* scene);
     void printStartup() const;
 };

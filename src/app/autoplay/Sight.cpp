@@ -11,11 +11,8 @@
 #include "objects/BaseGameObject.h"
 #include "objects/GameTags.h"
 #include "objects/enemies/BaseBossEnemy.h"
-#include "objects/enemies/BaseBouncingEnemy.h"
 #include "objects/enemies/BaseEnemy.h"
-#include "objects/enemies/BaseFlyingEnemy.h"
 #include "objects/enemies/BaseStalkerEnemy.h"
-#include "objects/enemies/BaseSwarmUnitEnemy.h"
 #include "objects/items/BaseWeapon.h"
 
 namespace autoplay {
@@ -127,32 +124,45 @@ void Sight::walk(engine::Node* node, GameScene* game, float dt) {
                 }
                 continue;
             }
-            const float leapHeight = game->getVisibleSize().height * 2.0f / 3.0f;
-            if (auto* stalker = dynamic_cast<BaseStalkerEnemy*>(owner)) {
-                if (!isDynamic(stalker)) box.leapsTo = leapHeight + 40.0f;
-                if (!stalker->triggered && std::fabs(box.velocity.x) < 1.0f &&
-                    owner->getPositionX() < game->getVisibleSize().width) {
-                    const float half = owner->getContentSize().width / 2.0f;
-                    lurkers_.push_back(
-                        {owner->getPositionX() - half, owner->getPositionX() + half});
+            const engine::Size visible = game->getVisibleSize();
+            const float leapHeight = visible.height * 2.0f / 3.0f;
+            // How the creature will move, by its family (the table's family is the class's
+            // base: tests/game/EnemyKindsTest.cpp checks it).
+            switch (owner->kind().family) {
+                case EnemyFamily::Stalker: {
+                    auto* stalker = static_cast<BaseStalkerEnemy*>(owner);
+                    if (!isDynamic(stalker)) box.leapsTo = leapHeight + 40.0f;
+                    if (!stalker->triggered && std::fabs(box.velocity.x) < 1.0f &&
+                        owner->getPositionX() < visible.width) {
+                        const float half = owner->getContentSize().width / 2.0f;
+                        lurkers_.push_back(
+                            {owner->getPositionX() - half, owner->getPositionX() + half});
+                    }
+                    break;
                 }
-            } else if (dynamic_cast<BaseBouncingEnemy*>(owner)) {
-                // It rests with its centre half its height under the surface and leaps by 2H/3.
-                const float gravity = -game->getPhysicsWorld()->getGravity().y;
-                box.leapSpeed = std::sqrt(2.0f * gravity * leapHeight);
-                box.gravity = gravity;
-                box.restBottom =
-                    -owner->getContentSize().height / 2.0f + (box.low.y - owner->getPositionY());
-                if (!isDynamic(owner)) box.velocity.y = box.leapSpeed;
-            } else if (dynamic_cast<BaseFlyingEnemy*>(owner)) {
-                if (!isDynamic(owner)) {
-                    box.followSpeed = 4.0f * 120.0f;
-                    box.lowest = 0.75f * owner->getContentSize().height +
-                                 (box.centre().y - owner->getPositionY());
+                case EnemyFamily::Bouncing: {
+                    // It rests with its centre half its height under the surface and leaps by
+                    // 2H/3.
+                    const float gravity = -game->getPhysicsWorld()->getGravity().y;
+                    box.leapSpeed = std::sqrt(2.0f * gravity * leapHeight);
+                    box.gravity = gravity;
+                    box.restBottom = -owner->getContentSize().height / 2.0f +
+                                     (box.low.y - owner->getPositionY());
+                    if (!isDynamic(owner)) box.velocity.y = box.leapSpeed;
+                    break;
                 }
-            } else if (dynamic_cast<BaseSwarmUnitEnemy*>(owner)) {
-                if (!isDynamic(owner))
-                    box.leapsTo = box.high.y + game->getVisibleSize().height / 4.0f;
+                case EnemyFamily::Flying:
+                    if (!isDynamic(owner)) {
+                        box.followSpeed = 4.0f * 120.0f;
+                        box.lowest = 0.75f * owner->getContentSize().height +
+                                     (box.centre().y - owner->getPositionY());
+                    }
+                    break;
+                case EnemyFamily::SwarmUnit:
+                    if (!isDynamic(owner)) box.leapsTo = box.high.y + visible.height / 4.0f;
+                    break;
+                default:
+                    break;
             }
             hazards_.push_back(box);
         } else if (tag == TagEnemyProjectile) {

@@ -1,6 +1,7 @@
 #include "engine/base/Log.h"
 
 #include <cstdio>
+#include <mutex>
 #include <unordered_set>
 
 namespace engine {
@@ -13,6 +14,16 @@ std::unordered_set<std::string>& reported() {
 int& reportCount() {
     static int count = 0;
     return count;
+}
+// The picture decoder's workers report too (a refused path).
+std::mutex& reportLock() {
+    static std::mutex lock;
+    return lock;
+}
+void reportUnlocked(const std::string& message) {
+    ++reportCount();
+    // Messages quote files and stored values: nothing in them may steer the terminal.
+    std::fprintf(stderr, "brinehook: %s\n", escapeControls(message).c_str());
 }
 }  // namespace
 
@@ -65,21 +76,23 @@ std::string escapeControls(const std::string& text) {
 }
 
 void reportAlways(const std::string& message) {
-    ++reportCount();
-    // Messages quote files and stored values: nothing in them may steer the terminal.
-    std::fprintf(stderr, "brinehook: %s\n", escapeControls(message).c_str());
+    std::lock_guard<std::mutex> hold(reportLock());
+    reportUnlocked(message);
 }
 
 void reportProblem(const std::string& message) {
-    if (reported().insert(message).second) reportAlways(message);
+    std::lock_guard<std::mutex> hold(reportLock());
+    if (reported().insert(message).second) reportUnlocked(message);
 }
 
 void resetReportedProblems() {
+    std::lock_guard<std::mutex> hold(reportLock());
     reported().clear();
     reportCount() = 0;
 }
 
 int reportedProblemCount() {
+    std::lock_guard<std::mutex> hold(reportLock());
     return reportCount();
 }
 

@@ -5,7 +5,7 @@
 namespace engine {
 
 // Problems with outside input (a missing picture, a broken table) are reported on stderr,
-// each distinct message once, and the game carries on.
+// each distinct message once, and the game carries on. Safe to call from any thread.
 void reportProblem(const std::string& message);
 // The same, but every time.
 void reportAlways(const std::string& message);

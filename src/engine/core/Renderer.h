@@ -20,6 +20,11 @@ public:
     // texture may be null for untextured, coloured triangles.
     virtual void drawTriangles(Texture* texture, const Vertex* vertices, int vertexCount,
                                const int* indices, int indexCount) = 0;
+    // Textured quads, four corners each in the order lower-left, lower-right, upper-right,
+    // upper-left of the picture's rectangle (as the quad is meant, before any flip). A renderer
+    // may draw a quad that is a rectangle of its picture by a faster way than triangles; by
+    // default they are two triangles each, all in one drawTriangles call.
+    virtual void drawQuads(Texture* texture, const Vertex* corners, int quadCount);
 };
 
 }  // namespace engine

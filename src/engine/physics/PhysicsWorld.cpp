@@ -713,24 +713,47 @@ void PhysicsWorld::moveNodes() {
     }
 }
 
+// A pair that began to touch, with what its listeners are told.
+struct PhysicsWorld::ContactReport {
+    std::uint64_t key;
+    RefPtr<PhysicsBody> bodyA, bodyB;
+    PhysicsShape* a;
+    PhysicsShape* b;
+    std::vector<Vec2> points;
+    Vec2 normal;
+};
+
 void PhysicsWorld::reportContacts() {
     using Touch = Impl::Touch;
     std::vector<Touch>& now = impl_->now;
     now.clear();
-    // Pairs Box2D tracks (at least one dynamic body).
+    findTrackedTouches();
+    findStaticTouches();
+    std::sort(now.begin(), now.end(), [](const Touch& l, const Touch& r) { return l.key < r.key; });
+    std::vector<ContactReport> reports = newTouchesSinceLastTick();
+    rememberTouching();
+    if (reports.empty()) return;
+    tellListeners(reports);
+}
+
+// Pairs Box2D tracks (at least one dynamic body) that touch now.
+void PhysicsWorld::findTrackedTouches() {
     for (b2Contact* c = impl_->world.GetContactList(); c; c = c->GetNext()) {
         if (!c->IsTouching()) continue;
         PhysicsShape* a = shapeOf(c->GetFixtureA());
         PhysicsShape* b = shapeOf(c->GetFixtureB());
         if (!reportable(a->getBody(), b->getBody())) continue;
-        Touch touch;
+        Impl::Touch touch;
         touch.key = pairKey(a, b);
         touch.contact = c;
-        now.push_back(std::move(touch));
+        impl_->now.push_back(std::move(touch));
     }
-    // Pairs of non-dynamic bodies: Box2D makes no contact between them, so their overlaps are
-    // found here, by sweeping the boxes around their shapes along x, then testing the shapes as
-    // Box2D would.
+}
+
+// Pairs of non-dynamic bodies: Box2D makes no contact between them, so their overlaps are found
+// here, by sweeping the boxes around their shapes along x, then testing the shapes as Box2D
+// would.
+void PhysicsWorld::findStaticTouches() {
     std::vector<Impl::Box>& boxes = impl_->boxes;
     boxes.clear();
     for (PhysicsBody* body : bodies_) {
@@ -782,33 +805,26 @@ void PhysicsWorld::reportContacts() {
             const b2Shape* g2 = geometryOf(*second.shape, polygons[1], circles[1])
                                     ? static_cast<const b2Shape*>(&circles[1])
                                     : &polygons[1];
-            Touch touch;
+            Impl::Touch touch;
             if (!Impl::collide(g1, first.xf, g2, second.xf, touch)) continue;
             touch.key = pairKey(a.shape, b.shape);
             touch.a = first.shape;
             touch.b = second.shape;
-            now.push_back(std::move(touch));
+            impl_->now.push_back(std::move(touch));
         }
     }
-    std::sort(now.begin(), now.end(), [](const Touch& l, const Touch& r) { return l.key < r.key; });
+}
 
-    // New since last tick: touching now, or touched for a moment during this tick.
+// New since last tick, in pair order: touching now, or touched for a moment during this tick.
+std::vector<PhysicsWorld::ContactReport> PhysicsWorld::newTouchesSinceLastTick() {
     const std::vector<std::uint64_t>& before = impl_->touching;
     auto wasTouching = [&](std::uint64_t key) {
         return std::binary_search(before.begin(), before.end(), key);
     };
-    struct Report {
-        std::uint64_t key;
-        RefPtr<PhysicsBody> bodyA, bodyB;
-        PhysicsShape* a;
-        PhysicsShape* b;
-        std::vector<Vec2> points;
-        Vec2 normal;
-    };
-    std::vector<Report> reports;
-    auto add = [&](Touch& touch) {
+    std::vector<ContactReport> reports;
+    auto add = [&](Impl::Touch& touch) {
         if (wasTouching(touch.key)) return;
-        for (const Report& r : reports) {
+        for (const ContactReport& r : reports) {
             if (r.key == touch.key) return;
         }
         if (touch.contact && !touch.a) touch = Impl::touchOf(touch.contact);
@@ -816,14 +832,19 @@ void PhysicsWorld::reportContacts() {
                            std::vector<Vec2>(touch.points, touch.points + touch.pointCount),
                            touch.normal});
     };
-    for (Touch& touch : impl_->began) add(touch);
-    for (Touch& touch : now) add(touch);
+    for (Impl::Touch& touch : impl_->began) add(touch);
+    for (Impl::Touch& touch : impl_->now) add(touch);
     std::sort(reports.begin(), reports.end(),
-              [](const Report& l, const Report& r) { return l.key < r.key; });
+              [](const ContactReport& l, const ContactReport& r) { return l.key < r.key; });
+    return reports;
+}
 
+// What touches now is what the next tick compares with; the listeners' answers are kept only for
+// pairs still touching.
+void PhysicsWorld::rememberTouching() {
     std::vector<std::uint64_t> after;
-    after.reserve(now.size());
-    for (const Touch& touch : now) after.push_back(touch.key);
+    after.reserve(impl_->now.size());
+    for (const Impl::Touch& touch : impl_->now) after.push_back(touch.key);
     after.erase(std::unique(after.begin(), after.end()), after.end());
     impl_->touching = std::move(after);
     const std::vector<std::uint64_t>& touchingNow = impl_->touching;
@@ -831,14 +852,15 @@ void PhysicsWorld::reportContacts() {
         return !std::binary_search(touchingNow.begin(), touchingNow.end(), entry.first);
     });
     impl_->began.clear();
-    now.clear();
-    if (reports.empty()) return;
+    impl_->now.clear();
+}
 
-    // Listeners may remove nodes, bodies and joints: everything they can reach is retained, and
-    // a body that has left or been switched off meanwhile reports nothing more.
+// Listeners may remove nodes, bodies and joints: everything they can reach is retained, and a
+// body that has left or been switched off meanwhile reports nothing more.
+void PhysicsWorld::tellListeners(std::vector<ContactReport>& reports) {
     RefVector<PhysicsContactListener> listeners = listeners_;
     RefPtr<PhysicsWorld> keep(this);
-    for (Report& report : reports) {
+    for (ContactReport& report : reports) {
         PhysicsBody* a = report.bodyA.get();
         PhysicsBody* b = report.bodyB.get();
         if (a->world_ != this || b->world_ != this || !a->isInWorld() || !b->isInWorld() ||

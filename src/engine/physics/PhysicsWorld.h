@@ -97,7 +97,14 @@ private:
     void followNodes();
     void simulate(float seconds);
     void moveNodes();
+    // The begin-contacts of a tick, told to the listeners in pair order.
+    struct ContactReport;
     void reportContacts();
+    void findTrackedTouches();
+    void findStaticTouches();
+    std::vector<ContactReport> newTouchesSinceLastTick();
+    void rememberTouching();
+    void tellListeners(std::vector<ContactReport>& reports);
     void rebuildTethers();
     void setFree(PhysicsBody* body, bool free);
     void setParked(PhysicsBody* body, bool parked);

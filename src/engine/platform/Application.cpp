@@ -30,6 +30,7 @@
 #include "engine/platform/EventRouter.h"
 #include "engine/platform/FrameClock.h"
 #include "engine/platform/FramePacer.h"
+#include "engine/platform/MemoryTuning.h"
 #include "engine/platform/OffscreenTarget.h"
 #include "engine/platform/RecordAndReplay.h"
 #include "engine/platform/RunCosts.h"
@@ -50,7 +51,7 @@ constexpr const char* kHeadlessHint = "; run with --headless to play without a w
 constexpr int kHeadlessWidth = 1920;
 constexpr int kHeadlessHeight = 1080;
 // A frame that comes later than this many ticks drops the rest of its time (the game slows).
-constexpr int kMaxCatchUpTicks = 8;
+constexpr int kMaxCatchUpTicks = FrameClock::kLoopCatchUp;
 }  // namespace
 
 struct Application::Impl {
@@ -92,6 +93,7 @@ struct Application::Impl {
         const Uint64 start = SDL_GetPerformanceCounter();
         drawFrame();
         if (renderer) SDL_RenderFlush(sdlRenderer());
+        offscreen.frameDrawn();
         costs.frames.add(secondsSince(start) * 1e6);
         if (costs.firstFrameSeconds < 0.0) costs.firstFrameSeconds = secondsSince(launchCounter);
     }
@@ -167,15 +169,19 @@ Application* Application::instance() {
 bool Application::createView(const std::string& name) {
     Stage& stage = Stage::instance();
     if (stage.hasView()) return true;
+    RendererKind kind = rendererKindFromEnvironment();
+    if (!options_.renderer.empty()) parseRendererKind(options_.renderer, kind);
     // A replay is drawn at the recorded run's frame size (its first one).
     const Size recorded = impl_->capture.replayFrame();
     const bool replayFrame = recorded.width > 0 && recorded.height > 0;
     if (options_.headless) {
         if (!impl_->offscreen.create(
                 replayFrame ? static_cast<int>(recorded.width) : kHeadlessWidth,
-                replayFrame ? static_cast<int>(recorded.height) : kHeadlessHeight)) {
+                replayFrame ? static_cast<int>(recorded.height) : kHeadlessHeight, kind)) {
             return false;
         }
+        impl_->costs.renderer = impl_->offscreen.rendererName();
+        impl_->costs.rendererReason = impl_->offscreen.rendererReason();
     } else {
         SDL_Rect usable{0, 0, 1280, 720};
         SDL_GetDisplayUsableBounds(0, &usable);
@@ -208,16 +214,18 @@ bool Application::createView(const std::string& name) {
         SDL_SetWindowMinimumSize(impl_->window, kMinimumWindowWidth, kMinimumWindowHeight);
         setWindowIcon(delegate_.windowIconPath());
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-        impl_->windowRenderer = SDL_CreateRenderer(
-            impl_->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-        impl_->vsync = impl_->windowRenderer != nullptr;
+        RendererPick pick = tryAcceleratedRenderer(impl_->window, kind, SDL_RENDERER_PRESENTVSYNC);
+        impl_->windowRenderer = pick.renderer;
         if (!impl_->windowRenderer) {
+            if (pick.failed) reportSoftwareFallback(pick.reason);
             impl_->windowRenderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_SOFTWARE);
         }
         if (!impl_->windowRenderer) {
             reportAlways(std::string("cannot draw into the window: ") + SDL_GetError());
             return false;
         }
+        impl_->costs.renderer = rendererName(impl_->windowRenderer);
+        impl_->costs.rendererReason = pick.reason;
         SDL_RendererInfo info{};
         if (SDL_GetRendererInfo(impl_->windowRenderer, &info) == 0) {
             impl_->vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
@@ -408,6 +416,7 @@ bool Application::parseCommandLine(int argc, const char* const* argv, LaunchOpti
 
 int Application::run(int argc, char** argv) {
     impl_->launchCounter = SDL_GetPerformanceCounter();
+    tuneMemory();
     CommandLine commandLine;
     options_.addTo(commandLine);
     delegate_.addCommandLineOptions(commandLine);

@@ -8,6 +8,10 @@ namespace engine {
 // into ever longer frames.
 class FrameClock {
 public:
+    // The frame loop's cap: 0.1 s of 120 Hz ticks, so that a frame that takes up to 50 ms to
+    // draw (the software renderer in a large window) drops no ticks with the ones it owes.
+    static constexpr int kLoopCatchUp = 12;
+
     explicit FrameClock(double tickSeconds, int maxCatchUp = 8)
         : tick_(tickSeconds > 0 ? tickSeconds : 1.0 / 120.0), maxCatchUp_(maxCatchUp) {}
 

@@ -13,6 +13,7 @@
 #include "engine/input/TouchDispatcher.h"
 #include "engine/platform/BodyOutlines.h"
 #include "engine/platform/EventRouter.h"
+#include "engine/platform/MemoryTuning.h"
 #include "engine/platform/OffscreenTarget.h"
 #include "engine/render/FontCache.h"
 #include "engine/render/RenderDevice.h"
@@ -29,6 +30,17 @@ struct HeadlessHost::Impl {
     std::string previousAssetRoot;
     bool assetRootChanged = false;
     bool showBodies = false;
+    RendererKind kind = RendererKind::Auto;
+
+    void makeTarget(int widthPx, int heightPx) {
+        renderer.reset();
+        ready = target.create(widthPx, heightPx, kind);
+        if (ready) {
+            RenderDevice::instance().attach(target.renderer());
+            renderer = std::make_unique<SdlRenderer>(target.renderer());
+        }
+        applySize();
+    }
 
     void applySize() {
         Stage::instance().setFrameSize(
@@ -42,7 +54,7 @@ struct HeadlessHost::Impl {
 
 HeadlessHost::HeadlessHost(int widthPx, int heightPx, const std::string& assetRoot)
     : impl_(std::make_unique<Impl>()) {
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    tuneMemory();
     SDL_Init(SDL_INIT_EVENTS);
     IMG_Init(IMG_INIT_PNG);
     if (!TTF_WasInit()) TTF_Init();
@@ -57,12 +69,8 @@ HeadlessHost::HeadlessHost(int widthPx, int heightPx, const std::string& assetRo
     stage.reset();
     if (!stage.hasView()) stage.setViewName("Brinehook");
     stage.setDesignResolution(Stage::kDesignWidth, Stage::kDesignHeight);
-    if (impl_->target.create(widthPx, heightPx)) {
-        RenderDevice::instance().attach(impl_->target.renderer());
-        impl_->renderer = std::make_unique<SdlRenderer>(impl_->target.renderer());
-        impl_->ready = true;
-    }
-    impl_->applySize();
+    impl_->kind = rendererKindFromEnvironment();
+    impl_->makeTarget(widthPx, heightPx);
 }
 
 HeadlessHost::~HeadlessHost() {
@@ -102,6 +110,7 @@ void HeadlessHost::drawFrame() {
     if (impl_->showBodies) drawBodyOutlines(*impl_->renderer, stage.getRunningScene());
     impl_->renderer->endFrame();
     SDL_RenderFlush(impl_->target.renderer());
+    impl_->target.frameDrawn();
 }
 
 void HeadlessHost::setShowBodies(bool show) {
@@ -110,6 +119,14 @@ void HeadlessHost::setShowBodies(bool show) {
 
 bool HeadlessHost::savePng(const std::string& path) const {
     return saveSurfacePng(impl_->target.surface(), path);
+}
+
+std::string HeadlessHost::rendererName() const {
+    return impl_->target.rendererName();
+}
+
+bool HeadlessHost::isAccelerated() const {
+    return impl_->target.isAccelerated();
 }
 
 void HeadlessHost::touch(TouchPhase phase, Vec2 designPoint) {
@@ -170,13 +187,7 @@ void HeadlessHost::enterForeground() {
 
 void HeadlessHost::resize(int widthPx, int heightPx) {
     if (widthPx <= 0 || heightPx <= 0) return;
-    impl_->renderer.reset();
-    impl_->ready = impl_->target.create(widthPx, heightPx);
-    if (impl_->ready) {
-        RenderDevice::instance().attach(impl_->target.renderer());
-        impl_->renderer = std::make_unique<SdlRenderer>(impl_->target.renderer());
-    }
-    impl_->applySize();
+    impl_->makeTarget(widthPx, heightPx);
 }
 
 Size HeadlessHost::getPixelSize() const {

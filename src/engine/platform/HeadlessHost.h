@@ -11,10 +11,11 @@ namespace engine {
 class ApplicationDelegate;
 class Renderer;
 
-// Runs the engine with no display, for tests and tools: an offscreen SDL software renderer of
-// the given pixel size, the stage's frame size (so the visible area is 1920 wide and as high as
-// the aspect ratio says), the texture cache and silent sound. Touches and lifecycle events go
-// through the same code as the real platform's mouse and window events.
+// Runs the engine with no display, for tests and tools: an offscreen renderer of the given
+// pixel size (the one BRINEHOOK_RENDERER asks for, see OffscreenTarget and RendererChoice), the
+// stage's frame size (so the visible area is 1920 wide and as high as the aspect ratio says), the
+// texture cache and silent sound. Touches and lifecycle events go through the same code as the real
+// platform's mouse and window events.
 //
 // One host at a time. The destructor empties the stage and the texture cache, and puts back
 // the asset root it replaced.
@@ -30,6 +31,10 @@ public:
 
     // Whether the offscreen renderer could be made.
     bool isReady() const;
+    // SDL's name of the renderer drawing ("opengl", "software", ...), and whether it is an
+    // accelerated one.
+    std::string rendererName() const;
+    bool isAccelerated() const;
 
     // Runs n logic ticks (none while the frame loop is stopped); returns how many ran.
     int tick(int n = 1);

@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "engine/platform/CommandLine.h"
+#include "engine/platform/RendererChoice.h"
 
 namespace engine {
 
@@ -65,6 +66,17 @@ void LaunchOptions::addTo(CommandLine& commandLine) {
         }));
     commandLine.addValue("--film", "DIR", "with --headless: also write every frame drawn into DIR",
                          text(filmDir));
+    commandLine.addValue(
+        "--renderer", "KIND", "auto (default), accelerated or software; also BRINEHOOK_RENDERER",
+        [this](const std::string& value, std::string& error) {
+            RendererKind kind;
+            if (!parseRendererKind(value, kind)) {
+                error = "--renderer wants auto, accelerated or software, not \"" + value + "\"";
+                return false;
+            }
+            renderer = value;
+            return true;
+        });
     commandLine.addValue("--record", "FILE",
                          "write the seed and every touch and key of the run into FILE",
                          text(recordPath));

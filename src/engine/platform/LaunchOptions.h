@@ -26,6 +26,8 @@ struct LaunchOptions {
     bool frameEveryAsked = false;  // --frame-every was given
     // With --headless: every frame drawn is also written here as frame-TICK.png, to look at a run.
     std::string filmDir;
+    // "auto", "accelerated" or "software" (see RendererChoice); empty: BRINEHOOK_RENDERER says.
+    std::string renderer;
     // A run's input written to a file for a bug report, and such a file played back.
     std::string recordPath;
     std::string replayPath;

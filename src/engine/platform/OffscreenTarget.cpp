@@ -7,10 +7,79 @@
 
 namespace engine {
 
-bool OffscreenTarget::create(int width, int height) {
+namespace {
+
+// The video subsystem on SDL's "offscreen" driver, whatever SDL_VIDEODRIVER says: a headless
+// run must never open a window on a display. Returns whether video is up, on some driver.
+bool offscreenVideo(std::string& why) {
+    if (SDL_WasInit(SDL_INIT_VIDEO)) return true;
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    const bool up = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (!up) why = std::string("no offscreen video driver: ") + SDL_GetError();
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    return up;
+}
+
+}  // namespace
+
+bool OffscreenTarget::create(int width, int height, RendererKind kind) {
     destroy();
     if (width <= 0 || height <= 0) return false;
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    width_ = width;
+    height_ = height;
+    if (createAccelerated(kind)) return true;
+    return createSoftware();
+}
+
+bool OffscreenTarget::createAccelerated(RendererKind kind) {
+    if (kind == RendererKind::Software) {
+        reason_ = "asked for";
+        return false;
+    }
+    std::string why;
+    if (!offscreenVideo(why)) {
+        reason_ = why;
+        reportSoftwareFallback(why);
+        return false;
+    }
+    window_ = SDL_CreateWindow("Brinehook", 0, 0, width_, height_, SDL_WINDOW_HIDDEN);
+    RendererPick pick;
+    if (window_) {
+        pick = tryAcceleratedRenderer(window_, kind, SDL_RENDERER_TARGETTEXTURE);
+    } else {
+        pick.failed = true;
+        pick.reason = std::string("no offscreen window: ") + SDL_GetError();
+    }
+    renderer_ = pick.renderer;
+    reason_ = pick.reason;
+    if (renderer_) {
+        target_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                    width_, height_);
+        if (!target_ || SDL_SetRenderTarget(renderer_, target_) != 0) {
+            pick.failed = true;
+            reason_ = std::string("no render target: ") + SDL_GetError();
+            if (target_) SDL_DestroyTexture(target_);
+            target_ = nullptr;
+            SDL_DestroyRenderer(renderer_);
+            renderer_ = nullptr;
+        }
+    }
+    // The hidden window's own comings and goings are no news for the game.
+    SDL_PumpEvents();
+    SDL_FlushEvent(SDL_WINDOWEVENT);
+    if (!renderer_) {
+        if (window_) SDL_DestroyWindow(window_);
+        window_ = nullptr;
+        if (pick.failed) reportSoftwareFallback(reason_);
+        return false;
+    }
+    name_ = pick.name;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    return true;
+}
+
+bool OffscreenTarget::createSoftware() {
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!surface_) {
         reportAlways(std::string("cannot make the offscreen surface: ") + SDL_GetError());
         return false;
@@ -21,20 +90,47 @@ bool OffscreenTarget::create(int width, int height) {
         destroy();
         return false;
     }
+    name_ = engine::rendererName(renderer_);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     return true;
+}
+
+SDL_Surface* OffscreenTarget::surface() {
+    if (!target_ || !renderer_) return surface_;
+    if (!surface_) {
+        surface_ = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (!surface_) return nullptr;
+        stale_ = true;
+    }
+    if (stale_) {
+        if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, surface_->pixels,
+                                 surface_->pitch) != 0) {
+            reportAlways(std::string("cannot read the frame: ") + SDL_GetError());
+        }
+        stale_ = false;
+    }
+    return surface_;
 }
 
 void OffscreenTarget::destroy() {
     if (renderer_) {
         if (RenderDevice::instance().get() == renderer_) RenderDevice::instance().detach();
+        if (target_) SDL_DestroyTexture(target_);
         SDL_DestroyRenderer(renderer_);
         renderer_ = nullptr;
+    }
+    target_ = nullptr;
+    if (window_) {
+        SDL_DestroyWindow(window_);
+        window_ = nullptr;
     }
     if (surface_) {
         SDL_FreeSurface(surface_);
         surface_ = nullptr;
     }
+    stale_ = false;
+    width_ = height_ = 0;
+    name_.clear();
 }
 
 bool saveSurfacePng(SDL_Surface* surface, const std::string& path) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -33,6 +34,9 @@ struct RunCosts {
     DurationHistogram ticks;
     DurationHistogram frames;
     double firstFrameSeconds = -1.0;  // since launch; -1 until a frame was drawn
+    // SDL's name of the renderer that draws ("opengl", "software", ...) and why it was chosen.
+    std::string renderer;
+    std::string rendererReason;
 
     // Resident memory of this process now, and its peak, in kilobytes (0 where unknown).
     static long residentKb();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace engine {
 
@@ -22,6 +23,18 @@ Vec2 perpendicular(Vec2 v) {
 
 DrawNode* DrawNode::create() {
     return createWith<DrawNode>([](DrawNode* n) { return n->init(); });
+}
+
+void DrawNode::setBuilder(Builder build) {
+    builder_ = std::move(build);
+    stale_ = true;
+}
+
+void DrawNode::buildIfStale() {
+    if (!builder_ || !stale_) return;
+    stale_ = false;
+    clear();
+    builder_(*this);
 }
 
 void DrawNode::clear() {
@@ -45,7 +58,8 @@ void DrawNode::drawLine(Vec2 from, Vec2 to, Color4F color) {
 
 void DrawNode::drawPolyline(const std::vector<Vec2>& points, Color4F color) {
     // Drop repeated points: they have no direction.
-    std::vector<Vec2> pts;
+    std::vector<Vec2>& pts = polylinePoints_;
+    pts.clear();
     for (Vec2 p : points) {
         if (pts.empty() || p.distance(pts.back()) > 1e-4f) pts.push_back(p);
     }
@@ -54,7 +68,10 @@ void DrawNode::drawPolyline(const std::vector<Vec2>& points, Color4F color) {
     const float half = lineWidth_ * 0.5f;
     // One offset pair per point: the mitre of the two neighbouring segments, limited so that
     // sharp turns do not shoot spikes.
-    std::vector<Vec2> left(pts.size()), right(pts.size());
+    std::vector<Vec2>& left = polylineLeft_;
+    std::vector<Vec2>& right = polylineRight_;
+    left.resize(pts.size());
+    right.resize(pts.size());
     for (std::size_t i = 0; i < pts.size(); ++i) {
         Vec2 inDir = i > 0 ? (pts[i] - pts[i - 1]).normalized() : (pts[1] - pts[0]).normalized();
         Vec2 outDir = i + 1 < pts.size() ? (pts[i + 1] - pts[i]).normalized() : inDir;
@@ -73,8 +90,8 @@ void DrawNode::drawPolyline(const std::vector<Vec2>& points, Color4F color) {
 void DrawNode::drawQuadBezier(Vec2 origin, Vec2 control, Vec2 destination, int segments,
                               Color4F color) {
     segments = std::max(1, segments);
-    std::vector<Vec2> points;
-    points.reserve(static_cast<std::size_t>(segments) + 1);
+    std::vector<Vec2>& points = curvePoints_;
+    points.clear();
     for (int i = 0; i <= segments; ++i) {
         float t = static_cast<float>(i) / static_cast<float>(segments);
         float u = 1.0f - t;
@@ -107,7 +124,9 @@ void DrawNode::drawDot(Vec2 centre, float radius, Color4F color) {
 }
 
 void DrawNode::draw(Renderer& renderer, const AffineTransform& world, std::uint8_t opacity) {
-    if (vertices_.empty() || opacity == 0) return;
+    if (opacity == 0) return;
+    buildIfStale();
+    if (vertices_.empty()) return;
     scratch_.resize(vertices_.size());
     const Color3B tint = getColor();
     for (std::size_t i = 0; i < vertices_.size(); ++i) {

@@ -401,8 +401,7 @@ void Label::draw(Renderer& renderer, const AffineTransform& world, std::uint8_t 
         {world.apply({w, h}), color, {1, 0}},
         {world.apply({0, h}), color, {0, 0}},
     };
-    static constexpr int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
-    renderer.drawTriangles(texture, quad, 4, kQuadIndices, 6);
+    renderer.drawQuads(texture, quad, 1);
 }
 
 }  // namespace engine

@@ -4,40 +4,100 @@
 
 #include <vector>
 
+#include "engine/base/RefPtr.h"
 #include "engine/core/Renderer.h"
 #include "engine/core/ViewFit.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 
-// engine::Renderer over SDL's renderer: design units (y up) become pixels (y down), and
-// consecutive triangles of one texture go out in a single SDL_RenderGeometry call.
+// engine::Renderer over SDL's renderer: design units (y up) become pixels (y down).
+//
+// A quad that is a rectangle of its picture (sprites, labels, skeleton slots: moved, scaled,
+// turned or flipped, one colour) takes SDL's copy path, SDL_RenderCopyF or SDL_RenderCopyExF,
+// with its colour and opacity as the texture's modulation: on the software renderer that is a
+// plain blit instead of a triangle rasteriser. Opaque pictures, and the opaque rows of a large
+// mostly opaque one, are copied without blending; fully transparent margins are left out.
+// Everything else (meshes, skewed quads, untextured shapes) goes through SDL_RenderGeometry,
+// consecutive triangles of one texture in one call.
+//
+// The frame is kept until endFrame and sent then: whatever lies under the last opaque picture
+// that covers the whole target (a splash, a slide) is not drawn at all, nor uploaded.
 class SdlRenderer : public Renderer {
 public:
     explicit SdlRenderer(SDL_Renderer* renderer);
     ~SdlRenderer() override = default;
 
-    // Sets up the design-to-pixel mapping for this frame (the layout fitted into the target, see
-    // ViewFit) and clears the target.
+    // Starts a frame: the design-to-pixel mapping (the layout fitted into the target, see
+    // ViewFit), and the colour the target is cleared to.
     void beginFrame(Size pixelSize, Size layoutSize, Color4B clearColor = {0, 0, 0, 255});
     void drawTriangles(Texture* texture, const Vertex* vertices, int vertexCount,
                        const int* indices, int indexCount) override;
-    // Sends what is still batched.
+    void drawQuads(Texture* texture, const Vertex* corners, int quadCount) override;
+    // Sends the frame to SDL (what is drawn after it is sent by the next flush).
     void flush();
     void endFrame() { flush(); }
 
     SDL_Renderer* get() const { return renderer_; }
-    // The number of SDL_RenderGeometry calls since beginFrame (tests check the batching).
+    bool isSoftware() const { return software_; }
+    // Off: every quad is drawn as two triangles, as a mesh is (to compare the two ways, and to
+    // measure them). On by default.
+    void setCopyPathEnabled(bool enabled) { copyPath_ = enabled; }
+    bool isCopyPathEnabled() const { return copyPath_; }
+    // What the last frame sent: SDL_RenderGeometry calls (tests check the batching), copies,
+    // and the draws left out under an opaque picture covering the target.
     int batchCount() const { return batches_; }
+    int copyCount() const { return copies_; }
+    int hiddenCount() const { return hidden_; }
 
 private:
+    // One SDL call to come: a copy, or a batch of triangles of one texture.
+    struct Command {
+        RefPtr<Texture> texture;
+        bool triangles = false;
+        // A copy.
+        SDL_Rect src{};
+        SDL_FRect dst{};
+        double angle = 0.0;
+        SDL_RendererFlip flip = SDL_FLIP_NONE;
+        SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+        Color4B colour;
+        // Triangles: indices_[first, first + count).
+        int first = 0;
+        int count = 0;
+    };
+
+    // Draws the quad by copying, if it is a rectangle of its picture; false leaves it to
+    // the triangles.
+    bool copyQuad(Texture* texture, const Vertex* corners);
+    // One copy of the source rows [top, bottom) of src into the destination rows they cover.
+    void copyRows(Texture* texture, Color4B colour, const SDL_Rect& src, const SDL_FRect& dst,
+                  bool flipX, bool flipY, int top, int bottom, SDL_BlendMode blend);
+    void addCopy(Texture* texture, Color4B colour, const SDL_Rect& src, const SDL_FRect& dst,
+                 double angle, SDL_RendererFlip flip, SDL_BlendMode blend);
+    void appendTriangles(Texture* texture, const Vertex* vertices, int vertexCount,
+                         const int* indices, int indexCount);
+    // Ends the batch of triangles being gathered.
+    void closeBatch();
+    bool coversTarget(const Command& command) const;
+    void send(const Command& command);
+
     SDL_Renderer* renderer_;
     bool software_ = false;
+    bool copyPath_ = true;
     ViewFit fit_;
     Size target_{1920.0f, 1080.0f};
-    Texture* batchTexture_ = nullptr;
+    Color4B clearColour_{0, 0, 0, 255};
+    bool cleared_ = false;
+    std::vector<Command> commands_;
+    // Triangles of the whole frame; a batch is a range of indices.
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
+    Texture* batchTexture_ = nullptr;
+    int batchFirst_ = 0;
     int batches_ = 0;
+    int copies_ = 0;
+    int hidden_ = 0;
 };
 
 }  // namespace engine

@@ -71,8 +71,7 @@ void Sprite::draw(Renderer& renderer, const AffineTransform& world, std::uint8_t
         {world.apply({w, h}), color, {u1, vTop}},
         {world.apply({0, h}), color, {u0, vTop}},
     };
-    static constexpr int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
-    renderer.drawTriangles(texture, quad, 4, kQuadIndices, 6);
+    renderer.drawQuads(texture, quad, 1);
 }
 
 }  // namespace engine

@@ -2,52 +2,12 @@
 
 #include <SDL.h>
 
-#include <cstring>
 #include <utility>
-#include <vector>
 
 #include "engine/base/Log.h"
-#include "engine/files/PictureFile.h"
 #include "engine/render/RenderDevice.h"
 
 namespace engine {
-
-namespace {
-
-// Fully transparent pixels next to visible ones take their neighbours' colour (alpha stays 0):
-// a filtered, scaled picture then blends its edge with its own colour rather than with black.
-void bleedIntoTransparentEdges(SDL_Surface* surface) {
-    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
-    const int w = surface->w, h = surface->h;
-    auto pixel = [&](int x, int y) -> Uint32& {
-        return reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) +
-                                         y * surface->pitch)[x];
-    };
-    std::vector<std::pair<int, Uint32>> changes;
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
-            if (pixel(x, y) >> 24) continue;
-            Uint32 r = 0, g = 0, b = 0, n = 0;
-            for (int dy = -1; dy <= 1; ++dy) {
-                for (int dx = -1; dx <= 1; ++dx) {
-                    const int nx = x + dx, ny = y + dy;
-                    if (nx < 0 || ny < 0 || nx >= w || ny >= h) continue;
-                    const Uint32 p = pixel(nx, ny);
-                    if (!(p >> 24)) continue;
-                    r += (p >> 16) & 0xFF;
-                    g += (p >> 8) & 0xFF;
-                    b += p & 0xFF;
-                    ++n;
-                }
-            }
-            if (n) changes.emplace_back(y * w + x, ((r / n) << 16) | ((g / n) << 8) | (b / n));
-        }
-    }
-    for (const auto& [index, colour] : changes) pixel(index % w, index / w) = colour;
-    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
-}
-
-}  // namespace
 
 Texture* Texture::createWithSurface(SDL_Surface* surface, const std::string& name) {
     return createWith<Texture>([&](Texture* t) { return t->initWithSurface(surface, name); });
@@ -65,34 +25,43 @@ Texture* Texture::createWithRgba(int width, int height, const std::uint8_t* rgba
 }
 
 Texture* Texture::createFromFile(const std::string& assetPath, std::string& error) {
-    return createWith<Texture>([&](Texture* t) {
+    DecodedPicture picture = decodePicture(assetPath, error);
+    return createFromDecoded(assetPath, picture);
+}
+
+Texture* Texture::createFromDecoded(const std::string& assetPath, DecodedPicture& picture) {
+    if (!picture.surface) return nullptr;
+    Texture* texture = createWith<Texture>([&](Texture* t) {
         t->name_ = assetPath;
         t->fromFile_ = true;
-        if (!t->loadPixels(error)) return false;
+        t->adoptPixels(picture);
         RenderDevice::instance().registerTexture(t);
         t->registered_ = true;
         return true;
     });
+    if (picture.surface) SDL_FreeSurface(picture.surface);  // not taken over
+    picture.surface = nullptr;
+    return texture;
+}
+
+void Texture::adoptPixels(DecodedPicture& picture) {
+    if (surface_) SDL_FreeSurface(surface_);
+    surface_ = picture.surface;
+    picture.surface = nullptr;
+    coverage_ = picture.coverage;
+    width_ = surface_->w;
+    height_ = surface_->h;
 }
 
 bool Texture::loadPixels(std::string& error) {
-    SDL_Surface* loaded = PictureFile::load(name_, error);
-    if (!loaded) return false;
-    SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(loaded);
-    if (!converted || converted->w <= 0 || converted->h <= 0 ||
-        (surface_ == nullptr && width_ > 0 &&
-         (converted->w != width_ || converted->h != height_))) {
-        error = "broken picture \"" + name_ +
-                "\": " + (converted ? "its size changed" : SDL_GetError());
-        if (converted) SDL_FreeSurface(converted);
+    DecodedPicture picture = decodePicture(name_, error);
+    if (!picture.surface) return false;
+    if (picture.surface->w != width_ || picture.surface->h != height_) {
+        error = "broken picture \"" + name_ + "\": its size changed";
+        SDL_FreeSurface(picture.surface);
         return false;
     }
-    bleedIntoTransparentEdges(converted);
-    if (surface_) SDL_FreeSurface(surface_);
-    surface_ = converted;
-    width_ = surface_->w;
-    height_ = surface_->h;
+    adoptPixels(picture);
     return true;
 }
 
@@ -100,7 +69,7 @@ bool Texture::initWithSurface(SDL_Surface* surface, const std::string& name) {
     if (!surface || surface->w <= 0 || surface->h <= 0) return false;
     surface_ = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
     if (!surface_) return false;
-    bleedIntoTransparentEdges(surface_);
+    coverage_ = preparePixels(surface_);
     width_ = surface_->w;
     height_ = surface_->h;
     name_ = name;

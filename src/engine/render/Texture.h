@@ -5,6 +5,7 @@
 
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
+#include "engine/render/DecodedPicture.h"
 
 struct SDL_Surface;
 struct SDL_Texture;
@@ -20,6 +21,9 @@ public:
     // The picture file at an asset path; null (and nothing reported) when it is missing or
     // broken, with the reason in error.
     static Texture* createFromFile(const std::string& assetPath, std::string& error);
+    // The same from a picture decodePicture has read (on another thread, say); takes over its
+    // pixels. Null for a picture without pixels.
+    static Texture* createFromDecoded(const std::string& assetPath, DecodedPicture& picture);
     // Takes its own copy of the surface's pixels; null for a null or empty surface.
     static Texture* createWithSurface(SDL_Surface* surface, const std::string& name = "");
     // RGBA bytes, row by row from the top, 4 bytes a pixel.
@@ -31,6 +35,9 @@ public:
     Size getSize() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }
     // The asset path it was loaded from, or a description.
     const std::string& getName() const { return name_; }
+    // Which part of the picture is opaque (drawn without blending where that is cheaper).
+    const PictureCoverage& getCoverage() const { return coverage_; }
+    bool isOpaque() const { return coverage_.opaque; }
 
     // The pixels (ARGB8888), owned by the texture; read again from the file if they were let
     // go. Null only when that fails.
@@ -48,11 +55,13 @@ protected:
 
 private:
     bool initWithSurface(SDL_Surface* surface, const std::string& name);
-    // Reads the file into surface_; false with the reason in error.
+    // Reads the file into surface_ again; false with the reason in error.
     bool loadPixels(std::string& error);
+    void adoptPixels(DecodedPicture& picture);
 
     SDL_Surface* surface_ = nullptr;
     SDL_Texture* device_ = nullptr;
+    PictureCoverage coverage_;
     std::uint64_t deviceGeneration_ = 0;
     int width_ = 0;
     int height_ = 0;

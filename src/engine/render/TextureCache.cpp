@@ -1,6 +1,7 @@
 #include "engine/render/TextureCache.h"
 
 #include "engine/base/Log.h"
+#include "engine/files/AssetFiles.h"
 
 namespace engine {
 
@@ -15,7 +16,10 @@ Texture* TextureCache::addImage(const std::string& assetPath) {
     if (failed_.count(assetPath)) return nullptr;
 
     std::string error;
-    Texture* texture = Texture::createFromFile(assetPath, error);
+    DecodedPicture picture;
+    Texture* texture = loader_.take(assetPath, picture, error)
+                           ? Texture::createFromDecoded(assetPath, picture)
+                           : Texture::createFromFile(assetPath, error);
     if (!texture) {
         failed_.insert(assetPath);
         reportProblem(error);
@@ -23,6 +27,16 @@ Texture* TextureCache::addImage(const std::string& assetPath) {
     }
     textures_.emplace(assetPath, texture);
     return texture;
+}
+
+void TextureCache::preload(const std::vector<std::string>& assetPaths) {
+    std::vector<std::string> wanted;
+    for (const std::string& path : assetPaths) {
+        if (!textures_.count(path) && !failed_.count(path)) wanted.push_back(path);
+    }
+    if (wanted.empty()) return;
+    AssetFiles::getRoot();  // settled here, before the workers read it
+    loader_.queue(wanted);
 }
 
 void TextureCache::addTexture(const std::string& key, Texture* texture) {
@@ -41,6 +55,7 @@ void TextureCache::removeTexture(const std::string& assetPath) {
 }
 
 void TextureCache::removeAll() {
+    loader_.cancel();
     textures_.clear();
     failed_.clear();
 }

@@ -78,8 +78,8 @@ void ArmatureDisplay::draw(Renderer& renderer, const AffineTransform& world, std
         world * AffineTransform::translation(-restBounds_.origin.x, -restBounds_.origin.y);
     armature_->appendQuads(toDesign, getColor(), opacity, vertices_, indices_);
     if (indices_.empty()) return;
-    renderer.drawTriangles(texture_.get(), vertices_.data(), static_cast<int>(vertices_.size()),
-                           indices_.data(), static_cast<int>(indices_.size()));
+    // Every slot is a rectangle of the atlas: four corners each, in quad order.
+    renderer.drawQuads(texture_.get(), vertices_.data(), static_cast<int>(vertices_.size() / 4));
 }
 
 }  // namespace engine

@@ -1,26 +1,18 @@
 #include "objects/enemies/BabyCroc.h"
 
-#include <new>
-
 using namespace engine;
 
 BabyCroc* BabyCroc::createBabyCroc() {
-    auto* baby = new (std::nothrow) BabyCroc();
-    if (!baby) return nullptr;
-    if (!baby->initBabyCroc()) {
-        baby->release();
-        return nullptr;
-    }
-    baby->autorelease();
-    baby->scheduleUpdate();
+    BabyCroc* baby = createWith<BabyCroc>([&](BabyCroc* made) { return made->initBabyCroc(); });
+    if (baby) baby->scheduleUpdate();
     return baby;
 }
 
 bool BabyCroc::initBabyCroc() {
     score = 0;
     killScore = 0;
-    addSpriteGuide("images/EnemySpriteGuides/smallCroc.png");
+    addSpriteGuide();
     initBaseSwarmUnitEnemy();
-    addArmature("BabyCroc", "BabyCroc", "Bite");
+    addArmature();
     return true;
 }

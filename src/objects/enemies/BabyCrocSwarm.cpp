@@ -1,20 +1,13 @@
 #include "objects/enemies/BabyCrocSwarm.h"
 
-#include <new>
-
 #include "objects/enemies/BabyCroc.h"
 
 using namespace engine;
 
 BabyCrocSwarm* BabyCrocSwarm::createBabyCrocSwarm() {
-    auto* swarm = new (std::nothrow) BabyCrocSwarm();
-    if (!swarm) return nullptr;
-    if (!swarm->initBabyCrocSwarm()) {
-        swarm->release();
-        return nullptr;
-    }
-    swarm->autorelease();
-    swarm->scheduleUpdate();
+    BabyCrocSwarm* swarm =
+        createWith<BabyCrocSwarm>([&](BabyCrocSwarm* made) { return made->initBabyCrocSwarm(); });
+    if (swarm) swarm->scheduleUpdate();
     return swarm;
 }
 

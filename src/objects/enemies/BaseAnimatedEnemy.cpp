@@ -5,6 +5,11 @@
 
 using namespace engine;
 
+void BaseAnimatedEnemy::addArmature() {
+    const EnemyKind::Armature& source = kind().armature;
+    addArmature(source.file, source.name, source.firstAnimation);
+}
+
 void BaseAnimatedEnemy::addArmature(const std::string& fileStem, const std::string& armatureName,
                                     const std::string& firstAnimation) {
     const std::string base = "animations/" + fileStem;

@@ -22,9 +22,10 @@ public:
     engine::ArmatureFactory factory;
 
 protected:
-    // Loads "animations/<fileStem>_ske.json" and "_tex.json", adds the display of armatureName
-    // centred on the enemy and plays firstAnimation forever. Without the files the guide picture
-    // is shown instead, so the enemy still looks like itself.
+    // Loads the kind's armature files ("animations/<file>_ske.json" and "_tex.json"), adds the
+    // display of its armature centred on the enemy and plays its first animation forever.
+    // Without the files the guide picture is shown instead, so the enemy still looks like itself.
+    void addArmature();
     void addArmature(const std::string& fileStem, const std::string& armatureName,
                      const std::string& firstAnimation);
 };

@@ -29,21 +29,41 @@ bool BaseBossEnemy::initBoss() {
     return true;
 }
 
+bool BaseBossEnemy::initBoss(const BossSetup& setup) {
+    score = setup.score;
+    killScore = setup.killScore;
+    initBoss();
+    visibleSize = Stage::instance().getVisibleSize();
+    maxLife = setup.life;
+    life = maxLife;
+    state = BossEntering;
+    startPosition = {setup.start.x * visibleSize.width, setup.start.y * visibleSize.height};
+    addSpriteGuide();
+    addBossArmature();
+    setupBossBody();
+    enterFromSea();
+    return true;
+}
+
 float BaseBossEnemy::getLifePercent() const {
     return maxLife > 0.0f ? life / maxLife : 0.0f;
 }
 
-void BaseBossEnemy::setupBossBody(Vec2 centreFraction) {
+void BaseBossEnemy::setupBossBody() {
+    const std::vector<BodyBox>& bodies = kind().bodies;
+    if (!bodies.empty()) setupBossBody(bodies.front());
+}
+
+void BaseBossEnemy::setupBossBody(const BodyBox& box) {
     Size size = getContentSize();
+    const Vec2 centre = box.centreIn(size);
     PhysicsBody* body =
-        PhysicsBody::createBox(size, PhysicsMaterial{0.1f, 1.0f, 1.0f},
-                               {size.width * centreFraction.x, size.height * centreFraction.y});
+        PhysicsBody::createBox(box.sizeIn(size), PhysicsMaterial{0.1f, 1.0f, 1.0f}, centre);
     if (!body) return;
     body->setDynamic(false);
     setupContactMaskWeakPoint(body);
     setPhysicsBody(body);
     // The figure is drawn where it can be hit: its picture and armature sit on the box.
-    Vec2 centre{size.width * centreFraction.x, size.height * centreFraction.y};
     if (spriteGuide) spriteGuide->setPosition(centre);
     if (armatureDisplay) armatureDisplay->setPosition(centre);
 }
@@ -61,12 +81,13 @@ void BaseBossEnemy::playIdleAnimation() {
     playBossAnimation("idle", -1);
 }
 
-void BaseBossEnemy::addBossArmature(const std::string& stem, const std::string& armatureName) {
-    const std::string base = "animations/" + stem;
+void BaseBossEnemy::addBossArmature() {
+    const EnemyKind::Armature& source = kind().armature;
+    const std::string base = std::string("animations/") + source.file;
     ArmatureDisplay* display = nullptr;
     if (factory.loadSkeletonData(base + "_ske.json") &&
         factory.loadTextureAtlasData(base + "_tex.json")) {
-        display = factory.buildArmatureDisplay(armatureName);
+        display = factory.buildArmatureDisplay(source.name);
     }
     if (display) {
         armatureDisplay = display;

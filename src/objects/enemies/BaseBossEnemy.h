@@ -23,16 +23,30 @@ enum BossState : std::int32_t {
     BossDying = 5,
 };
 
+// What sets one boss apart at its creation, in the manner of a body definition: each kind fills
+// one in and hands it to initBoss.
+struct BossSetup {
+    int score = 0;
+    int killScore = 0;
+    float life = 0.0f;
+    // Where it stands once risen out of the sea, as fractions of the visible size (W, H).
+    engine::Vec2 start;
+};
+
 // A large creature that stays at the right of the screen and must be hit several times. Its
 // own body is its weak point; it hurts the captain only through what it throws.
 class BaseBossEnemy : public BaseEnemy {
 public:
     // Names it a game object, tags it a boss and remembers the run it fights in.
     bool initBoss();
+    // All of that, then the setup's points, life and place, the kind's guide, armature and body,
+    // and the rise out of the sea to its place.
+    bool initBoss(const BossSetup& setup);
     float getLifePercent() const;
 
-    // The weak-point box of the whole boss on its own node; the figure is drawn on it.
-    void setupBossBody(engine::Vec2 centreFraction);
+    // The kind's weak-point box of the whole boss on its own node; the figure is drawn on it.
+    void setupBossBody();
+    void setupBossBody(const BodyBox& box);
 
     void playDeathSound() override {}
     // The boss's own state machine handles its death; killing only settles its points.
@@ -66,9 +80,9 @@ protected:
     virtual void playTaunt() {}
     virtual void playDeath() {}
 
-    // Loads "animations/<stem>_ske.json" and "_tex.json" and shows the armature idling; without
-    // them the guide picture is shown and animations last a stand-in time.
-    void addBossArmature(const std::string& stem, const std::string& armatureName);
+    // Loads the kind's armature files and shows the armature idling; without them the guide
+    // picture is shown and animations last a stand-in time.
+    void addBossArmature();
     void playBossAnimation(const std::string& name, int times);
     bool isAnimationPlaying() const;
     // Half a screen below startPosition, rising to it in 0.5 s.

@@ -1,7 +1,5 @@
 #include "objects/enemies/BaseEnemy.h"
 
-#include <map>
-
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/Sequence.h"
@@ -11,6 +9,7 @@
 #include "engine/physics/PhysicsBody.h"
 #include "engine/render/Sprite.h"
 #include "objects/GameTags.h"
+#include "objects/enemies/AttackTarget.h"
 
 using namespace engine;
 
@@ -21,24 +20,18 @@ const PhysicsMaterial kEnemyMaterial{0.1f, 1.0f, 1.0f};
 
 }  // namespace
 
-Size fallbackGuideSize(const std::string& path) {
-    static const std::map<std::string, Size> sizes = {
-        {"croc.png", {420, 220}},           {"flyingCroc.png", {360, 260}},
-        {"eelCroc.png", {380, 160}},        {"eggCroc.png", {110, 140}},
-        {"smallCroc.png", {130, 80}},       {"mine.png", {130, 130}},
-        {"Orca.png", {460, 260}},           {"swordfish.png", {320, 160}},
-        {"MonsterFish.png", {320, 200}},    {"Piranha.png", {110, 80}},
-        {"PiranhaBones.png", {110, 80}},    {"Bat.png", {120, 90}},
-        {"Ghost.png", {240, 260}},          {"Skimo.png", {180, 260}},
-        {"CrocBoss.png", {560, 620}},       {"Snowman.png", {520, 640}},
-        {"CarnivorePlant.png", {540, 660}},
-    };
-    std::string file = path.substr(path.find_last_of('/') + 1);
-    auto found = sizes.find(file);
-    return found != sizes.end() ? found->second : Size{100, 100};
+const EnemyKind& BaseEnemy::kind() const {
+    static const EnemyKind unlisted = [] {
+        EnemyKind kind;
+        kind.guideSize = {100, 100};
+        return kind;
+    }();
+    const EnemyKind* found = findEnemyKind(kindName());
+    return found ? *found : unlisted;
 }
 
 bool BaseEnemy::initBaseEnemy() {
+    attackKind = kind().attack;
     canAttack = true;
     killed = false;
     toDelete = false;
@@ -105,16 +98,26 @@ void BaseEnemy::kill() {
                                 })}));
 }
 
+void BaseEnemy::attackCaptain(AttackTarget&) {
+    canAttack = false;
+    SoundPlayer::instance().playEffect("sounds/bite2.mp3");
+}
+
 PhysicsBody* BaseEnemy::getBody() const {
     return dynamic_cast<PhysicsBody*>(getPhysicsBody());
 }
 
-Sprite* BaseEnemy::addSpriteGuide(const std::string& path, bool visible) {
+Sprite* BaseEnemy::addSpriteGuide(bool visible) {
+    const EnemyKind& mine = kind();
+    return addSpriteGuide(mine.guidePath(), mine.guideSize, visible);
+}
+
+Sprite* BaseEnemy::addSpriteGuide(const std::string& path, Size fallbackSize, bool visible) {
     Sprite* guide = Sprite::create(path);
     if (!guide) {
         guide = Sprite::create();
         if (!guide) return nullptr;
-        guide->setContentSize(fallbackGuideSize(path));
+        guide->setContentSize(fallbackSize);
     }
     guide->setVisible(visible);
     addChild(guide);
@@ -122,19 +125,24 @@ Sprite* BaseEnemy::addSpriteGuide(const std::string& path, bool visible) {
     return guide;
 }
 
-Node* BaseEnemy::addBodyPart(int tag, Vec2 sizeFraction, Vec2 centreFraction,
-                             bool defaultMaterial) {
+void BaseEnemy::addBodyParts(Vec2 partOrigin) {
+    for (const BodyBox& box : kind().bodies) {
+        Node* part = addBodyPart(box);
+        if (part && (partOrigin.x != 0.0f || partOrigin.y != 0.0f)) part->setPosition(partOrigin);
+    }
+}
+
+Node* BaseEnemy::addBodyPart(const BodyBox& box) {
     Size guide = getContentSize();
     Node* part = Node::create();
     if (!part) return nullptr;
-    part->setTag(tag);
-    Size boxSize{guide.width * sizeFraction.x, guide.height * sizeFraction.y};
-    Vec2 offset{guide.width * centreFraction.x, guide.height * centreFraction.y};
+    part->setTag(box.tag);
     PhysicsBody* body = PhysicsBody::createBox(
-        boxSize, defaultMaterial ? PhysicsMaterial{} : kEnemyMaterial, offset);
+        box.sizeIn(guide), box.defaultMaterial ? PhysicsMaterial{} : kEnemyMaterial,
+        box.centreIn(guide));
     if (body) {
         body->setDynamic(false);
-        if (tag == TagEnemyWeapon) {
+        if (box.tag == TagEnemyWeapon) {
             setupContactMaskWeapon(body);
         } else {
             setupContactMaskWeakPoint(body);

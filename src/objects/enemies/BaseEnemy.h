@@ -5,6 +5,7 @@
 
 #include "engine/base/Geometry.h"
 #include "objects/BaseGameObject.h"
+#include "objects/enemies/EnemyKind.h"
 
 namespace engine {
 class Node;
@@ -12,21 +13,19 @@ class PhysicsBody;
 class Sprite;
 }  // namespace engine
 
-// How an enemy hurts the captain when its weapon part touches him (the contact dispatch's reading
-// of attackKind).
-enum AttackKind : std::int32_t {
-    AttackNone = 0,
-    AttackBite = 19,
-    AttackSwarmBite = 20,
-    AttackElectric = 21,
-    AttackExplode = 22,
-};
+class AttackTarget;
 
-// Every creature that can hurt the captain. Enemies never touch the score or the captain
-// themselves: the game scene's contact dispatch reads and writes these fields.
+// Every creature that can hurt the captain. Enemies never touch the score themselves: the game
+// scene's contact dispatch reads and writes these fields. What a kind is (its guide, its bodies,
+// its attack, its family) is its row in the table of EnemyKinds.cpp.
 class BaseEnemy : public BaseGameObject {
 public:
-    // Tags the node, gives it its empty body and names it a game object.
+    // The kind's name: its class, and its row in the table.
+    virtual const char* kindName() const = 0;
+    // The kind's row (a stand-in of family Other for a class the table does not list).
+    const EnemyKind& kind() const;
+
+    // Tags the node, takes the kind's attack, gives it its empty body and names it a game object.
     bool initBaseEnemy();
     // A static 1x1 box that never reports a contact; something to fall with once dynamic.
     void setEmptyPhysicsBody();
@@ -41,6 +40,12 @@ public:
     int getMaxScore() override;
     virtual void playDeathSound();
     virtual void kill();
+    // Its weapon part has touched the captain while it could attack, and the dispatch has hurt
+    // him. The usual attack is the bite: the enemy is spent and the bite is heard. Kinds with
+    // another attack (AttackKind) override it.
+    virtual void attackCaptain(AttackTarget& run);
+    // A level record's position, given by the spawner; most kinds keep their own start.
+    virtual void applyLevelPosition(engine::Vec2 position) {}
 
     // The node's own body, or null.
     engine::PhysicsBody* getBody() const;
@@ -55,16 +60,14 @@ public:
     engine::Node* target = nullptr;
 
 protected:
-    // Creates the invisible guide from a picture under "images/EnemySpriteGuides/" and adds it.
-    // A missing picture leaves a blank sprite of the picture's usual size, so the enemy still
-    // has its measures.
-    engine::Sprite* addSpriteGuide(const std::string& path, bool visible = false);
-    // A child node at the enemy's origin carrying a static box of size and offset given as
-    // fractions of (w, h). Weak point or weapon by tag.
-    engine::Node* addBodyPart(int tag, engine::Vec2 sizeFraction, engine::Vec2 centreFraction,
-                              bool defaultMaterial = false);
+    // Creates the kind's guide and adds it, invisible unless asked. A missing picture leaves a
+    // blank sprite of the kind's guide size, so the enemy still has its measures.
+    engine::Sprite* addSpriteGuide(bool visible = false);
+    engine::Sprite* addSpriteGuide(const std::string& path, engine::Size fallbackSize,
+                                   bool visible = false);
+    // The kind's body boxes, each on a child node placed at partOrigin (the enemy's origin
+    // unless given) carrying a static box with the masks of its tag.
+    void addBodyParts(engine::Vec2 partOrigin = {});
+    engine::Node* addBodyPart(const BodyBox& box);
     engine::Size visibleArea() const;
 };
-
-// The usual size of a guide picture, for when the picture itself cannot be loaded.
-engine::Size fallbackGuideSize(const std::string& path);

@@ -1,6 +1,9 @@
 #include "objects/enemies/BaseExplosiveEnemy.h"
 
-#include "objects/GameTags.h"
+#include "engine/actions/InstantActions.h"
+#include "engine/audio/SoundPlayer.h"
+#include "engine/base/Random.h"
+#include "objects/enemies/AttackTarget.h"
 
 using namespace engine;
 
@@ -9,18 +12,16 @@ constexpr float kDriftPerFrame = 5.0f;
 }
 
 bool BaseExplosiveEnemy::initBaseExplosiveEnemy() {
+    if (!initWithFile(kind().guidePath())) return false;
     score = 2;
     killScore = 2;
     spriteGuide = this;
     initBaseEnemy();
     moving = true;
     canAttack = true;
-    attackKind = AttackExplode;
     // The picture's space starts at its lower-left corner: the body goes on the picture's centre.
     Size size = getContentSize();
-    if (Node* weapon = addBodyPart(TagEnemyWeapon, {1.0f, 1.0f}, {0.0f, 0.0f})) {
-        weapon->setPosition(size.width / 2, size.height / 2);
-    }
+    addBodyParts({size.width / 2, size.height / 2});
     Size visible = visibleArea();
     setPosition(1.1f * visible.width, 0.13f * visible.height);
     startPosition = getPosition();
@@ -30,6 +31,16 @@ bool BaseExplosiveEnemy::initBaseExplosiveEnemy() {
 void BaseExplosiveEnemy::update(float dt) {
     setPositionX(getPositionX() - kDriftPerFrame);
     if (getPositionX() < -visibleArea().width / 2) toDelete = true;
+}
+
+void BaseExplosiveEnemy::attackCaptain(AttackTarget& run) {
+    // Removed at the next action step, never inside the contact that may still reach it.
+    runAction(RemoveSelf::create());
+    // Mostly upwards, to either side.
+    Vec2 direction{Random::real(-1.0f, 1.0f), Random::real(0.3f, 1.0f)};
+    run.blowCaptainAway(direction);
+    SoundPlayer::instance().playEffect("sounds/explosion.mp3");
+    run.createExplosion(getPosition());
 }
 
 void BaseExplosiveEnemy::kill() {

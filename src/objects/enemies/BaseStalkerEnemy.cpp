@@ -7,7 +7,6 @@
 #include "engine/actions/Spawn.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "objects/GameTags.h"
 
 using namespace engine;
 
@@ -23,7 +22,6 @@ float gravityOf(const PhysicsBody* body) {
 bool BaseStalkerEnemy::initBaseStalkerEnemy() {
     initBaseEnemy();
     visibleSize = visibleArea();
-    attackKind = AttackBite;
     moving = true;
     setRotation(15.0f);
     startPosition = {1.5f * visibleSize.width, getContentSize().height / 10.0f};

@@ -1,12 +1,21 @@
 #include "objects/enemies/BaseSwarmUnitEnemy.h"
 
-#include "objects/GameTags.h"
+#include "engine/audio/SoundPlayer.h"
+#include "objects/enemies/BaseSwarmEnemy.h"
 
 bool BaseSwarmUnitEnemy::initBaseSwarmUnitEnemy() {
     initBaseEnemy();
     canAttack = true;
-    attackKind = AttackSwarmBite;
     setEmptyPhysicsBody();
-    addBodyPart(TagEnemyWeapon, {1.0f, 1.0f}, {0.0f, 0.0f}, true);
+    addBodyParts();
     return true;
+}
+
+void BaseSwarmUnitEnemy::attackCaptain(AttackTarget&) {
+    canAttack = false;
+    if (inSwarm) {
+        // The swarm's own kind decides what stopping means (a bat flock stops its bats).
+        if (auto* swarm = dynamic_cast<BaseSwarmEnemy*>(getParent())) swarm->setCanAttack(false);
+    }
+    engine::SoundPlayer::instance().playEffect("sounds/bite2.mp3");
 }

@@ -6,6 +6,8 @@
 class BaseSwarmUnitEnemy : public BaseAnimatedEnemy {
 public:
     bool initBaseSwarmUnitEnemy();
+    // The swarm bite: the unit is spent, and so is its whole swarm.
+    void attackCaptain(AttackTarget& run) override;
 
     bool inSwarm = false;
     // Its place across its swarm, which it keeps through its leaps.

@@ -1,28 +1,20 @@
 #include "objects/enemies/Bat.h"
 
-#include <new>
-
 #include "engine/audio/SoundPlayer.h"
 
 using namespace engine;
 
 Bat* Bat::createBat() {
-    auto* bat = new (std::nothrow) Bat();
-    if (!bat) return nullptr;
-    if (!bat->initBat()) {
-        bat->release();
-        return nullptr;
-    }
-    bat->autorelease();
-    bat->scheduleUpdate();
+    Bat* bat = createWith<Bat>([&](Bat* made) { return made->initBat(); });
+    if (bat) bat->scheduleUpdate();
     return bat;
 }
 
 bool Bat::initBat() {
-    addSpriteGuide("images/EnemySpriteGuides/Bat.png");
+    addSpriteGuide();
     speed = 5.0f;
     initBaseSwarmUnitEnemy();
-    addArmature("Bat", "Bat", "fly");
+    addArmature();
     return true;
 }
 

@@ -6,6 +6,7 @@
 // itself and, once spent or dead, up and away.
 class Bat : public BaseSwarmUnitEnemy {
 public:
+    const char* kindName() const override { return "Bat"; }
     static Bat* createBat();
     bool initBat();
     void update(float dt) override;

@@ -1,7 +1,5 @@
 #include "objects/enemies/BatFlock.h"
 
-#include <new>
-
 #include "engine/actions/MoveActions.h"
 #include "engine/actions/Repeat.h"
 #include "engine/actions/Sequence.h"
@@ -11,14 +9,8 @@
 using namespace engine;
 
 BatFlock* BatFlock::createBatFlock() {
-    auto* flock = new (std::nothrow) BatFlock();
-    if (!flock) return nullptr;
-    if (!flock->initBatFlock()) {
-        flock->release();
-        return nullptr;
-    }
-    flock->autorelease();
-    flock->scheduleUpdate();
+    BatFlock* flock = createWith<BatFlock>([&](BatFlock* made) { return made->initBatFlock(); });
+    if (flock) flock->scheduleUpdate();
     return flock;
 }
 

@@ -9,6 +9,7 @@ class Bat;
 // flies up and away.
 class BatFlock : public BaseSwarmEnemy {
 public:
+    const char* kindName() const override { return "BatFlock"; }
     static BatFlock* createBatFlock();
     bool initBatFlock();
     void update(float dt) override;

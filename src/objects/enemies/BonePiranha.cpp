@@ -1,24 +1,17 @@
 #include "objects/enemies/BonePiranha.h"
 
-#include <new>
-
 using namespace engine;
 
 BonePiranha* BonePiranha::createBonePiranha() {
-    auto* unit = new (std::nothrow) BonePiranha();
-    if (!unit) return nullptr;
-    if (!unit->initBonePiranha()) {
-        unit->release();
-        return nullptr;
-    }
-    unit->autorelease();
-    unit->scheduleUpdate();
+    BonePiranha* unit =
+        createWith<BonePiranha>([&](BonePiranha* made) { return made->initBonePiranha(); });
+    if (unit) unit->scheduleUpdate();
     return unit;
 }
 
 bool BonePiranha::initBonePiranha() {
-    addSpriteGuide("images/EnemySpriteGuides/PiranhaBones.png");
+    addSpriteGuide();
     initBaseSwarmUnitEnemy();
-    addArmature("PiranhaBones", "PiranhaBones", "bite");
+    addArmature();
     return true;
 }

@@ -1,18 +1,11 @@
 #include "objects/enemies/BonePiranhaSwarm.h"
 
-#include <new>
-
 #include "objects/enemies/BonePiranha.h"
 
 BonePiranhaSwarm* BonePiranhaSwarm::createBonePiranhaSwarm() {
-    auto* swarm = new (std::nothrow) BonePiranhaSwarm();
-    if (!swarm) return nullptr;
-    if (!swarm->initBonePiranhaSwarm()) {
-        swarm->release();
-        return nullptr;
-    }
-    swarm->autorelease();
-    swarm->scheduleUpdate();
+    BonePiranhaSwarm* swarm = engine::createWith<BonePiranhaSwarm>(
+        [&](BonePiranhaSwarm* made) { return made->initBonePiranhaSwarm(); });
+    if (swarm) swarm->scheduleUpdate();
     return swarm;
 }
 

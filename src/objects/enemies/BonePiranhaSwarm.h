@@ -6,6 +6,7 @@
 // another kind of fish.
 class BonePiranhaSwarm : public PiranhaSwarm {
 public:
+    const char* kindName() const override { return "BonePiranhaSwarm"; }
     static BonePiranhaSwarm* createBonePiranhaSwarm();
     bool initBonePiranhaSwarm();
 };

@@ -1,7 +1,5 @@
 #include "objects/enemies/CarnivorePlant.h"
 
-#include <new>
-
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/MoveActions.h"
@@ -16,38 +14,16 @@
 
 using namespace engine;
 
-CarnivorePlant::CarnivorePlant() {
-    visibleSize = Stage::instance().getVisibleSize();
-    startPosition = {1.1f * visibleSize.width, 0.2f * visibleSize.height};
-}
-
 CarnivorePlant* CarnivorePlant::createCarnivorePlant(Node* target) {
-    auto* boss = new (std::nothrow) CarnivorePlant();
-    if (!boss) return nullptr;
-    if (!boss->initCarnivorePlant(target)) {
-        boss->release();
-        return nullptr;
-    }
-    boss->autorelease();
-    boss->scheduleUpdate();
+    CarnivorePlant* boss = createWith<CarnivorePlant>(
+        [&](CarnivorePlant* made) { return made->initCarnivorePlant(target); });
+    if (boss) boss->scheduleUpdate();
     return boss;
 }
 
 bool CarnivorePlant::initCarnivorePlant(Node* chased) {
     target = chased;
-    score = 5;
-    killScore = 15;
-    initBoss();
-    visibleSize = Stage::instance().getVisibleSize();
-    maxLife = 20.0f;
-    life = maxLife;
-    state = BossEntering;
-    startPosition = {1.1f * visibleSize.width, 0.2f * visibleSize.height};
-    addSpriteGuide("images/EnemySpriteGuides/CarnivorePlant.png");
-    addBossArmature("CarnivorePlant", "CarnivorePlant");
-    setupBossBody({-1.0f / 3.0f, 0.25f});
-    enterFromSea();
-    return true;
+    return initBoss({.score = 5, .killScore = 15, .life = 20.0f, .start = {1.1f, 0.2f}});
 }
 
 void CarnivorePlant::hurt(int damage) {

@@ -6,13 +6,12 @@
 // two at a time, and roars at every hit it survives.
 class CarnivorePlant : public BaseBossEnemy {
 public:
+    const char* kindName() const override { return "CarnivorePlant"; }
     static CarnivorePlant* createCarnivorePlant(engine::Node* target);
     bool initCarnivorePlant(engine::Node* target);
     void update(float dt) override { updateBoss(dt); }
     void hurt(int damage) override;
     void throwProjectile() override;
-
-    CarnivorePlant();
 
 protected:
     void startAttack(bool afterEntry) override;

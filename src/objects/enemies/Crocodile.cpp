@@ -1,38 +1,25 @@
 #include "objects/enemies/Crocodile.h"
 
-#include <new>
-
-#include "objects/GameTags.h"
-
 using namespace engine;
 
-Crocodile::Crocodile(Node* chased, float pace) {
-    target = chased;
-    speed = pace;
-    canAttack = true;
-}
-
 Crocodile* Crocodile::createCrocodile(Node* target, float speed) {
-    auto* croc = new (std::nothrow) Crocodile(target, speed);
-    if (!croc) return nullptr;
-    if (!croc->initCrocodile()) {
-        croc->release();
-        return nullptr;
-    }
-    croc->autorelease();
-    croc->scheduleUpdate();
+    Crocodile* croc = createWith<Crocodile>([&](Crocodile* made) {
+        made->target = target;
+        made->speed = speed;
+        made->canAttack = true;
+        return made->initCrocodile();
+    });
+    if (croc) croc->scheduleUpdate();
     return croc;
 }
 
 bool Crocodile::initCrocodile() {
     score = 1;
     killScore = 3;
-    addSpriteGuide("images/EnemySpriteGuides/croc.png");
+    addSpriteGuide();
     initBaseStalkerEnemy();
-    addArmature("CrocSkeleton", "Croc", "Bite");
-    // The jaws: the front third, centred on the mouth line of the picture.
-    addBodyPart(TagEnemyWeapon, {1.0f / 3.0f, 0.5f}, {-1.0f / 3.0f, 0.0f});
-    addBodyPart(TagEnemyWeakPoint, {0.4f, 0.56f}, {-0.05f, 0.13f});
+    addArmature();
+    addBodyParts();
     return true;
 }
 

@@ -1,18 +1,10 @@
 #include "objects/enemies/EggCroc.h"
 
-#include <new>
-
 using namespace engine;
 
 EggCroc* EggCroc::createEggCroc() {
-    auto* egg = new (std::nothrow) EggCroc();
-    if (!egg) return nullptr;
-    if (!egg->initWithFile("images/EnemySpriteGuides/eggCroc.png")) {
-        egg->release();
-        return nullptr;
-    }
-    egg->autorelease();
-    egg->initBaseExplosiveEnemy();
-    egg->scheduleUpdate();
+    EggCroc* egg =
+        createWith<EggCroc>([](EggCroc* made) { return made->initBaseExplosiveEnemy(); });
+    if (egg) egg->scheduleUpdate();
     return egg;
 }

@@ -5,8 +5,7 @@
 // Flies in from the right at two thirds of the screen height, following the captain's height.
 class FlyingCrocodile : public BaseFlyingEnemy {
 public:
+    const char* kindName() const override { return "FlyingCrocodile"; }
     static FlyingCrocodile* createFlyingCrocodile(engine::Node* target, float speed);
     bool initFlyingCrocodile();
-
-    FlyingCrocodile(engine::Node* chased, float pace);
 };

@@ -1,18 +1,12 @@
 #include "objects/enemies/Ghost.h"
 
-#include <new>
-
 #include "engine/audio/SoundPlayer.h"
-#include "objects/GameTags.h"
 
 using namespace engine;
 
 Ghost* Ghost::createGhost(Node* target) {
-    auto* ghost = new (std::nothrow) Ghost();
-    if (!ghost) return nullptr;
-    ghost->autorelease();
-    if (!ghost->initGhost(target)) return nullptr;
-    ghost->scheduleUpdate();
+    Ghost* ghost = createWith<Ghost>([&](Ghost* made) { return made->initGhost(target); });
+    if (ghost) ghost->scheduleUpdate();
     return ghost;
 }
 
@@ -23,12 +17,9 @@ bool Ghost::initGhost(Node* chased) {
     score = 2;
     killScore = 3;
     initBaseEnemy();
-    addSpriteGuide("images/EnemySpriteGuides/Ghost.png");
-    attackKind = AttackBite;
-    // The hood and the trailing tail.
-    addBodyPart(TagEnemyWeapon, {0.5f, 1.0f}, {-0.25f, 0.0f});
-    addBodyPart(TagEnemyWeapon, {0.5f, 0.5f}, {0.25f, -0.25f});
-    addArmature("Ghost", "Ghost", "fly");
+    addSpriteGuide();
+    addBodyParts();
+    addArmature();
     Size visible = visibleArea();
     startPosition = {1.5f * visible.width, 2.0f * visible.height / 3.0f};
     setPosition(startPosition);

@@ -2,20 +2,11 @@
 
 #include "engine/actions/RotateActions.h"
 #include "engine/physics/PhysicsBody.h"
-#include "objects/GameTags.h"
 
 using namespace engine;
 
-LeapingFish::LeapingFish(Node* chased, float pace) {
-    target = chased;
-    speed = pace;
-    canAttack = true;
-}
-
 void LeapingFish::setupFish() {
-    attackKind = AttackBite;
-    addBodyPart(TagEnemyWeapon, {0.38f, 0.3f}, {-0.3f, -0.17f});
-    addBodyPart(TagEnemyWeakPoint, {0.49f, 0.41f}, {0.13f, 0.0f});
+    addBodyParts();
 }
 
 void LeapingFish::update(float) {

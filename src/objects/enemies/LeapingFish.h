@@ -9,7 +9,6 @@ public:
     void update(float dt) override;
 
 protected:
-    LeapingFish(engine::Node* chased, float pace);
     // Bodies, start and tilt; the caller has set the guide and the kind's armature.
     void setupFish();
     virtual void onLeap() {}

@@ -1,16 +1,8 @@
 #include "objects/enemies/Mine.h"
 
-#include <new>
-
 Mine* Mine::createMine() {
-    auto* mine = new (std::nothrow) Mine();
-    if (!mine) return nullptr;
-    if (!mine->initWithFile("images/EnemySpriteGuides/mine.png")) {
-        mine->release();
-        return nullptr;
-    }
-    mine->autorelease();
-    mine->initBaseExplosiveEnemy();
-    mine->scheduleUpdate();
+    Mine* mine =
+        engine::createWith<Mine>([](Mine* made) { return made->initBaseExplosiveEnemy(); });
+    if (mine) mine->scheduleUpdate();
     return mine;
 }

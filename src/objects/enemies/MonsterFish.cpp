@@ -1,20 +1,17 @@
 #include "objects/enemies/MonsterFish.h"
 
-#include <new>
-
 #include "engine/audio/SoundPlayer.h"
 
 using namespace engine;
 
 MonsterFish* MonsterFish::createMonsterFish(Node* target, float speed) {
-    auto* fish = new (std::nothrow) MonsterFish(target, speed);
-    if (!fish) return nullptr;
-    if (!fish->initMonsterFish()) {
-        fish->release();
-        return nullptr;
-    }
-    fish->autorelease();
-    fish->scheduleUpdate();
+    MonsterFish* fish = createWith<MonsterFish>([&](MonsterFish* made) {
+        made->target = target;
+        made->speed = speed;
+        made->canAttack = true;
+        return made->initMonsterFish();
+    });
+    if (fish) fish->scheduleUpdate();
     return fish;
 }
 
@@ -22,9 +19,9 @@ bool MonsterFish::initMonsterFish() {
     score = 2;
     killScore = 4;
     initBaseEnemy();
-    addSpriteGuide("images/EnemySpriteGuides/MonsterFish.png");
+    addSpriteGuide();
     setupFish();
-    addArmature("MonsterFish", "MonsterFish", "bite");
+    addArmature();
     startPosition = {1.5f * visibleArea().width, getContentSize().height / 10.0f};
     setPosition(startPosition);
     setRotation(45.0f);

@@ -5,10 +5,9 @@
 // A toothy fish that keeps leaping out of the sea with a snap.
 class MonsterFish : public LeapingFish {
 public:
+    const char* kindName() const override { return "MonsterFish"; }
     static MonsterFish* createMonsterFish(engine::Node* target, float speed);
     bool initMonsterFish();
-
-    MonsterFish(engine::Node* chased, float pace) : LeapingFish(chased, pace) {}
 
 protected:
     void onLeap() override;

@@ -1,24 +1,16 @@
 #include "objects/enemies/Piranha.h"
 
-#include <new>
-
 using namespace engine;
 
 Piranha* Piranha::createPiranha() {
-    auto* unit = new (std::nothrow) Piranha();
-    if (!unit) return nullptr;
-    if (!unit->initPiranha()) {
-        unit->release();
-        return nullptr;
-    }
-    unit->autorelease();
-    unit->scheduleUpdate();
+    Piranha* unit = createWith<Piranha>([&](Piranha* made) { return made->initPiranha(); });
+    if (unit) unit->scheduleUpdate();
     return unit;
 }
 
 bool Piranha::initPiranha() {
-    addSpriteGuide("images/EnemySpriteGuides/Piranha.png");
+    addSpriteGuide();
     initBaseSwarmUnitEnemy();
-    addArmature("Piranha", "Piranha", "Bite");
+    addArmature();
     return true;
 }

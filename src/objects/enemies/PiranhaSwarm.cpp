@@ -1,20 +1,13 @@
 #include "objects/enemies/PiranhaSwarm.h"
 
-#include <new>
-
 #include "objects/enemies/Piranha.h"
 
 using namespace engine;
 
 PiranhaSwarm* PiranhaSwarm::createPiranhaSwarm() {
-    auto* swarm = new (std::nothrow) PiranhaSwarm();
-    if (!swarm) return nullptr;
-    if (!swarm->initPiranhaSwarm()) {
-        swarm->release();
-        return nullptr;
-    }
-    swarm->autorelease();
-    swarm->scheduleUpdate();
+    PiranhaSwarm* swarm =
+        createWith<PiranhaSwarm>([&](PiranhaSwarm* made) { return made->initPiranhaSwarm(); });
+    if (swarm) swarm->scheduleUpdate();
     return swarm;
 }
 

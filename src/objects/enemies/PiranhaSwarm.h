@@ -5,6 +5,7 @@
 // Four piranhas side by side that leap out of the sea one at a time.
 class PiranhaSwarm : public BaseSwarmEnemy {
 public:
+    const char* kindName() const override { return "PiranhaSwarm"; }
     static PiranhaSwarm* createPiranhaSwarm();
     bool initPiranhaSwarm();
 

@@ -1,7 +1,5 @@
 #include "objects/enemies/Skimo.h"
 
-#include <new>
-
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/MoveActions.h"
@@ -10,7 +8,6 @@
 #include "engine/base/Random.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/skeleton/ArmatureDisplay.h"
-#include "objects/GameTags.h"
 
 using namespace engine;
 
@@ -22,14 +19,8 @@ constexpr float kStandInThrowLength = 1.0f;
 }  // namespace
 
 Skimo* Skimo::createSkimo() {
-    auto* skimo = new (std::nothrow) Skimo();
-    if (!skimo) return nullptr;
-    if (!skimo->initSkimo()) {
-        skimo->release();
-        return nullptr;
-    }
-    skimo->autorelease();
-    skimo->scheduleUpdate();
+    Skimo* skimo = createWith<Skimo>([&](Skimo* made) { return made->initSkimo(); });
+    if (skimo) skimo->scheduleUpdate();
     return skimo;
 }
 
@@ -38,9 +29,9 @@ bool Skimo::initSkimo() {
     score = 3;
     killScore = 3;
     visibleSize = visibleArea();
-    addSpriteGuide("images/EnemySpriteGuides/Skimo.png");
-    addArmature("Skimo", "Skimo", "idle");
-    addBodyPart(TagEnemyWeakPoint, {1.0f, 0.5f}, {-1.0f / 3.0f, 0.25f});
+    addSpriteGuide();
+    addArmature();
+    addBodyParts();
     const float h = getContentSize().height;
     startPosition = {0.9f * visibleSize.width, 0.6f * h};
     setPosition(1.4f * visibleSize.width, 0.6f * h);

@@ -6,6 +6,7 @@
 // rhythm until he is killed.
 class Skimo : public BaseRangedEnemy {
 public:
+    const char* kindName() const override { return "Skimo"; }
     static Skimo* createSkimo();
     bool initSkimo();
     void update(float dt) override;

@@ -1,7 +1,5 @@
 #include "objects/enemies/Snowman.h"
 
-#include <new>
-
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/Repeat.h"
@@ -14,37 +12,14 @@
 
 using namespace engine;
 
-Snowman::Snowman() {
-    visibleSize = Stage::instance().getVisibleSize();
-    startPosition = {0.9f * visibleSize.width, 0.2f * visibleSize.height};
-}
-
 Snowman* Snowman::createSnowman() {
-    auto* boss = new (std::nothrow) Snowman();
-    if (!boss) return nullptr;
-    if (!boss->initSnowman()) {
-        boss->release();
-        return nullptr;
-    }
-    boss->autorelease();
-    boss->scheduleUpdate();
+    Snowman* boss = createWith<Snowman>([&](Snowman* made) { return made->initSnowman(); });
+    if (boss) boss->scheduleUpdate();
     return boss;
 }
 
 bool Snowman::initSnowman() {
-    score = 5;
-    killScore = 15;
-    initBoss();
-    visibleSize = Stage::instance().getVisibleSize();
-    maxLife = 15.0f;
-    life = maxLife;
-    state = BossEntering;
-    startPosition = {0.9f * visibleSize.width, 0.2f * visibleSize.height};
-    addSpriteGuide("images/EnemySpriteGuides/Snowman.png");
-    addBossArmature("Snowman", "Snowman");
-    setupBossBody({-1.0f / 3.0f, 0.25f});
-    enterFromSea();
-    return true;
+    return initBoss({.score = 5, .killScore = 15, .life = 15.0f, .start = {0.9f, 0.2f}});
 }
 
 void Snowman::hurt(int damage) {

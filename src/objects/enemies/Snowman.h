@@ -6,14 +6,13 @@
 // 5 or 1; laughs at every hit he survives.
 class Snowman : public BaseBossEnemy {
 public:
+    const char* kindName() const override { return "Snowman"; }
     static Snowman* createSnowman();
     bool initSnowman();
     void update(float dt) override { updateBoss(dt); }
     void hurt(int damage) override;
     void throwProjectile() override;
     void attack();
-
-    Snowman();
 
 protected:
     void startAttack(bool) override { attack(); }

@@ -1,7 +1,5 @@
 #include "objects/enemies/StrongCrocBoss.h"
 
-#include <new>
-
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/Sequence.h"
@@ -13,37 +11,15 @@
 
 using namespace engine;
 
-StrongCrocBoss::StrongCrocBoss() {
-    visibleSize = Stage::instance().getVisibleSize();
-    startPosition = {0.9f * visibleSize.width, 0.2f * visibleSize.height};
-}
-
 StrongCrocBoss* StrongCrocBoss::createStrongCrocBoss() {
-    auto* boss = new (std::nothrow) StrongCrocBoss();
-    if (!boss) return nullptr;
-    if (!boss->initStrongCrocBoss()) {
-        boss->release();
-        return nullptr;
-    }
-    boss->autorelease();
-    boss->scheduleUpdate();
+    StrongCrocBoss* boss = createWith<StrongCrocBoss>(
+        [&](StrongCrocBoss* made) { return made->initStrongCrocBoss(); });
+    if (boss) boss->scheduleUpdate();
     return boss;
 }
 
 bool StrongCrocBoss::initStrongCrocBoss() {
-    score = 5;
-    killScore = 10;
-    initBoss();
-    visibleSize = Stage::instance().getVisibleSize();
-    maxLife = 10.0f;
-    life = maxLife;
-    state = BossEntering;
-    startPosition = {0.9f * visibleSize.width, 0.2f * visibleSize.height};
-    addSpriteGuide("images/EnemySpriteGuides/CrocBoss.png");
-    addBossArmature("CrocBoss", "CrocBoss");
-    setupBossBody({-1.0f / 3.0f, 0.25f});
-    enterFromSea();
-    return true;
+    return initBoss({.score = 5, .killScore = 10, .life = 10.0f, .start = {0.9f, 0.2f}});
 }
 
 void StrongCrocBoss::hurt(int damage) {

@@ -1,18 +1,15 @@
 #include "objects/enemies/SwordFish.h"
 
-#include <new>
-
 using namespace engine;
 
 SwordFish* SwordFish::createSwordFish(Node* target, float speed) {
-    auto* fish = new (std::nothrow) SwordFish(target, speed);
-    if (!fish) return nullptr;
-    if (!fish->initSwordFish()) {
-        fish->release();
-        return nullptr;
-    }
-    fish->autorelease();
-    fish->scheduleUpdate();
+    SwordFish* fish = createWith<SwordFish>([&](SwordFish* made) {
+        made->target = target;
+        made->speed = speed;
+        made->canAttack = true;
+        return made->initSwordFish();
+    });
+    if (fish) fish->scheduleUpdate();
     return fish;
 }
 
@@ -20,7 +17,7 @@ bool SwordFish::initSwordFish() {
     score = 2;
     killScore = 4;
     initBaseEnemy();
-    addSpriteGuide("images/EnemySpriteGuides/swordfish.png", true);
+    addSpriteGuide(true);
     setupFish();
     startPosition = {1.5f * visibleArea().width, getContentSize().height / 10.0f};
     setPosition(startPosition);

@@ -26,8 +26,11 @@ void BaseWeapon::updateAmmoInfo(float fraction) {
     if (AmmoDisplay* display = findAmmoDisplay()) display->updateAmmo(fraction);
 }
 
-void BaseWeapon::loadWeaponPicture(const std::string& path) {
-    if (initWithFile(path)) return;
+void BaseWeapon::applySetup(const WeaponSetup& setup) {
+    weaponCode = setup.code;
+    damage = setup.damage;
+    scoreMultiplier = setup.scoreMultiplier;
+    if (initWithFile(setup.picture)) return;
     setContentSize(Size{60.0f, 20.0f});
 }
 

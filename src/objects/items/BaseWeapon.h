@@ -14,6 +14,18 @@ enum WeaponKind : std::int32_t {
 
 class AmmoDisplay;
 
+// What sets one weapon apart, in the manner of a body definition: each weapon fills one in and
+// hands it to its family's initialiser (initMeleeWeapon, initRangedWeapon).
+struct WeaponSetup {
+    WeaponCode code = WeaponNone;
+    // Dealt to a boss per hit.
+    int damage = 0;
+    // Multiplies the points of every kill.
+    int scoreMultiplier = 0;
+    // The picture in the captain's hand.
+    const char* picture = "";
+};
+
 // A picture in the captain's right hand that owns its cooldown, its ammunition and its attack
 // sound, and reports its readiness to the HUD's bar through the scene it is in.
 class BaseWeapon : public engine::Sprite {
@@ -36,9 +48,9 @@ public:
     float ammo = 0.0f;
 
 protected:
-    // Shows the picture; a missing one leaves a blank stand-in of a hand's size so that the
-    // weapon still works (the texture cache has reported it).
-    void loadWeaponPicture(const std::string& path);
+    // The setup's code and stats, and its picture; a missing picture leaves a blank stand-in of
+    // a hand's size so that the weapon still works (the texture cache has reported it).
+    void applySetup(const WeaponSetup& setup);
     // Where the readiness is shown: the scene this weapon is in, else the running one.
     AmmoDisplay* findAmmoDisplay() const;
 };

@@ -7,11 +7,10 @@ Chainsaw* Chainsaw::createChainsaw() {
 }
 
 bool Chainsaw::initChainsaw() {
-    weaponCode = WeaponChainsaw;
-    damage = 3;
-    scoreMultiplier = 3;
-    loadWeaponPicture("images/Pirate/Weapons/chainsaw.png");
-    return initMeleeWeapon();
+    return initMeleeWeapon({.code = WeaponChainsaw,
+                            .damage = 3,
+                            .scoreMultiplier = 3,
+                            .picture = "images/Pirate/Weapons/chainsaw.png"});
 }
 
 void Chainsaw::playAttackSound() {

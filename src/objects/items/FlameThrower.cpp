@@ -15,14 +15,11 @@ FlameThrower* FlameThrower::createFlameThrower() {
 }
 
 bool FlameThrower::initFlameThrower() {
-    weaponCode = WeaponFlameThrower;
-    damage = 4;
-    scoreMultiplier = 4;
-    cooldownLeft = kRechargeTime;
-    cooldownTime = kRechargeTime;
-    ammo = 2.0f;
-    loadWeaponPicture("images/Pirate/Weapons/flamethrower.png");
-    return initRangedWeapon();
+    return initRangedWeapon({.code = WeaponFlameThrower,
+                             .damage = 4,
+                             .scoreMultiplier = 4,
+                             .picture = "images/Pirate/Weapons/flamethrower.png"},
+                            kRechargeTime);
 }
 
 void FlameThrower::playAttackSound() {
@@ -36,7 +33,7 @@ void FlameThrower::shoot() {
                                     CallFunc::create([this] { shootSingleFireball(); })}));
     }
     playAttackSound();
-    spendShot(kRechargeTime);
+    spendShot();
 }
 
 Projectile* FlameThrower::shootSingleFireball() {

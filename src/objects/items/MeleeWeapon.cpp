@@ -5,7 +5,8 @@
 
 using namespace engine;
 
-bool MeleeWeapon::initMeleeWeapon() {
+bool MeleeWeapon::initMeleeWeapon(const WeaponSetup& setup) {
+    applySetup(setup);
     weaponKind = WeaponKindMelee;
     cooldownLeft = 0.0f;
     cooldownTime = 0.5f;

@@ -6,7 +6,8 @@
 // switched on only for the swing.
 class MeleeWeapon : public BaseWeapon {
 public:
-    bool initMeleeWeapon();
+    // The setup, then the swing's half-second cooldown and the body, off until a swing.
+    bool initMeleeWeapon(const WeaponSetup& setup);
     void initCollider();
     void activateWeapon();
     void deactivateWeapon();

@@ -14,14 +14,11 @@ Pistol* Pistol::createPistol() {
 }
 
 bool Pistol::initPistol() {
-    weaponCode = WeaponPistol;
-    damage = 2;
-    scoreMultiplier = 2;
-    cooldownLeft = kRechargeTime;
-    cooldownTime = kRechargeTime;
-    ammo = 2.0f;
-    loadWeaponPicture("images/Pirate/Weapons/pistol.png");
-    return initRangedWeapon();
+    return initRangedWeapon({.code = WeaponPistol,
+                             .damage = 2,
+                             .scoreMultiplier = 2,
+                             .picture = "images/Pirate/Weapons/pistol.png"},
+                            kRechargeTime);
 }
 
 void Pistol::playAttackSound() {
@@ -36,5 +33,5 @@ void Pistol::shoot() {
             {MoveBy::create(1.0f, Vec2{1.2f * width, 0.0f}), RemoveSelf::create()}));
     }
     playAttackSound();
-    spendShot(kRechargeTime);
+    spendShot();
 }

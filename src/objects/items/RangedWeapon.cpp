@@ -4,19 +4,23 @@
 #include "engine/core/Stage.h"
 #include "objects/items/Projectile.h"
 
-bool RangedWeapon::initRangedWeapon() {
+bool RangedWeapon::initRangedWeapon(const WeaponSetup& setup, float rechargeTime) {
+    cooldownLeft = rechargeTime;
+    cooldownTime = rechargeTime;
+    ammo = 2.0f;
+    applySetup(setup);
     weaponKind = WeaponKindRanged;
     return true;
 }
 
-void RangedWeapon::spendShot(float rechargeTime) {
+void RangedWeapon::spendShot() {
     ammo -= 1.0f;
     updateAmmoInfo(ammo * 0.5f);
     // With a shot left the bar stays at a half until the second shot; no countdown runs.
     cooldownLeft = -1.0f;
     if (ammo <= 0.0f) {
         ammo = 2.0f;
-        cooldownLeft = rechargeTime;
+        cooldownLeft = cooldownTime;
     }
 }
 

@@ -5,9 +5,8 @@ Sword* Sword::createSword() {
 }
 
 bool Sword::initSword() {
-    weaponCode = WeaponSword;
-    damage = 2;
-    scoreMultiplier = 2;
-    loadWeaponPicture("images/Pirate/Weapons/sword.png");
-    return initMeleeWeapon();
+    return initMeleeWeapon({.code = WeaponSword,
+                            .damage = 2,
+                            .scoreMultiplier = 2,
+                            .picture = "images/Pirate/Weapons/sword.png"});
 }

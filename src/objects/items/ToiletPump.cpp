@@ -6,9 +6,8 @@ ToiletPump* ToiletPump::createToiletPump() {
 }
 
 bool ToiletPump::initToiletPump() {
-    weaponCode = WeaponToiletPump;
-    damage = 1;
-    scoreMultiplier = 1;
-    loadWeaponPicture("images/Pirate/Weapons/toilet_pump.png");
-    return initMeleeWeapon();
+    return initMeleeWeapon({.code = WeaponToiletPump,
+                            .damage = 1,
+                            .scoreMultiplier = 1,
+                            .picture = "images/Pirate/Weapons/toilet_pump.png"});
 }

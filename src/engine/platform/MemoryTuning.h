@@ -1,0 +1,15 @@
+#pragma once
+
+namespace engine {
+
+// Tells the C library how to keep the game's memory. Called once at start-up.
+//
+// Pictures are large blocks that come and go (decoded on a worker, let go once uploaded, the
+// software renderer's scratch surfaces for turned pictures every frame). glibc's malloc raises
+// the size from which it maps blocks of their own each time such a block is freed, so that
+// after the first picture every later one is carved out of the heaps of the thread that asked,
+// and what is freed there stays resident: the game grew by tens of megabytes over a run. A fixed
+// size keeps large blocks mapped on their own and given back when freed.
+void tuneMemory();
+
+}  // namespace engine
