@@ -29,6 +29,9 @@ namespace {
 
 constexpr const char* kWoman = "images/UI/LevelEndScreen/woman%d.png";
 constexpr const char* kCaptain = "images/UI/LevelEndScreen/captain%d.png";
+// The coin panel's height on the backdrop: just under the experience bar, whose frame it would
+// otherwise hide the lower edge of.
+constexpr float kCoinPanelY = 0.735f;
 
 void place(Node* parent, Node* child, float fx, float fy, float dy, int z) {
     const Size size = parent->getContentSize();
@@ -106,7 +109,7 @@ bool LevelEndScene::initLevelEndScene(int coins, int score, int maxScore, int is
     }
 
     coinPanel = makeSprite("images/UI/scoreBackground.png");
-    place(background, coinPanel, 0.5f, 0.75f, 0.5f * h, 4);
+    place(background, coinPanel, 0.5f, kCoinPanelY, 0.5f * h, 4);
     const Size panel = coinPanel->getContentSize();
     coinLabel = Label::create(std::to_string(Inventory::getCurrentCoins()), kGameFont, 100.0f);
     coinLabel->setAlignment(TextAlignment::Left);
