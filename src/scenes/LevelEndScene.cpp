@@ -119,6 +119,11 @@ bool LevelEndScene::initLevelEndScene(int coins, int score, int maxScore, int is
     Sprite* bag = makeSprite("images/UI/coin_bag.png");
     bag->setPosition(0.25f * panel.width, 0.5f * panel.height);
     coinPanel->addChild(bag);
+
+    // The level is paid for as soon as it is won, in one step, so that a player who closes the
+    // game during the ceremony keeps what he won; the panels made above show the values from
+    // before, and the ceremony counts up to the new ones.
+    leveledUp_ = LevelPayout::pay(runCoins, score);
     return true;
 }
 
@@ -186,8 +191,7 @@ void LevelEndScene::startPanels() {
 }
 
 void LevelEndScene::payCoins() {
-    // The experience is paid with the coins, in one step, and only shown when its panel is in.
-    leveledUp_ = LevelPayout::pay(runCoins, static_cast<int>(runScore));
+    // Paid when the scene was made; the experience is shown when its panel is in.
     coinLabel->setString(std::to_string(Inventory::getCurrentCoins()));
 
     Label* gain = makeLabel("+" + std::to_string(runCoins), 50.0f);
