@@ -224,8 +224,8 @@ def map_background(level, positions):
             mx, my = (a[0] + b[0]) / 2, (a[1] + b[1]) / 2 + 60
             d += " Q%s %s %s %s" % (f(mx), f(my), f(b[0]), f(b[1]))
         cv.line(d, UI["red"], 10, dash="4 26")
-        # compass rose
-        cx, cy = 1660, 880 if level != 3 else 300
+        # compass rose, in the lower right corner of the chart, clear of every level's islands
+        cx, cy = 1660, 880
         cv.toon(circle(cx, cy, 86), UI["parchment"], depth=10, shade_color=UI["parchment_dark"])
         cv.toon(star(cx, cy, 80, 18, 4), UI["gold"], depth=8, shade_color=UI["gold_dark"])
         cv.toon(star(cx, cy, 50, 12, 4, rot=-45), UI["red"], depth=5)

@@ -42,9 +42,11 @@ def paper():
     sheet = blob([(90, 80), (960, 56), (1830, 84), (1850, 540), (1826, 1000), (960, 1026), (96, 996), (70, 540)],
                  tension=0.4)
     cv.toon(sheet, UI["parchment"], depth=30, shade_color=UI["parchment_dark"])
-    for x, y in ((130, 130), (1790, 130), (130, 950), (1790, 950)):
+    # a gold star at each end of the two rules; the corners stay bare, for the story's skip
+    # button covers the lower right one
+    cv.line("M380 170 H1540 M380 910 H1540", UI["parchment_dark"], 6)
+    for x, y in ((320, 170), (1600, 170), (320, 910), (1600, 910)):
         cv.toon(star(x, y, 26, 10, 4), UI["gold"], depth=4, shade_color=UI["gold_dark"], outline=4)
-    cv.line("M300 170 H1620 M300 910 H1620", UI["parchment_dark"], 6)
     return cv.svg()
 
 

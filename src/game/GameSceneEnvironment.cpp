@@ -36,6 +36,19 @@ engine::Action* swayBetween(engine::Vec2 first, engine::Vec2 second) {
         {engine::MoveTo::create(1.0f, first), engine::MoveTo::create(1.0f, second)}));
 }
 
+// The clouds are one white set for every sky; they take on the light of the level's sky: the
+// pink of the dusk and the indigo of the night, where white ones would glow.
+engine::Color3B cloudTint(int level) {
+    switch (level) {
+        case 2:
+            return {251, 230, 241};
+        case 3:
+            return {104, 98, 164};
+        default:
+            return {255, 255, 255};
+    }
+}
+
 engine::Vec2 captainVelocity(Captain* captain) {
     if (!captain) return {};
     auto* body = static_cast<engine::PhysicsBody*>(captain->getPhysicsBody());
@@ -167,6 +180,7 @@ void GameScene::addClouds(float dt) {
         engine::formatPath("images/Environment/cloud%d.png", engine::Random::integer(1, 3)));
     const float height = engine::Random::real(H / 3.0f, H);
     if (!cloud) return;
+    cloud->setColor(cloudTint(getLevel()));
     const float width = cloud->getContentSize().width;
     const float y = visibleOrigin.y + height;
     cloud->setPosition(visibleOrigin.x + W + width, y);

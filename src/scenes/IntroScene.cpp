@@ -27,6 +27,9 @@ constexpr int kChapters = 3;
 constexpr int kButtonDepth = 12;
 constexpr Color4B kInk{0, 0, 0, 255};
 constexpr Color4B kInkEdge{167, 139, 76, 255};
+constexpr float kTextWidth = 0.7f;
+constexpr float kTextHeight = 0.64f;
+constexpr float kSmallestText = 60.0f;
 
 }  // namespace
 
@@ -50,9 +53,10 @@ bool IntroScene::initIntroScene() {
 
             const Size page = paper->getContentSize();
             Label* text = makeLabel(TolvanI18n::tr(engine::formatPath(kStoryKey, chapter)), 100.0f);
-            text->setMaxLineWidth(0.7f * page.width);
             text->setTextColor(kInk);
             text->enableOutline(kInkEdge, 2);
+            // Between the two rules drawn across the paper.
+            text->setFitBox({kTextWidth * page.width, kTextHeight * page.height}, kSmallestText);
             text->setPosition(0.5f * page.width, 0.5f * page.height);
             paper->addChild(text);
 

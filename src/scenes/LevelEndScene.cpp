@@ -29,6 +29,9 @@ namespace {
 
 constexpr const char* kWoman = "images/UI/LevelEndScreen/woman%d.png";
 constexpr const char* kCaptain = "images/UI/LevelEndScreen/captain%d.png";
+// The coin panel's height on the backdrop: just under the experience bar, whose frame it would
+// otherwise hide the lower edge of.
+constexpr float kCoinPanelY = 0.735f;
 
 void place(Node* parent, Node* child, float fx, float fy, float dy, int z) {
     const Size size = parent->getContentSize();
@@ -106,7 +109,7 @@ bool LevelEndScene::initLevelEndScene(int coins, int score, int maxScore, int is
     }
 
     coinPanel = makeSprite("images/UI/scoreBackground.png");
-    place(background, coinPanel, 0.5f, 0.75f, 0.5f * h, 4);
+    place(background, coinPanel, 0.5f, kCoinPanelY, 0.5f * h, 4);
     const Size panel = coinPanel->getContentSize();
     coinLabel = Label::create(std::to_string(Inventory::getCurrentCoins()), kGameFont, 100.0f);
     coinLabel->setAlignment(TextAlignment::Left);
@@ -116,6 +119,11 @@ bool LevelEndScene::initLevelEndScene(int coins, int score, int maxScore, int is
     Sprite* bag = makeSprite("images/UI/coin_bag.png");
     bag->setPosition(0.25f * panel.width, 0.5f * panel.height);
     coinPanel->addChild(bag);
+
+    // The level is paid for as soon as it is won, in one step, so that a player who closes the
+    // game during the ceremony keeps what he won; the panels made above show the values from
+    // before, and the ceremony counts up to the new ones.
+    leveledUp_ = LevelPayout::pay(runCoins, score);
     return true;
 }
 
@@ -183,8 +191,7 @@ void LevelEndScene::startPanels() {
 }
 
 void LevelEndScene::payCoins() {
-    // The experience is paid with the coins, in one step, and only shown when its panel is in.
-    leveledUp_ = LevelPayout::pay(runCoins, static_cast<int>(runScore));
+    // Paid when the scene was made; the experience is shown when its panel is in.
     coinLabel->setString(std::to_string(Inventory::getCurrentCoins()));
 
     Label* gain = makeLabel("+" + std::to_string(runCoins), 50.0f);

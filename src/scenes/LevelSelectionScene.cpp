@@ -12,6 +12,8 @@
 #include "engine/audio/SoundPlayer.h"
 #include "engine/base/FormatPath.h"
 #include "engine/core/Stage.h"
+#include "engine/input/TouchDispatcher.h"
+#include "engine/input/TouchListener.h"
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/KeyboardNavigation.h"
@@ -32,9 +34,16 @@ constexpr const char* kBackground = "images/UI/LevelSelection/levelSelectionBg%d
 constexpr const char* kOpenIsland = "images/UI/LevelSelection/isle%d-%d.png";
 constexpr const char* kLockedIsland = "images/UI/LevelSelection/isle%d-%d_gray.png";
 constexpr const char* kBoat = "images/UI/LevelSelection/little_boat.png";
+constexpr const char* kLockedSound = "sounds/locked.mp3";
 constexpr int kArrowDepth = 7;
 constexpr int kPanelDepth = 20;
 constexpr Color4B kTitleRed{142, 1, 11, 255};
+constexpr Color4B kInk{40, 24, 16, 255};
+// The locked-island message: under the title, above every level's islands (fractions of the
+// map picture), shown for a while and then faded.
+constexpr Rect kLockedText{0.25f, 0.685f, 0.5f, 0.07f};
+constexpr float kLockedSeconds = 1.5f;
+constexpr float kLockedFadeSeconds = 0.5f;
 
 int clampLevel(int level) {
     return std::clamp(level, 1, LevelSelectionScene::kLevels);
@@ -63,6 +72,14 @@ bool LevelSelectionScene::initLevelSelectionScene() {
     title->setTextColor(kTitleRed);
     title->setPosition(0.5f * map.width, 0.8f * map.height);
     background->addChild(title);
+
+    lockedMessage = makeLabel(TolvanI18n::tr("islandLocked"), 60.0f);
+    lockedMessage->enableOutline(kInk, 4);
+    lockedMessage->setFitBox(
+        {kLockedText.size.width * map.width, kLockedText.size.height * map.height}, 30.0f);
+    lockedMessage->setPosition(kLockedText.midX() * map.width, kLockedText.midY() * map.height);
+    lockedMessage->setOpacity(0);
+    background->addChild(lockedMessage, kArrowDepth);
 
     leftArrow = makeButton("images/UI/Left.png");
     leftArrow->setPosition(0.6f * leftArrow->getContentSize().width, 0.5f * visible.height);
@@ -108,8 +125,53 @@ bool LevelSelectionScene::initLevelSelectionScene() {
     addChild(keys);
 
     refreshIslandButtons();
+    listenForLockedTaps();
     focusPlayableIsland();
     return true;
+}
+
+void LevelSelectionScene::listenForLockedTaps() {
+    // A locked island's button is disabled and hears nothing; the map under it does.
+    TouchListener* listener = TouchListener::create();
+    if (!listener) return;
+    listener->onTouchBegan = [this](const Touch& touch) {
+        lockedPressed_ = sailing_ ? 0 : lockedIslandAt(touch.getLocation());
+        return lockedPressed_ != 0;
+    };
+    listener->onTouchEnded = [this](const Touch& touch) {
+        const int island = lockedPressed_;
+        lockedPressed_ = 0;
+        if (island != 0 && lockedIslandAt(touch.getLocation()) == island) showIslandLocked(island);
+    };
+    listener->onTouchCancelled = [this](const Touch&) { lockedPressed_ = 0; };
+    TouchDispatcher::instance().addListener(listener, background);
+}
+
+int LevelSelectionScene::lockedIslandAt(Vec2 location) const {
+    for (int island = 1; island <= static_cast<int>(islandButtons.size()); ++island) {
+        Button* button = islandButtons[island - 1];
+        if (button->isEnabled() || !button->isVisibleInTree()) continue;
+        const Vec2 local = button->convertToNodeSpace(location);
+        const Size size = button->getContentSize();
+        if (local.x >= 0 && local.y >= 0 && local.x <= size.width && local.y <= size.height)
+            return island;
+    }
+    return 0;
+}
+
+void LevelSelectionScene::showIslandLocked(int island) {
+    if (island < 1 || island > static_cast<int>(islandButtons.size())) return;
+    Button* button = islandButtons[island - 1];
+    button->stopAllActions();
+    button->setRotation(0.0f);
+    button->runAction(
+        Sequence::create({RotateTo::create(0.05f, 6.0f), RotateTo::create(0.1f, -6.0f),
+                          RotateTo::create(0.08f, 3.0f), RotateTo::create(0.07f, 0.0f)}));
+    SoundPlayer::instance().playEffect(kLockedSound);
+    lockedMessage->stopAllActions();
+    lockedMessage->setOpacity(255);
+    lockedMessage->runAction(
+        Sequence::create({DelayTime::create(kLockedSeconds), FadeOut::create(kLockedFadeSeconds)}));
 }
 
 void LevelSelectionScene::focusPlayableIsland() {
@@ -130,7 +192,10 @@ void LevelSelectionScene::openSettings() {
     if (!settingsPanel) {
         settingsPanel = SettingsPanel::createSettingsPanel();
         if (!settingsPanel) return;
-        settingsPanel->onLanguageChanged = [this] { refreshTitle(); };
+        settingsPanel->onLanguageChanged = [this] {
+            refreshTitle();
+            lockedMessage->setString(TolvanI18n::tr("islandLocked"));
+        };
     }
     settingsPanel->refresh();
     settingsPanel->open(this, keys, kPanelDepth);
@@ -153,6 +218,8 @@ void LevelSelectionScene::onEnter() {
 }
 
 void LevelSelectionScene::refreshScene() {
+    lockedMessage->stopAllActions();
+    lockedMessage->setOpacity(0);
     refreshBackground();
     refreshTitle();
     refreshIslandButtons();
@@ -183,6 +250,7 @@ void LevelSelectionScene::refreshIslandButtons() {
         button->loadPictures(picture, picture, picture);
         button->stopAllActions();
         button->setScale(1.0f);
+        button->setRotation(0.0f);
         if (!locked) {
             button->runAction(RepeatForever::create(
                 Sequence::create({ScaleTo::create(0.5f, 1.1f), ScaleTo::create(0.5f, 1.0f)})));

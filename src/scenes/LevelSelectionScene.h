@@ -43,6 +43,11 @@ public:
     void showPreviousLevel();
     void showNextLevel();
     void selectIsland(int island);
+    // The answer to a tap on a locked island: it shakes, knocks, and a short message says why
+    // it does not open.
+    void showIslandLocked(int island);
+    // The locked island under a point of the screen (1 to 5), 0 where there is none.
+    int lockedIslandAt(engine::Vec2 location) const;
     // Where the boat lies at an island: below the island's button, in the scene's space.
     engine::Vec2 mooringPoint(engine::Button* button) const;
     // Whether the boat is on its way to an island that will start when it arrives.
@@ -55,6 +60,7 @@ public:
     engine::Button* leftArrow = nullptr;
     engine::Button* rightArrow = nullptr;
     engine::Label* title = nullptr;
+    engine::Label* lockedMessage = nullptr;
     engine::Sprite* background = nullptr;
     // Its tag is the island (1 to 5) where it is moored.
     engine::Sprite* boat = nullptr;
@@ -67,8 +73,10 @@ public:
 
 private:
     void placeIslandButton(engine::Button* button, int island);
+    void listenForLockedTaps();
     // The keyboard starts on the island the boat would sail to.
     void focusPlayableIsland();
 
     bool sailing_ = false;
+    int lockedPressed_ = 0;  // the locked island a touch began on
 };

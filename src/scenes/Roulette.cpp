@@ -9,7 +9,8 @@ using namespace engine;
 
 namespace {
 constexpr Size kFallbackFace{440.0f, 240.0f};
-}
+constexpr float kSmallestCaption = 30.0f;
+}  // namespace
 
 Roulette* Roulette::createRoulette() {
     return createWith<Roulette>([](Roulette* dial) { return dial->initRoulette(); });
@@ -28,6 +29,8 @@ bool Roulette::initRoulette() {
 
     Label* caption = shell_kit::makeLabel(TolvanI18n::tr("braveryIndicator"), 50.0f);
     caption->enableOutline({0, 0, 0, 255}, 4);
+    // Under the dial, no wider than it.
+    caption->setFitBox({face.width, 0.0f}, kSmallestCaption);
     caption->setPosition(0.5f * face.width, -0.5f * caption->getContentSize().height);
     addChild(caption);
     return true;

@@ -50,11 +50,14 @@ void place(Node* parent, Node* child, float fx, float fy, int z = 2) {
     parent->addChild(child, z);
 }
 
-// A label no wider than width: longer texts shrink rather than run out of their place.
-void fitWidth(Label* label, float width) {
-    label->setScale(1.0f);
-    const float w = label->getContentSize().width;
-    if (w > width && w > 0.0f) label->setScale(width / w);
+// The height of a row's texts, as a fraction of the panel's: the language's name stays clear
+// of the fullscreen button under it.
+constexpr float kRowTextHeight = 0.08f;
+constexpr float kSmallestText = 36.0f;
+
+// A label no larger than its place: longer texts shrink rather than run out of it.
+void fitIn(Label* label, float width, float height) {
+    label->setFitBox({width, height}, kSmallestText);
 }
 
 }  // namespace
@@ -136,16 +139,17 @@ void SettingsPanel::refresh() {
     const Size panel = getBackdrop()->getContentSize();
     // The labels end before the first button of their row.
     const float labelRoom = (kDownColumn - kLabelColumn - 0.06f) * panel.width;
+    const float rowRoom = kRowTextHeight * panel.height;
     title->setString(TolvanI18n::tr("settings"));
     musicLabel->setString(TolvanI18n::tr("music"));
     effectsLabel->setString(TolvanI18n::tr("effects"));
     languageLabel->setString(TolvanI18n::tr("language"));
     fullscreenLabel->setString(TolvanI18n::tr("fullscreen"));
     for (Label* label : {musicLabel, effectsLabel, languageLabel, fullscreenLabel}) {
-        fitWidth(label, labelRoom);
+        fitIn(label, labelRoom, rowRoom);
     }
     languageName->setString(PlayerSettings::languageName(PlayerSettings::currentLanguage()));
-    fitWidth(languageName, (kUpColumn - kDownColumn - 0.14f) * panel.width);
+    fitIn(languageName, (kUpColumn - kDownColumn - 0.14f) * panel.width, rowRoom);
 
     musicBar->setScaleX(static_cast<float>(PlayerSettings::getMusicVolume()) / 100.0f);
     effectsBar->setScaleX(static_cast<float>(PlayerSettings::getEffectsVolume()) / 100.0f);
@@ -163,8 +167,10 @@ void SettingsPanel::refresh() {
     fullscreenButton->setEnabled(windowed);
     doneButton->setTitleText(TolvanI18n::tr("done"));
     for (Button* button : {fullscreenButton, doneButton}) {
-        if (Label* text = button->getTitleLabel())
-            fitWidth(text, 0.86f * button->getContentSize().width);
+        if (Label* text = button->getTitleLabel()) {
+            const Size size = button->getContentSize();
+            fitIn(text, 0.86f * size.width, 0.8f * size.height);
+        }
     }
 }
 

@@ -31,10 +31,31 @@ constexpr Color4B kRed{230, 20, 20, 255};
 constexpr Color4B kBlack{0, 0, 0, 255};
 constexpr Color4B kInk{40, 24, 16, 255};
 
+// Where the store picture leaves room for texts, as fractions of its size (x, y of the lower
+// left corner, width, height). The description fills the parchment scroll on the counter; the
+// refusals show on the wall above the weapon's window, clear of the row of buttons under it.
+constexpr Rect kScrollText{0.297f, 0.085f, 0.406f, 0.134f};
+constexpr Rect kMessageText{0.25f, 0.68f, 0.5f, 0.1f};
+constexpr Rect kCoinsText{0.851f, 0.671f, 0.098f, 0.102f};
+constexpr float kSmallestText = 30.0f;
+// A text's margin from the bottom of the screen where the picture is cut there.
+constexpr float kScreenMargin = 8.0f;
+
 void place(Node* parent, Node* child, float fx, float fy, int z) {
     const Size size = parent->getContentSize();
     child->setPosition(fx * size.width, fy * size.height);
     parent->addChild(child, z);
+}
+
+// Puts the label in the middle of a box given in fractions of the parent's size and fits its
+// text there; lowest is the lowest y in the parent that is on the screen.
+void placeInBox(Node* parent, Label* label, const Rect& box, float lowest, int z) {
+    const Size size = parent->getContentSize();
+    const float top = box.maxY() * size.height;
+    const float bottom = std::min(top, std::max(box.minY() * size.height, lowest));
+    label->setFitBox({box.size.width * size.width, top - bottom}, kSmallestText);
+    label->setPosition(box.midX() * size.width, 0.5f * (top + bottom));
+    parent->addChild(label, z);
 }
 
 }  // namespace
@@ -93,18 +114,23 @@ bool StoreScene::initStoreScene() {
     addChild(playButton, 4);
     onPressAndRelease(playButton, [this] { play(); });
 
+    // The lowest part of the store picture that shows on this screen.
+    const float lowest =
+        std::max(0.0f, 0.5f * bg.height - background->getPositionY()) + kScreenMargin;
+
     coinsLabel = makeLabel(std::to_string(Inventory::getCurrentCoins()), 100.0f);
-    place(background, coinsLabel, 0.9f, 0.73f, 4);
+    placeInBox(background, coinsLabel, kCoinsText, lowest, 4);
 
     priceLabel = makeLabel("0", 100.0f);
     priceLabel->enableOutline(kInk, 4);  // readable on the pale tag
+    const Size tag = priceTag->getContentSize();
+    priceLabel->setFitBox({0.68f * tag.width, 0.85f * tag.height}, kSmallestText);
     place(priceTag, priceLabel, 0.6f, 0.5f, 4);
 
     descriptionLabel = Label::create("", kGameFont, 50.0f);
     descriptionLabel->setTextColor(kBlack);
     descriptionLabel->setAlignment(TextAlignment::Left);
-    descriptionLabel->setMaxLineWidth(0.38f * bg.width);
-    place(background, descriptionLabel, 0.5f, 0.17f, 4);
+    placeInBox(background, descriptionLabel, kScrollText, lowest, 4);
 
     itemPicture = Sprite::create();  // the weapon on show is set when the page turns
     place(background, itemPicture, 0.5f, 0.5f, 4);
@@ -115,7 +141,7 @@ bool StoreScene::initStoreScene() {
         message->setTextColor(kRed);
         message->enableOutline(kInk, 3);
         message->setOpacity(0);
-        place(background, message, 0.5f, 0.26f, 4);
+        placeInBox(background, message, kMessageText, lowest, 4);
     }
 
     experienceDisplay = ExperienceDisplayer::createExperienceDisplayer();
@@ -133,6 +159,8 @@ bool StoreScene::initStoreScene() {
     place(background, levelIcon, 0.34f, 0.62f, 4);
     levelLabel = makeLabel("0", 70.0f);
     levelLabel->enableOutline(kInk, 3);
+    const Size badge = levelIcon->getContentSize();
+    levelLabel->setFitBox({0.55f * badge.width, 0.5f * badge.height}, kSmallestText);
     place(levelIcon, levelLabel, 0.5f, 0.5f, 0);
 
     // Back to the map, in the bottom left corner across from the play button.

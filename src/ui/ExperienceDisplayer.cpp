@@ -1,5 +1,6 @@
 #include "ui/ExperienceDisplayer.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -20,8 +21,17 @@ constexpr Size kFallbackFrame{640.0f, 140.0f};
 // More user levels than this in one payout only come from a corrupt store; the animation
 // steps through this many and then jumps to the end values.
 constexpr int kMostLevelsAnimated = 100;
+// The level text's box on the badge at the frame's left end, as fractions of the frame, and
+// the smallest font it may shrink to there.
 constexpr float kLevelTextWidth = 0.2f;
+constexpr float kLevelTextHeight = 0.9f;
+constexpr float kLevelTextSmallest = 20.0f;
 constexpr Color4B kInk{40, 24, 16, 255};
+// The count-up: ten steps of 0.1 s to fill a level (the bar fills in the same second), then a
+// short rest on the emptied bar of the next level.
+constexpr int kCountSteps = 10;
+constexpr float kCountStepSeconds = 0.1f;
+constexpr float kLevelPauseSeconds = 0.2f;
 
 float fill(int points, int needed) {
     if (needed <= 0) return 0.0f;
@@ -55,9 +65,11 @@ bool ExperienceDisplayer::initExperienceDisplayer() {
 
     levelLabel = Label::create("LEVEL\n1", kGameFont, kFontSize);
     levelLabel->setAlignment(TextAlignment::Center);
-    // A long level text ("Pirate level 12") wraps onto the badge instead of running off it.
-    levelLabel->setMaxLineWidth(kLevelTextWidth * frame.width);
     levelLabel->enableOutline(kInk, 3);
+    // A long level text ("Niveau de pirate 12") wraps between its words and, where that is not
+    // enough, shrinks to stay on the badge.
+    levelLabel->setFitBox({kLevelTextWidth * frame.width, kLevelTextHeight * frame.height},
+                          kLevelTextSmallest);
     levelLabel->setPosition(0.1f * frame.width, 0.5f * frame.height);
     addChild(levelLabel);
 
@@ -129,17 +141,33 @@ void ExperienceDisplayer::goToValues(int level, int gained, int need, bool level
     bar.push_back(ScaleTo::create(1.0f, fill(left, need), 1.0f));
     xpBar->runAction(Sequence::create(bar));
 
-    const int firstNeed = shownNeed;
-    const int step = remaining / 10;
+    // Each level gained counts up to its own need, shows it full, and starts the next one
+    // empty; the points shown never pass what the level needs.
+    int from = std::clamp(shownXp, 0, std::max(0, shownNeed));
     for (int i = 0; i < levels; ++i) {
-        appendCounting(steps, 10, 0.1f, [this, step] { increaseXpDisplayedByValue(step); });
-        steps.push_back(CallFunc::create([this, firstNeed] { setXPValues(firstNeed, firstNeed); }));
-        steps.push_back(CallFunc::create([this, firstNeed] { setXPValues(0, firstNeed); }));
-        steps.push_back(CallFunc::create([this] { increaseLevelDisplayed(); }));
-        steps.push_back(DelayTime::create(0.2f));
+        const int levelNeed =
+            i == 0 ? shownNeed : UserProgress::getTotalXPForNextLvl(shownLevel + i);
+        const int start = from;
+        for (int k = 1; k <= kCountSteps; ++k) {
+            const int shown = start + (levelNeed - start) * k / kCountSteps;
+            steps.push_back(
+                CallFunc::create([this, shown, levelNeed] { setXPValues(shown, levelNeed); }));
+            steps.push_back(DelayTime::create(kCountStepSeconds));
+        }
+        steps.push_back(CallFunc::create([this] {
+            increaseLevelDisplayed();
+            setXPValues(0, shownNeed);
+        }));
+        steps.push_back(DelayTime::create(kLevelPauseSeconds));
+        from = 0;
     }
-    steps.push_back(CallFunc::create([this, level] { setLevelDisplayed(level); }));
-    appendCounting(steps, 9, 0.1f, [this, left] { increaseXpDisplayedByValue(left / 10); });
-    steps.push_back(CallFunc::create([this, left, need] { setXPValues(left, need); }));
+    const int end = std::clamp(left, 0, std::max(0, need));
+    steps.push_back(CallFunc::create([this, level, need] {
+        setLevelDisplayed(level);
+        setXPValues(0, need);
+    }));
+    appendCounting(steps, 9, kCountStepSeconds,
+                   [this, end] { increaseXpDisplayedByValue(end / 10); });
+    steps.push_back(CallFunc::create([this, end, need] { setXPValues(end, need); }));
     runAction(Sequence::create(steps));
 }

@@ -106,6 +106,9 @@ bool GUI::initGUI(RunControls* run) {
     scoreLabel = outlinedLabel("0 XP", 100.0f, 4);
     if (!scoreLabel) return false;
     scoreLabel->setPosition(scoreFrame->getPosition());
+    // A long run's score shrinks to stay on the frame's parchment.
+    scoreLabel->setAlignment(engine::TextAlignment::Center);
+    scoreLabel->setFitBox({0.89f * frame.width, 0.66f * frame.height}, 50.0f);
     addChild(scoreLabel);
 
     engine::Sprite* coinFrame = picture("images/UI/scoreBackground.png");

@@ -17,6 +17,7 @@
 namespace {
 
 constexpr float kPressedScale = 0.9f;
+constexpr float kSmallestTitle = 60.0f;
 constexpr float kScreenMargin = 20.0f;  // above and below a map shrunk to fit
 
 engine::Sprite* picture(const std::string& path) {
@@ -65,8 +66,11 @@ bool PauseMenu::initPauseMenu(RunControls* run) {
     backdrop->addChild(map);
 
     if (engine::Label* title = engine::Label::create(TolvanI18n::tr("pause"), kGameFont, 120.0f)) {
-        title->setPosition(0.47f * w, 0.7f * h);
+        // Between the play button and the island at the map's upper right.
+        title->setPosition(0.55f * w, 0.7f * h);
         title->setTextColor({142, 1, 11, 255});
+        title->setAlignment(engine::TextAlignment::Center);
+        title->setFitBox({0.2f * w, 0.13f * h}, kSmallestTitle);
         backdrop->addChild(title);
     }
 

@@ -38,7 +38,7 @@ const SoundName kEffects[] = {
     {"sounds/monster_cry.mp3"},  {"sounds/evilLaugh.mp3"},     {"sounds/evilLaughDying.mp3"},
     {"sounds/death.mp3"},        {"sounds/slash.mp3"},         {"sounds/stab.mp3"},
     {"sounds/chainsaw.mp3"},     {"sounds/gunShot.mp3"},       {"sounds/flamethrower.mp3"},
-    {"sounds/parrot.mp3"},       {"sounds/collect_coin.mp3"},
+    {"sounds/parrot.mp3"},       {"sounds/collect_coin.mp3"},  {"sounds/locked.mp3"},
 };
 const char* const kMusic[] = {"sounds/pirateMusic.mp3", "sounds/Intro_theme.mp3"};
 

@@ -241,9 +241,10 @@ int countPlaceholders(const std::string& value) {
 
 TEST_F(ShippedContent, EveryLanguageHasEveryKeyAndTheRightPlaceholders) {
     const std::set<std::string> gameKeys = {
-        "loading",        "story_1",        "story_2", "story_3", "level",     "buy",
-        "notEnoughCoins", "notEnoughLevel", "weapon1", "weapon2", "weapon3",   "weapon4",
-        "weapon5",        "isle",           "pause",   "lose",    "levelUser", "braveryIndicator"};
+        "loading", "story_1",        "story_2",          "story_3",     "level",
+        "buy",     "notEnoughCoins", "notEnoughLevel",   "weapon1",     "weapon2",
+        "weapon3", "weapon4",        "weapon5",          "isle",        "pause",
+        "lose",    "levelUser",      "braveryIndicator", "islandLocked"};
     const std::set<std::string> printfKeys = {"level", "isle", "levelUser"};
 
     auto load = [](const std::string& code) {

@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/platform/HeadlessHost.h"
 #include "engine/render/Label.h"
+#include "support/LabelWords.h"
 
 using namespace engine;
 
@@ -173,4 +174,143 @@ TEST_F(LabelTest, MissingFontFallsBackAndIsReportedOnce) {
     EXPECT_GT(a->getContentSize().width, 0.0f);  // the fallback font shows the text
     EXPECT_EQ(reportedProblemCount(), 1);
     resetReportedProblems();
+}
+
+using labeltest::words;
+using labeltest::wordsOfLines;
+
+struct FitCase {
+    const char* name;
+    const char* text;
+    float size;
+    Size box;
+    float smallest;
+    bool shrinks;
+    bool fits;
+};
+
+class LabelFitTest : public LabelTest, public ::testing::WithParamInterface<FitCase> {};
+
+TEST_P(LabelFitTest, TextStaysInItsBoxWithWholeWords) {
+    const FitCase& c = GetParam();
+    Label* label = Label::create(c.text, kFont, c.size);
+    ASSERT_NE(label, nullptr);
+    label->enableOutline({0, 0, 0, 255}, 3);
+    label->setFitBox(c.box, c.smallest);
+    const float shown = label->getShownFontSize();
+    EXPECT_EQ(label->doesTextFit(), c.fits) << c.name;
+    EXPECT_EQ(shown < c.size, c.shrinks) << c.name << ": shown at " << shown;
+    EXPECT_GE(shown, c.smallest) << c.name;
+    EXPECT_EQ(label->getFontSize(), c.size) << c.name << ": the asked size is kept";
+    if (!c.fits) return;
+
+    EXPECT_EQ(wordsOfLines(*label), words(c.text)) << c.name << ": a word was cut or lost";
+    // The glyphs stay in the box, in its middle; the label is at least the box.
+    const Rect ink = label->getInkBox();
+    const Size content = label->getContentSize();
+    if (c.box.width > 0) {
+        EXPECT_LE(ink.size.width, c.box.width) << c.name;
+        EXPECT_GE(content.width, c.box.width) << c.name;
+    }
+    if (c.box.height > 0) {
+        EXPECT_LE(ink.size.height, c.box.height) << c.name;
+        EXPECT_GE(content.height, c.box.height) << c.name;
+        EXPECT_NEAR(ink.midY(), content.height / 2, 1.0f) << c.name;
+    }
+    EXPECT_GE(ink.minX(), 0.0f);
+    EXPECT_LE(ink.maxX(), content.width);
+    EXPECT_GE(ink.minY(), 0.0f);
+    EXPECT_LE(ink.maxY(), content.height);
+    Texture* texture = label->getTexture();
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->getPixelWidth(), static_cast<int>(std::ceil(label->getContentSize().width)));
+
+    if (c.shrinks) {
+        // The largest size that fits: one pixel more does not.
+        Label* larger = Label::create(c.text, kFont, shown + 1.0f);
+        larger->enableOutline({0, 0, 0, 255}, 3);
+        larger->setFitBox(c.box, shown + 1.0f);
+        EXPECT_FALSE(larger->doesTextFit()) << c.name << " would fit at " << shown + 1.0f;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Label, LabelFitTest,
+    ::testing::Values(
+        FitCase{"fits as it is", "Pirate level 1", 50, {200, 140}, 20, false, true},
+        FitCase{"wraps between words before it shrinks",
+                "Pirate level 12",
+                50,
+                {150, 140},
+                20,
+                false,
+                true},
+        FitCase{"a word wider than the box shrinks the font",
+                "Piratenlevel 6",
+                50,
+                {128, 140},
+                20,
+                true,
+                true},
+        FitCase{
+            "too many lines for the height", "Niveau de pirate 12", 50, {128, 100}, 16, true, true},
+        FitCase{"only the width is bounded",
+                "one two three four five six seven eight",
+                40,
+                {220, 0},
+                10,
+                false,
+                true},
+        FitCase{"only the height is bounded", "Rum\nand\nmore rum", 60, {0, 120}, 10, true, true},
+        FitCase{"the smallest size is not enough",
+                "Abracadabrantesque",
+                50,
+                {60, 40},
+                30,
+                true,
+                false}),
+    [](const auto& test) { return "case" + std::to_string(test.index); });
+
+TEST_F(LabelTest, FittedShortTextSitsInTheMiddleOfATallBox) {
+    Label* label = Label::create("Rum", kFont, 40);
+    label->enableOutline({0, 0, 0, 255}, 3);
+    label->setFitBox({300, 300}, 20);
+    EXPECT_EQ(label->getContentSize(), Size(300, 300));
+    SDL_Surface* s = label->getTexture()->getSurface();
+    int first = s->h, last = -1;
+    for (int y = 0; y < s->h; ++y) {
+        if (inkColumns(label->getTexture(), y, y + 1).second >= 0) {
+            first = std::min(first, y);
+            last = std::max(last, y);
+        }
+    }
+    ASSERT_GE(last, first);
+    EXPECT_NEAR((first + last) / 2.0, 150.0, 3.0);
+    // The ink box is where the pixels are (its y grows up, the texture's rows down).
+    const Rect ink = label->getInkBox();
+    EXPECT_NEAR(300.0f - ink.maxY(), first, 3.0f);
+    EXPECT_NEAR(300.0f - ink.minY(), last + 1, 3.0f);
+    const auto [left, right] = inkColumns(label->getTexture(), 0, 300);
+    EXPECT_NEAR(ink.minX(), left, 4.0f);
+    EXPECT_NEAR(ink.maxX(), right + 1, 4.0f);
+}
+
+TEST_F(LabelTest, ClearingTheFitBoxGivesThePlainLayoutBack) {
+    Label* plain = Label::create("Ahoy there, captain", kFont, 40);
+    Label* label = Label::create("Ahoy there, captain", kFont, 40);
+    label->setMaxLineWidth(150);
+    label->setFitBox({600, 200}, 10);
+    EXPECT_EQ(label->getLines().size(), 1u) << "the box replaces the wrap width";
+    label->setMaxLineWidth(0);
+    label->clearFitBox();
+    EXPECT_FALSE(label->isFitting());
+    EXPECT_EQ(label->getContentSize(), plain->getContentSize());
+    EXPECT_EQ(label->getShownFontSize(), 40.0f);
+    // A new text is fitted anew.
+    label->setFitBox({100, 60}, 10);
+    label->setString("Ahoy");
+    const float ahoy = label->getShownFontSize();
+    label->setString("Ahoy there, captain, and welcome aboard");
+    EXPECT_LT(label->getShownFontSize(), ahoy);
+    EXPECT_TRUE(label->doesTextFit());
 }

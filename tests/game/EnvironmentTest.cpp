@@ -4,6 +4,8 @@
 #include <set>
 
 #include "GuiTestStage.h"
+#include "data/IslandInfo.h"
+#include "engine/base/RefPtr.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Sprite.h"
@@ -114,6 +116,40 @@ TEST_F(EnvironmentTest, ACloudEntersOnTheRightAndDriftsOffTheLeft) {
     EXPECT_LE(cloud->getPositionY(), H);
     EXPECT_EQ(cloud->getLocalZOrder(), 0);
     EXPECT_EQ(cloud->getNumberOfRunningActions(), 1);
+}
+
+// One set of white clouds crosses every sky: at dusk they turn pink, at night dark indigo.
+TEST_F(EnvironmentTest, CloudsTakeOnTheLightOfTheLevelsSky) {
+    struct Case {
+        int level;
+        bool dark;
+    };
+    IslandInfo* played = game->getIslandInfo();
+    for (const Case c : {Case{1, false}, Case{2, false}, Case{3, true}}) {
+        engine::RefPtr<IslandInfo> island(IslandInfo::createLevelInfo(c.level, 1, 0, {}));
+        game->serveIsland(island.get());
+        const std::size_t before = game->getChildren().size();
+        GameSceneProbe::elapsed(game) = 3.0f;
+        game->addClouds(0.1f);
+        ASSERT_EQ(game->getChildren().size(), before + 1);
+        engine::Sprite* cloud = nullptr;
+        for (engine::Node* child : game->getChildren()) {
+            auto* sprite = dynamic_cast<engine::Sprite*>(child);
+            if (sprite && sprite->getTexture() &&
+                sprite->getTexture()->getName().rfind("images/Environment/cloud", 0) == 0)
+                cloud = sprite;
+        }
+        ASSERT_TRUE(cloud);
+        const engine::Color3B tint = cloud->getColor();
+        const int light = tint.r + tint.g + tint.b;
+        if (c.dark) {
+            EXPECT_LT(light, 3 * 255 / 2) << "level " << c.level;
+        } else {
+            EXPECT_GT(light, 3 * 255 * 9 / 10) << "level " << c.level;
+        }
+        cloud->removeFromParent();
+        game->serveIsland(played);
+    }
 }
 
 TEST_F(EnvironmentTest, DecorationsUseNumbersTwoToFiveAndStopWithTheGame) {

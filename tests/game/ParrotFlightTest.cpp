@@ -70,6 +70,41 @@ TEST_F(ParrotFlight, AHoveringParrotStaysWhileItCarries) {
     EXPECT_TRUE(parrot->isCarrying());
 }
 
+// The island waits for the load to be taken: a hovering parrot calls the player's eye to it
+// now and then, squawking and waggling the load, without leaving its place.
+TEST_F(ParrotFlight, AHoveringParrotCallsForItsLoadToBeTakenUntilItIs) {
+    const Vec2 place{0.3f * W, 0.7f * H};
+    PirateParrot* parrot = parrotWithCoin({place.x, place.y + H / 2}, place);
+    tick(96);  // arrived
+    tick(static_cast<int>(PirateParrot::kFirstCallSeconds * 120) - 4);
+    EXPECT_EQ(effectCount("sounds/parrot.mp3"), 0);
+    EXPECT_EQ(coin->getNumberOfRunningActions(), 0);
+    tick(8);
+    EXPECT_EQ(effectCount("sounds/parrot.mp3"), 1);
+    EXPECT_GT(coin->getNumberOfRunningActions(), 0) << "the load waggles";
+    tick(120);
+    EXPECT_EQ(coin->getNumberOfRunningActions(), 0);
+    EXPECT_FLOAT_EQ(coin->getRotation(), 0.0f);
+    EXPECT_FLOAT_EQ(coin->getScale(), 1.0f);
+    EXPECT_EQ(parrot->getPosition(), place) << "it keeps its place";
+    tick(static_cast<int>(PirateParrot::kCallEverySeconds * 120) - 120);
+    EXPECT_EQ(effectCount("sounds/parrot.mp3"), 2) << "and calls again";
+
+    coin->removeFromParent();
+    const float due = parrot->nextCallSeconds;
+    tick(static_cast<int>(PirateParrot::kCallEverySeconds * 120));
+    EXPECT_EQ(parrot->nextCallSeconds, due) << "no more calls once the load is gone";
+    EXPECT_GT(parrot->getPositionY(), place.y) << "it flies off";
+}
+
+TEST_F(ParrotFlight, AParrotOnItsWayNeverCalls) {
+    // Circling the loop with its load, or crossing the screen: it is seen moving.
+    parrotWithCoin({0.8f * W, 0.75f * H}, {0.8f * W, 0.75f * H}, "loop");
+    tick(static_cast<int>((PirateParrot::kFirstCallSeconds + PirateParrot::kCallEverySeconds) *
+                          120));
+    EXPECT_EQ(effectCount("sounds/parrot.mp3"), 0);
+}
+
 TEST_F(ParrotFlight, AParrotWithAPathCirclesTheSharedLoopAndACrossingOneNeverDoes) {
     const std::vector<Vec2> loop = PirateParrot::getPath();
     ASSERT_EQ(loop.size(), 4u);

@@ -90,17 +90,17 @@ TEST_F(LevelEndTest, AScoreOfZeroPointsTheHandLeftAndRatesThree) {
     EXPECT_EQ(pictureOf(end->captainPicture), "images/UI/LevelEndScreen/captain3.png");
 }
 
-TEST_F(LevelEndTest, PaysCoinsAndExperienceTogetherThenShowsTheExperienceAndOffersNext) {
+TEST_F(LevelEndTest, PaysCoinsAndExperienceTogetherAtOnceThenShowsThemAndOffersNext) {
     Inventory::addCoins(7);
     LevelEndScene* end = finish(15, 5, 10, 1);
-    seconds(6.1f);
-    EXPECT_EQ(Inventory::getCurrentCoins(), 7);
-    EXPECT_EQ(UserProgress::getUserLevelXP(), 0);
-    EXPECT_EQ(end->coinLabel->getString(), "7");
-    seconds(0.2f);
-    // One step pays both, so that no kill can pay one without the other.
+    // One step pays both as the scene comes, so that neither a kill nor a player leaving during
+    // the ceremony can lose them or pay one without the other.
     EXPECT_EQ(Inventory::getCurrentCoins(), 22);
     EXPECT_EQ(UserProgress::getUserLevelXP(), 5);
+    seconds(6.1f);
+    EXPECT_EQ(end->coinLabel->getString(), "7") << "the panel shows the coins from before";
+    EXPECT_EQ(end->xpDisplay->xpLabel->getString(), "0/10");
+    seconds(0.2f);
     EXPECT_EQ(end->coinLabel->getString(), "22");
     EXPECT_EQ(end->xpDisplay->xpLabel->getString(), "0/10");
     EXPECT_FALSE(end->nextButton->isVisible());

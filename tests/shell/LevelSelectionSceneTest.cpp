@@ -1,7 +1,12 @@
 // The island map: what a fresh player sees, paging, sailing to an island and what starts there.
+#include <algorithm>
+
 #include "ShellFixture.h"
 #include "data/Inventory.h"
 #include "data/LevelManager.h"
+#include "data/TolvanI18n.h"
+#include "engine/audio/SoundPlayer.h"
+#include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "game/GameScene.h"
@@ -75,6 +80,36 @@ TEST_F(LevelSelectionTest, ALockedLevelIsAllGreyWithoutTheBoatAndPagingBackBring
     EXPECT_FALSE(map->leftArrow->isVisible());
     EXPECT_TRUE(map->boat->isVisible());
     expectBoatAt(3);
+}
+
+TEST_F(LevelSelectionTest, ATapOnALockedIslandShakesItKnocksAndSaysWhyButStartsNothing) {
+    LevelSelectionScene* map = openMap();
+    auto knocks = [] {
+        const auto played = engine::SoundPlayer::instance().playedEffects();
+        return std::count(played.begin(), played.end(), "sounds/locked.mp3");
+    };
+    ASSERT_EQ(map->lockedMessage->getOpacity(), 0);
+    engine::Button* locked = map->islandButtons[2];
+    tap(locked);
+    ticks(1);
+    EXPECT_EQ(knocks(), 1);
+    EXPECT_EQ(map->lockedMessage->getOpacity(), 255);
+    EXPECT_EQ(map->lockedMessage->getString(), TolvanI18n::tr("islandLocked"));
+    EXPECT_GT(locked->getNumberOfRunningActions(), 0) << "it shakes";
+    EXPECT_EQ(sceneCount(), 1u);
+    EXPECT_EQ(LevelManager::getCurrentIsland(), 1);
+    seconds(0.5f);
+    EXPECT_FLOAT_EQ(locked->getRotation(), 0.0f) << "and comes to rest";
+    seconds(1.6f);
+    EXPECT_EQ(map->lockedMessage->getOpacity(), 0);
+
+    // The sea and an open island: no knock.
+    host().tap({5.0f, 5.0f});
+    ticks(1);
+    EXPECT_EQ(knocks(), 1);
+    tap(map->islandButtons[0]);
+    ticks(1);
+    EXPECT_EQ(knocks(), 1);
 }
 
 TEST_F(LevelSelectionTest, TappingTheIslandWhereTheBoatLiesStartsAtOnce) {

@@ -28,8 +28,28 @@ std::size_t sequenceLength(unsigned char lead) {
     return 1;
 }
 
-// Greedy word wrap of one paragraph; a word wider than the line is cut between characters.
-void wrapParagraph(TTF_Font* font, const std::string& paragraph, int maxWidth,
+// The code points of a UTF-8 text (a broken sequence gives U+FFFD).
+std::vector<Uint32> codePoints(const std::string& text) {
+    std::vector<Uint32> out;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const std::size_t length = sequenceLength(lead);
+        if (i + length > text.size()) {
+            out.push_back(0xFFFD);
+            break;
+        }
+        Uint32 code = length == 1 ? lead : lead & (0xFF >> (length + 1));
+        for (std::size_t k = 1; k < length; ++k)
+            code = (code << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+        out.push_back(code);
+        i += length;
+    }
+    return out;
+}
+
+// Greedy word wrap of one paragraph. A word wider than the line is cut between characters
+// when cutLongWords is set; otherwise it keeps a line of its own and stands out of it.
+void wrapParagraph(TTF_Font* font, const std::string& paragraph, int maxWidth, bool cutLongWords,
                    std::vector<std::string>& out) {
     if (maxWidth <= 0) {
         out.push_back(paragraph);
@@ -50,7 +70,7 @@ void wrapParagraph(TTF_Font* font, const std::string& paragraph, int maxWidth,
         if (!line.empty()) out.push_back(line);
         line.clear();
         // The word alone may still be too wide: cut it.
-        while (textWidth(font, word) > maxWidth) {
+        while (cutLongWords && textWidth(font, word) > maxWidth) {
             std::size_t cut = 0;
             for (std::size_t next = 0; next < word.size();) {
                 next += sequenceLength(static_cast<unsigned char>(word[next]));
@@ -64,6 +84,64 @@ void wrapParagraph(TTF_Font* font, const std::string& paragraph, int maxWidth,
         line = word;
     }
     out.push_back(line);
+}
+
+struct LaidText {
+    std::vector<std::string> lines;
+    std::vector<int> widths;
+    int widest = 0;
+    float lineHeight = 0.0f;
+    // Rows of the lines' block (0 at its top, growing down) between which glyphs are drawn.
+    float inkTop = 0.0f;
+    float inkBottom = 0.0f;
+
+    float inkHeight() const { return std::max(0.0f, inkBottom - inkTop); }
+};
+
+// Where the glyphs of a line reach above and below its baseline.
+bool lineInk(TTF_Font* font, const std::string& line, int& above, int& below) {
+    bool any = false;
+    for (Uint32 code : codePoints(line)) {
+        int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
+        if (code == ' ' ||
+            TTF_GlyphMetrics32(font, code, &minX, &maxX, &minY, &maxY, &advance) != 0)
+            continue;
+        if (maxY <= minY) continue;  // a glyph without ink
+        above = any ? std::max(above, maxY) : maxY;
+        below = any ? std::min(below, minY) : minY;
+        any = true;
+    }
+    return any;
+}
+
+// The text in lines: its own line breaks, then word wrap at maxWidth (0: none).
+LaidText layText(TTF_Font* font, const std::string& text, int maxWidth, bool cutLongWords) {
+    LaidText laid;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        std::string paragraph = text.substr(start, end - start);
+        if (!paragraph.empty() && paragraph.back() == '\r') paragraph.pop_back();
+        wrapParagraph(font, paragraph, maxWidth, cutLongWords, laid.lines);
+        start = end + 1;
+    }
+    laid.lineHeight = static_cast<float>(std::max(TTF_FontLineSkip(font), TTF_FontHeight(font)));
+    const float ascent = static_cast<float>(TTF_FontAscent(font));
+    bool inked = false;
+    for (std::size_t i = 0; i < laid.lines.size(); ++i) {
+        laid.widths.push_back(textWidth(font, laid.lines[i]));
+        laid.widest = std::max(laid.widest, laid.widths.back());
+        int above = 0, below = 0;
+        if (!lineInk(font, laid.lines[i], above, below)) continue;
+        const float baseline = laid.lineHeight * static_cast<float>(i) + ascent;
+        const float top = baseline - static_cast<float>(above);
+        const float bottom = baseline - static_cast<float>(below);
+        laid.inkTop = inked ? std::min(laid.inkTop, top) : top;
+        laid.inkBottom = inked ? std::max(laid.inkBottom, bottom) : bottom;
+        inked = true;
+    }
+    return laid;
 }
 
 // Straight-alpha "over" of src onto dst at (x, y); both ARGB8888.
@@ -161,11 +239,24 @@ void Label::setMaxLineWidth(float width) {
     layout();
 }
 
+void Label::setFitBox(Size box, float smallestFontSize) {
+    box.width = std::max(0.0f, box.width);
+    box.height = std::max(0.0f, box.height);
+    smallestFontSize = std::max(1.0f, smallestFontSize);
+    if (box == fitBox_ && smallestFontSize == smallestFontSize_) return;
+    fitBox_ = box;
+    smallestFontSize_ = smallestFontSize;
+    layout();
+}
+
 void Label::layout() {
     textureDirty_ = true;
     lines_.clear();
     lineWidths_.clear();
     lineHeight_ = 0.0f;
+    textSize_ = {};
+    textFits_ = true;
+    shownFontSize_ = fontSize_;
     const int pixelSize = static_cast<int>(std::lround(fontSize_));
     TTF_Font* font = FontCache::instance().get(fontPath_, pixelSize);
     if (!font || text_.empty()) {
@@ -173,24 +264,84 @@ void Label::layout() {
         return;
     }
     const int pad = outlineWidth_;
-    const int wrap = wrapWidth_ > 0 ? std::max(1, static_cast<int>(wrapWidth_) - 2 * pad) : 0;
-    std::size_t start = 0;
-    while (start <= text_.size()) {
-        std::size_t end = text_.find('\n', start);
-        if (end == std::string::npos) end = text_.size();
-        std::string paragraph = text_.substr(start, end - start);
-        if (!paragraph.empty() && paragraph.back() == '\r') paragraph.pop_back();
-        wrapParagraph(font, paragraph, wrap, lines_);
-        start = end + 1;
+    LaidText laid;
+    if (isFitting()) {
+        const int width =
+            fitBox_.width > 0 ? std::max(1, static_cast<int>(fitBox_.width) - 2 * pad) : 0;
+        const float height = fitBox_.height > 0 ? fitBox_.height - 2.0f * pad : 0.0f;
+        auto fitsAt = [&](int size, LaidText& out) {
+            TTF_Font* sized = FontCache::instance().get(fontPath_, size);
+            if (!sized) return false;
+            out = layText(sized, text_, width, false);
+            return (width == 0 || out.widest <= width) &&
+                   (height <= 0.0f || out.inkHeight() <= height);
+        };
+        const int smallest = std::min(pixelSize, static_cast<int>(std::lround(smallestFontSize_)));
+        int shown = pixelSize;
+        if (!fitsAt(pixelSize, laid)) {
+            // The largest size that fits, between the smallest allowed and the one asked for.
+            int low = smallest;
+            int high = pixelSize - 1;
+            shown = -1;
+            while (low <= high) {
+                const int middle = (low + high) / 2;
+                LaidText trial;
+                if (fitsAt(middle, trial)) {
+                    shown = middle;
+                    laid = std::move(trial);
+                    low = middle + 1;
+                } else {
+                    high = middle - 1;
+                }
+            }
+            if (shown < 0) {
+                // Even the smallest size is too big: cut what is too wide, and say so.
+                shown = smallest;
+                textFits_ = false;
+                if (TTF_Font* sized = FontCache::instance().get(fontPath_, shown))
+                    laid = layText(sized, text_, width, true);
+            }
+        }
+        shownFontSize_ = static_cast<float>(shown);
+    } else {
+        const int wrap = wrapWidth_ > 0 ? std::max(1, static_cast<int>(wrapWidth_) - 2 * pad) : 0;
+        laid = layText(font, text_, wrap, true);
     }
-    int widest = 0;
-    for (const std::string& line : lines_) {
-        lineWidths_.push_back(textWidth(font, line));
-        widest = std::max(widest, lineWidths_.back());
+    lines_ = std::move(laid.lines);
+    lineWidths_ = std::move(laid.widths);
+    lineHeight_ = laid.lineHeight;
+    textSize_ = {static_cast<float>(laid.widest + 2 * pad),
+                 lineHeight_ * static_cast<float>(lines_.size()) + 2.0f * pad};
+    Size box = textSize_;
+    blockTop_ = 0.0f;
+    if (isFitting()) {
+        box.width = std::max(box.width, fitBox_.width);
+        box.height = std::max(box.height, fitBox_.height);
+        // The drawn glyphs, not the lines' full height, sit in the middle of the box.
+        if (laid.inkHeight() > 0.0f)
+            blockTop_ = 0.5f * box.height - pad - 0.5f * (laid.inkTop + laid.inkBottom);
+        else
+            blockTop_ = 0.5f * (box.height - textSize_.height);
+    } else if (wrapWidth_ > 0) {
+        box.width = wrapWidth_;
     }
-    lineHeight_ = static_cast<float>(std::max(TTF_FontLineSkip(font), TTF_FontHeight(font)));
-    const float width = wrapWidth_ > 0 ? wrapWidth_ : static_cast<float>(widest + 2 * pad);
-    setContentSize({width, lineHeight_ * static_cast<float>(lines_.size()) + 2.0f * pad});
+    setContentSize(box);
+    // The ink box, up from the label's lower edge.
+    const float inkTop = blockTop_ + laid.inkTop;
+    const float inkBottom = blockTop_ + laid.inkBottom + 2.0f * pad;
+    float left = box.width, right = 0.0f;
+    for (int lineWidth : lineWidths_) {
+        if (lineWidth <= 0) continue;
+        const float lineBox = static_cast<float>(lineWidth + 2 * pad);
+        float x = 0.0f;
+        if (alignment_ == TextAlignment::Center) x = std::floor((box.width - lineBox) / 2);
+        if (alignment_ == TextAlignment::Right) x = box.width - lineBox;
+        left = std::min(left, x);
+        right = std::max(right, x + lineBox);
+    }
+    inkBox_ = right > left && inkBottom > inkTop
+                  ? Rect{left, box.height - inkBottom, right - left, inkBottom - inkTop}
+                  : Rect{};
 }
 
 void Label::renderTexture() {
@@ -200,7 +351,7 @@ void Label::renderTexture() {
     const int w = static_cast<int>(std::ceil(size.width));
     const int h = static_cast<int>(std::ceil(size.height));
     if (w <= 0 || h <= 0) return;
-    const int pixelSize = static_cast<int>(std::lround(fontSize_));
+    const int pixelSize = static_cast<int>(std::lround(shownFontSize_));
     TTF_Font* font = FontCache::instance().get(fontPath_, pixelSize);
     TTF_Font* outlined = outlineWidth_ > 0
                              ? FontCache::instance().get(fontPath_, pixelSize, outlineWidth_)
@@ -210,12 +361,13 @@ void Label::renderTexture() {
     if (!canvas) return;
     SDL_FillRect(canvas, nullptr, 0);
     const int pad = outlineWidth_;
+    const int top = static_cast<int>(std::lround(blockTop_));
     for (std::size_t i = 0; i < lines_.size(); ++i) {
         const int lineBox = lineWidths_[i] + 2 * pad;
         int x = 0;
         if (alignment_ == TextAlignment::Center) x = (w - lineBox) / 2;
         if (alignment_ == TextAlignment::Right) x = w - lineBox;
-        const int y = static_cast<int>(std::lround(lineHeight_ * static_cast<float>(i)));
+        const int y = top + static_cast<int>(std::lround(lineHeight_ * static_cast<float>(i)));
         if (outlined) {
             if (SDL_Surface* back = renderLine(outlined, lines_[i], outlineColor_)) {
                 blendOver(canvas, back, x, y);

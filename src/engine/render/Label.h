@@ -12,9 +12,9 @@ namespace engine {
 enum class TextAlignment { Left, Center, Right };
 
 // Text in a TrueType font, laid out in lines (explicit line breaks, and word wrap when a wrap
-// width is set) and turned into one texture each time the text or its look changes. The size
-// is known at once (for layout); the texture is made when the label is first drawn after a
-// change. Anchored at its centre. One pixel of the font is one design unit.
+// width or a box to fit is set) and turned into one texture each time the text or its look
+// changes. The size is known at once (for layout); the texture is made when the label is first
+// drawn after a change. Anchored at its centre. One pixel of the font is one design unit.
 class Label : public Node {
 public:
     // fontPath is an asset path ("fonts/PirataOne-Regular.ttf"). A missing font is reported and
@@ -42,6 +42,26 @@ public:
     void setMaxLineWidth(float width);
     float getMaxLineWidth() const { return wrapWidth_; }
 
+    // Fits the text in a box: lines break between words at the box's width, and while a word
+    // is wider than the box or the drawn glyphs are taller than it, the font shrinks (never
+    // below smallestFontSize). The label is then at least the box's size, with the glyphs
+    // centred in it from top to bottom and placed across it by the alignment. A side of 0
+    // leaves that direction free; an empty box turns fitting off. While a box is set it
+    // replaces the wrap width. Only when even the smallest size is too big is a word cut, or
+    // the text left taller than the box; doesTextFit() then tells.
+    void setFitBox(Size box, float smallestFontSize);
+    void clearFitBox() { setFitBox({}, 0.0f); }
+    Size getFitBox() const { return fitBox_; }
+    bool isFitting() const { return fitBox_.width > 0.0f || fitBox_.height > 0.0f; }
+    // The size the text is drawn in: the font size, or less where fitting shrank it.
+    float getShownFontSize() const { return shownFontSize_; }
+    // False when the text does not fit its box even at the smallest size.
+    bool doesTextFit() const { return textFits_; }
+    // The laid-out lines alone, outline included (the label's box may be larger).
+    Size getTextSize() const { return textSize_; }
+    // The box around the glyphs as drawn (outline included), in the label's own space.
+    Rect getInkBox() const { return inkBox_; }
+
     // The laid-out lines (after wrapping) and the height of one line.
     const std::vector<std::string>& getLines() const { return lines_; }
     float getLineHeight() const { return lineHeight_; }
@@ -64,7 +84,14 @@ private:
     int outlineWidth_ = 0;
     TextAlignment alignment_ = TextAlignment::Left;
     float wrapWidth_ = 0.0f;
+    Size fitBox_;
+    float smallestFontSize_ = 0.0f;
 
+    float shownFontSize_ = 24.0f;
+    bool textFits_ = true;
+    Size textSize_;
+    Rect inkBox_;
+    float blockTop_ = 0.0f;  // texture row where the first line starts
     std::vector<std::string> lines_;
     std::vector<int> lineWidths_;
     float lineHeight_ = 0.0f;

@@ -2,7 +2,10 @@
 
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/MoveActions.h"
+#include "engine/actions/RotateActions.h"
+#include "engine/actions/ScaleActions.h"
 #include "engine/actions/Sequence.h"
+#include "engine/actions/Spawn.h"
 #include "engine/audio/SoundPlayer.h"
 #include "engine/core/Stage.h"
 #include "engine/skeleton/AnimationPlayer.h"
@@ -13,6 +16,8 @@
 using namespace engine;
 
 namespace {
+
+constexpr int kCallActionTag = 0x7A11;
 
 const std::vector<Vec2>& loopPoints() {
     static const std::vector<Vec2> points = [] {
@@ -67,7 +72,31 @@ bool PirateParrot::isCarrying() const {
     return false;
 }
 
-void PirateParrot::update(float) {
+void PirateParrot::callForPickup() {
+    SoundPlayer::instance().playEffect("sounds/parrot.mp3");
+    for (Node* child : getChildren()) {
+        if (child->getName() != kGameObjectName && child->getTag() != TagCaptainWeapon) continue;
+        child->stopActionByTag(kCallActionTag);
+        child->setRotation(0.0f);
+        child->setScale(1.0f);
+        Action* waggle = Spawn::create(
+            {Sequence::create({RotateTo::create(0.1f, 14.0f), RotateTo::create(0.2f, -14.0f),
+                               RotateTo::create(0.2f, 8.0f), RotateTo::create(0.1f, 0.0f)}),
+             Sequence::create({ScaleTo::create(0.3f, 1.25f), ScaleTo::create(0.3f, 1.0f)})});
+        waggle->setTag(kCallActionTag);
+        child->runAction(waggle);
+    }
+    if (armatureDisplay) {
+        armatureDisplay->stopActionByTag(kCallActionTag);
+        armatureDisplay->setPosition(0.0f, 0.0f);
+        Action* hop = Sequence::create(
+            {MoveBy::create(0.15f, {0.0f, 24.0f}), MoveBy::create(0.15f, {0.0f, -24.0f})});
+        hop->setTag(kCallActionTag);
+        armatureDisplay->runAction(hop);
+    }
+}
+
+void PirateParrot::update(float dt) {
     const bool idle = getNumberOfRunningActions() == 0;
     if (idle && !isCarrying()) {
         runAction(Sequence::create({MoveBy::create(0.8f, {0.0f, visibleSize.height / 2}),
@@ -87,5 +116,13 @@ void PirateParrot::update(float) {
         const std::vector<Vec2>& points = loopPoints();
         pathIndex = pathIndex >= static_cast<int>(points.size()) - 1 ? 0 : pathIndex + 1;
         runAction(MoveTo::create(1.5f, points[pathIndex]));
+        return;
+    }
+    if (toDelete) return;
+    // Hovering at its place with the load.
+    hoverSeconds += dt;
+    if (hoverSeconds >= nextCallSeconds) {
+        nextCallSeconds += kCallEverySeconds;
+        callForPickup();
     }
 }
