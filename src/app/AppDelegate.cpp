@@ -144,8 +144,7 @@ void AppDelegate::applicationDidLoseFocus() {
 
 void AppDelegate::applicationDidSaveScreenshot(const std::string&) {
     if (Application* application = Application::instance()) {
-        application->showNotice(TolvanI18n::tr("screenshotSaved"), "fonts/PirataOne-Regular.ttf",
-                                2.0);
+        application->showNotice(TolvanI18n::tr("screenshotSaved"), kGameFont, 2.0);
     }
 }
 

@@ -351,7 +351,7 @@ TEST_F(BossFight, EveryBossWearsDownACaptainWhoChargesWithoutDodging) {
         const engine::Vec2 chest{boss->getPositionX() - 150.0f,
                                  0.5f * scene->getVisibleSize().height};
         for (int charge = 0; charge < 120; ++charge) {
-            host_->tap(chest);
+            host().tap(chest);
             seconds(0.5f);
         }
         EXPECT_LT(scene->getCaptain()->lifesLeft, lives) << c.type;
@@ -359,8 +359,7 @@ TEST_F(BossFight, EveryBossWearsDownACaptainWhoChargesWithoutDodging) {
                   static_cast<BaseBossEnemy*>(boss)->maxLife)
             << c.type << ": never struck, it is never hurt";
         scene_ = nullptr;
-        host_.reset();
-        host_ = std::make_unique<HeadlessHost>(1920, 1080);
+        stage_->restartHost();
     }
 }
 

@@ -40,10 +40,10 @@ protected:
     }
 
     void shoot(const std::string& name) {
-        host_->setShowBodies(true);
-        host_->drawFrame();
+        host().setShowBodies(true);
+        host().drawFrame();
         std::filesystem::create_directories(kShots);
-        EXPECT_TRUE(host_->savePng(kShots + "/" + name + ".png"));
+        EXPECT_TRUE(host().savePng(kShots + "/" + name + ".png"));
     }
 
     GameScene* scene = nullptr;
@@ -83,8 +83,7 @@ TEST_F(BossScreenshots, FirstThrows) {
         seconds(c.seconds);
         shoot(c.name);
         scene_ = nullptr;
-        host_.reset();
-        host_ = std::make_unique<HeadlessHost>(1920, 1080);
+        stage_->restartHost();
     }
 }
 

@@ -212,7 +212,7 @@ TEST_F(GameSceneTest, ElectrocutionFreezesTheCaptainForASecondAndFlickers) {
     EXPECT_GT(bShown, 40);
     EXPECT_LT(bShown, 70);
     // A touch still costs energy while frozen.
-    host_->tap(Vec2{1200.0f, 800.0f});
+    host().tap(Vec2{1200.0f, 800.0f});
     EXPECT_LT(captain->energy, 10.0f);
     ticks(20);
     EXPECT_TRUE(body->isDynamic());

@@ -21,21 +21,21 @@ TEST_P(DrawingWays, CopiesShowWhatTheTrianglesShow) {
     const Moment& moment = GetParam();
     start(moment.level, moment.island);
     ticks(moment.ticks);
-    host_->tap(engine::Vec2{1400.0f, 800.0f});
+    host().tap(engine::Vec2{1400.0f, 800.0f});
     ticks(20);
-    auto& renderer = dynamic_cast<engine::SdlRenderer&>(host_->getRenderer());
+    auto& renderer = dynamic_cast<engine::SdlRenderer&>(host().getRenderer());
     renderer.setCopyPathEnabled(false);
-    host_->drawFrame();
-    const Frame triangles = grabFrame(*host_);
+    host().drawFrame();
+    const Frame triangles = grabFrame(host());
     renderer.setCopyPathEnabled(true);
-    host_->drawFrame();
-    const Frame copies = grabFrame(*host_);
+    host().drawFrame();
+    const Frame copies = grabFrame(host());
     EXPECT_GT(renderer.copyCount(), 20);
     // Where an edge falls between two pixels the two ways may choose either; nothing else.
-    EXPECT_LT(shareOffByMoreThan(copies, triangles, 40), 0.005) << host_->rendererName();
-    EXPECT_LT(shareOffByMoreThan(triangles, copies, 40), 0.005) << host_->rendererName();
+    EXPECT_LT(shareOffByMoreThan(copies, triangles, 40), 0.005) << host().rendererName();
+    EXPECT_LT(shareOffByMoreThan(triangles, copies, 40), 0.005) << host().rendererName();
     if (const char* folder = std::getenv("BRINEHOOK_TEST_PNG")) {
-        host_->savePng(std::string(folder) + "/drawing-ways-" + std::to_string(moment.level) + "-" +
+        host().savePng(std::string(folder) + "/drawing-ways-" + std::to_string(moment.level) + "-" +
                        std::to_string(moment.island) + ".png");
     }
 }

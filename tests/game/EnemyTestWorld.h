@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "engine/audio/SoundPlayer.h"
@@ -14,22 +15,20 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/HeadlessHost.h"
 #include "engine/storage/Settings.h"
+#include "support/HeadlessStage.h"
 
-// A headless stage running a plain physics scene with the game's gravity, a fixed seed, a
-// throw-away settings folder and a stand-in captain node for enemies to aim at.
+// A headless stage (tests/support/HeadlessStage.h) running a plain physics scene with the game's
+// gravity, a fixed seed, a throw-away settings folder and a stand-in captain node for enemies to
+// aim at.
 class EnemyTestWorld : public ::testing::Test {
 protected:
     static constexpr float kTick = 1.0f / 120.0f;
     static constexpr float kGameGravity = 3920.0f;
 
     void SetUp() override {
-        dataDir_ = std::filesystem::temp_directory_path() /
-                   ("brinehook-enemy-test-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dataDir_);
-        engine::Settings::setDataDirectory(dataDir_.string());
-        engine::Random::seed(20261223);
-        host_ = std::make_unique<engine::HeadlessHost>(1920, 768);
-        ASSERT_TRUE(host_->isReady());
+        stage_.emplace(HeadlessStage::Options{
+            .name = "enemy-test", .seed = 20261223, .widthPx = 1920, .heightPx = 768});
+        ASSERT_TRUE(host().isReady());
         scene = engine::Scene::create();
         world = engine::PhysicsWorld::create();
         world->setGravity({0.0f, -kGameGravity});
@@ -37,19 +36,12 @@ protected:
         target = engine::Node::create();
         target->setPosition(-5000.0f, 600.0f);
         scene->addChild(target);
-        engine::Stage::instance().runWithScene(scene);
-        engine::Stage::instance().applySceneChanges();
+        stage_->show(scene);
         W = engine::Stage::instance().getVisibleSize().width;
         H = engine::Stage::instance().getVisibleSize().height;
-        engine::SoundPlayer::instance().clearPlayed();
     }
 
-    void TearDown() override {
-        host_.reset();
-        engine::Settings::close();
-        std::error_code ignored;
-        std::filesystem::remove_all(dataDir_, ignored);
-    }
+    void TearDown() override { stage_.reset(); }
 
     static engine::PhysicsBody* bodyOf(engine::Node* node) {
         return dynamic_cast<engine::PhysicsBody*>(node->getPhysicsBody());
@@ -63,8 +55,8 @@ protected:
         return count;
     }
 
-    void tick(int n = 1) { host_->tick(n); }
-    engine::HeadlessHost& host() { return *host_; }
+    void tick(int n = 1) { stage_->ticks(n); }
+    engine::HeadlessHost& host() { return stage_->host(); }
 
     engine::Scene* scene = nullptr;
     engine::PhysicsWorld* world = nullptr;
@@ -73,6 +65,5 @@ protected:
     float H = 0.0f;
 
 private:
-    std::filesystem::path dataDir_;
-    std::unique_ptr<engine::HeadlessHost> host_;
+    std::optional<HeadlessStage> stage_;
 };

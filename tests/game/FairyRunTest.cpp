@@ -23,7 +23,7 @@ TEST_F(GameSceneTest, TheFairyFliesForFourSecondsAndMovesTheRunOnAtTwo) {
     GameScene* scene = start(1, 2);
     serve({});
     ASSERT_TRUE(scene->getFairy());
-    ASSERT_TRUE(runToIslandEnd(scene, *host_, 2));
+    ASSERT_TRUE(runToIslandEnd(scene, host(), 2));
     EXPECT_EQ(scene->getIsland(), 2);
     seconds(1.9f);
     EXPECT_EQ(scene->getIsland(), 2);
@@ -42,7 +42,7 @@ TEST_F(GameSceneTest, TheFairyFliesForFourSecondsAndMovesTheRunOnAtTwo) {
 TEST_F(GameSceneTest, RestartDuringTheFairysIslandEndFlightStopsItBeforeTheNextIsland) {
     GameScene* scene = start(1, 2);
     serve({});
-    ASSERT_TRUE(runToIslandEnd(scene, *host_, 2));
+    ASSERT_TRUE(runToIslandEnd(scene, host(), 2));
     seconds(1.0f);
     scene->restart();
     // Something left to serve, so that the restarted island does not end at once.

@@ -49,7 +49,7 @@ TEST_F(GameSceneTest, GameOverPanelComesFourSecondsAfterTheLastLifeAndItsRestart
               "SCORE: " + std::to_string(scene->getRunScore()));
 
     ASSERT_TRUE(scene->getGameOverPanel()->restartButton);
-    tapOn(*host_, scene->getGameOverPanel()->restartButton);
+    tapOn(host(), scene->getGameOverPanel()->restartButton);
     EXPECT_FALSE(scene->getGameOverPanel()->isVisible());
     EXPECT_FALSE(scene->isGameOver());
     EXPECT_FALSE(scene->isPaused());
@@ -67,7 +67,7 @@ TEST_F(GameSceneTest, ThePauseButtonShowsTheMenuAndItsButtonsResumeRestartAndLea
     ASSERT_TRUE(scene->getGUI() && scene->getGUI()->pauseButton && scene->getPauseMenu());
     EXPECT_FALSE(scene->getPauseMenu()->isVisible());
 
-    tapOn(*host_, scene->getGUI()->pauseButton);
+    tapOn(host(), scene->getGUI()->pauseButton);
     EXPECT_TRUE(scene->isPaused());
     EXPECT_TRUE(scene->getPauseMenu()->isVisible());
     const float wait = scene->getSpawnWait();
@@ -75,24 +75,24 @@ TEST_F(GameSceneTest, ThePauseButtonShowsTheMenuAndItsButtonsResumeRestartAndLea
     EXPECT_EQ(scene->getSpawnWait(), wait);
 
     // Sound off and on again while paused.
-    tapOn(*host_, scene->getPauseMenu()->soundButton);
+    tapOn(host(), scene->getPauseMenu()->soundButton);
     EXPECT_TRUE(engine::SoundPlayer::instance().isMuted());
-    tapOn(*host_, scene->getPauseMenu()->soundButton);
+    tapOn(host(), scene->getPauseMenu()->soundButton);
     EXPECT_FALSE(engine::SoundPlayer::instance().isMuted());
 
-    tapOn(*host_, scene->getPauseMenu()->playButton);
+    tapOn(host(), scene->getPauseMenu()->playButton);
     EXPECT_FALSE(scene->isPaused());
     EXPECT_FALSE(scene->getPauseMenu()->isVisible());
 
-    tapOn(*host_, scene->getGUI()->pauseButton);
+    tapOn(host(), scene->getGUI()->pauseButton);
     GameSceneProbe::runScore(scene) = 30;
-    tapOn(*host_, scene->getPauseMenu()->restartButton);
+    tapOn(host(), scene->getPauseMenu()->restartButton);
     EXPECT_FALSE(scene->isPaused());
     EXPECT_FALSE(scene->getPauseMenu()->isVisible());
     EXPECT_EQ(scene->getRunScore(), 0);
 
-    tapOn(*host_, scene->getGUI()->pauseButton);
-    tapOn(*host_, scene->getPauseMenu()->homeButton);
+    tapOn(host(), scene->getGUI()->pauseButton);
+    tapOn(host(), scene->getPauseMenu()->homeButton);
     EXPECT_TRUE(engine::Stage::instance().hasEnded());
 }
 
@@ -102,17 +102,17 @@ TEST_F(GameSceneTest, TheAttackButtonAttacksAndTheHudFollowsTheCaptain) {
     ticks(1);
     ASSERT_TRUE(scene->getGUI() && scene->getGUI()->attackButton);
     EXPECT_TRUE(scene->getGUI()->attackButton->isVisible());
-    tapOn(*host_, scene->getGUI()->attackButton);
+    tapOn(host(), scene->getGUI()->attackButton);
     EXPECT_EQ(scene->getCaptain()->rightArm->getNumberOfRunningActions(), 1);
     seconds(1.0f);
     // The HUD's buttons rest while the run is paused.
     scene->pauseGame();
-    tapOn(*host_, scene->getGUI()->attackButton);
+    tapOn(host(), scene->getGUI()->attackButton);
     EXPECT_EQ(scene->getCaptain()->rightArm->getNumberOfRunningActions(), 0);
-    tapOn(*host_, scene->getGUI()->pauseButton);
+    tapOn(host(), scene->getGUI()->pauseButton);
     EXPECT_TRUE(scene->getPauseMenu()->isVisible());
     scene->resumeGame();
-    tapOn(*host_, scene->getGUI()->attackButton);
+    tapOn(host(), scene->getGUI()->attackButton);
     EXPECT_EQ(scene->getCaptain()->rightArm->getNumberOfRunningActions(), 1);
 
     for (int i = 0; i < 4; ++i) scene->hurtPirate();

@@ -1,11 +1,13 @@
 #pragma once
 
-// A game scene running in a headless stage with a fixed seed and a fresh data folder.
+// A game scene running in a headless stage (tests/support/HeadlessStage.h) with a fixed seed
+// and a fresh data folder.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +30,7 @@
 #include "objects/GameTags.h"
 #include "scenes/LevelEndScene.h"
 #include "support/GameSceneProbe.h"
+#include "support/HeadlessStage.h"
 
 namespace gametest {
 
@@ -61,27 +64,14 @@ inline engine::RefPtr<IslandInfo> makeIsland(int level, int island,
 class GameSceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("brinehook-game-" + std::to_string(::getpid()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder_);
-        std::filesystem::create_directories(folder_);
-        engine::Settings::setDataDirectory(folder_.string());
-        engine::Random::seed(1234);
-        host_ = std::make_unique<engine::HeadlessHost>(1920, 1080);
-        engine::SoundPlayer::instance().clearPlayed();
-        engine::SoundPlayer::instance().setMuted(false);
+        stage_.emplace(HeadlessStage::Options{.name = "game", .seed = 1234});
         // As the program's start-up wires it: island 5 hands over to the level-end scene.
         GameScene::setLevelEndSceneMaker(&LevelEndScene::createFor);
     }
 
     void TearDown() override {
         scene_ = nullptr;
-        host_.reset();
-        engine::AutoreleasePool::drain();
-        engine::Settings::close();
-        engine::Settings::setDataDirectory("");
-        std::filesystem::remove_all(folder_);
+        stage_.reset();
     }
 
     // Starts a run on level and island as the island map would, with the weapon code equipped.
@@ -93,14 +83,7 @@ protected:
         LevelManager::setCurrentIsland(island);
         LevelsInfo::getInstance()->reset();
         scene_ = GameScene::createScene();
-        engine::Stage& stage = engine::Stage::instance();
-        if (stage.getRunningScene()) {
-            stage.replaceScene(scene_.get());
-        } else {
-            stage.runWithScene(scene_.get());
-        }
-        stage.applySceneChanges();
-        return scene_.get();
+        return stage_->show(scene_.get());
     }
 
     // Gives the scene an island of its own to serve (kept alive by the fixture).
@@ -109,8 +92,9 @@ protected:
         scene_->serveIsland(island_.get());
     }
 
-    void ticks(int n) { host_->tick(n); }
-    void seconds(float s) { host_->tick(static_cast<int>(s * 120.0f + 0.5f)); }
+    void ticks(int n) { stage_->ticks(n); }
+    void seconds(float s) { stage_->seconds(s); }
+    engine::HeadlessHost& host() { return stage_->host(); }
 
     engine::PhysicsBody* captainBody() const {
         return static_cast<engine::PhysicsBody*>(scene_->getCaptain()->getPhysicsBody());
@@ -122,8 +106,7 @@ protected:
 
     static void equip(int weapon);
 
-    std::filesystem::path folder_;
-    std::unique_ptr<engine::HeadlessHost> host_;
+    std::optional<HeadlessStage> stage_;
     engine::RefPtr<GameScene> scene_;
     engine::RefPtr<IslandInfo> island_;
 };

@@ -13,8 +13,8 @@ class GameScenePictures : public GameSceneTest {
 protected:
     void shoot(const std::string& name) {
         std::filesystem::create_directories(kShots);
-        host_->drawFrame();
-        EXPECT_TRUE(host_->savePng(kShots + "/" + name + ".png"));
+        host().drawFrame();
+        EXPECT_TRUE(host().savePng(kShots + "/" + name + ".png"));
     }
 };
 
@@ -31,11 +31,11 @@ TEST_F(GameScenePictures, PlayFieldOfEveryLevel) {
 TEST_F(GameScenePictures, AThrowInFlightThePauseMenuAndTheLostRun) {
     GameScene* scene = start(1, 2, 2);
     ticks(120);
-    host_->tap(Vec2{1400.0f, 900.0f});
+    host().tap(Vec2{1400.0f, 900.0f});
     ticks(20);
     shoot("play-throw");
     ticks(200);
-    host_->tap(Vec2{200.0f, 900.0f});
+    host().tap(Vec2{200.0f, 900.0f});
     ticks(25);
     scene->attack();
     ticks(10);

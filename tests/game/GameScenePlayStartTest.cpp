@@ -69,13 +69,13 @@ int runGame(const std::string& arguments, const std::string& dataDir) {
 }
 
 TEST_F(GameSceneTest, TheGameStartsStraightOnAnIslandAndABadKeyIsAUsageError) {
-    EXPECT_EQ(runGame("--play 3-2", folder_.string() + "/a"), 0);
-    EXPECT_EQ(runGame("--play 9-9", folder_.string() + "/b"), 2);
-    EXPECT_EQ(runGame("--play", folder_.string() + "/c"), 2);
+    EXPECT_EQ(runGame("--play 3-2", stage_->folder().string() + "/a"), 0);
+    EXPECT_EQ(runGame("--play 9-9", stage_->folder().string() + "/b"), 2);
+    EXPECT_EQ(runGame("--play", stage_->folder().string() + "/c"), 2);
     // The stored current island is the one asked for; a bad key leaves it alone.
-    engine::Settings::setDataDirectory(folder_.string() + "/a");
+    engine::Settings::setDataDirectory(stage_->folder().string() + "/a");
     EXPECT_EQ(LevelManager::getCurrentLevelIslandKey(), "3-2");
-    engine::Settings::setDataDirectory(folder_.string() + "/b");
+    engine::Settings::setDataDirectory(stage_->folder().string() + "/b");
     EXPECT_EQ(LevelManager::getCurrentLevelIslandKey(), "1-1");
 }
 

@@ -33,7 +33,7 @@ TEST_F(GameSceneTest, ALongRunOfThrowsAndAttacksKeepsEverythingInRange) {
     for (int second = 0; second < 120; ++second) {
         const float x = engine::Random::real(200.0f, 1800.0f);
         const float y = engine::Random::real(100.0f, 1000.0f);
-        host_->tap(Vec2{x, y});
+        host().tap(Vec2{x, y});
         ticks(60);
         keys.handleKey(engine::Key::Space, true);
         keys.handleKey(engine::Key::Space, false);

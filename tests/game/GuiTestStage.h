@@ -1,7 +1,7 @@
 #pragma once
 
-// A headless engine with a fresh data folder, a fixed seed and a running plain scene, for the
-// scenarios of the HUD, its overlays, the fairy and the angel.
+// A headless engine (tests/support/HeadlessStage.h) with a fresh data folder, a fixed seed and a
+// running plain scene, for the scenarios of the HUD, its overlays, the fairy and the angel.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -19,6 +19,7 @@
 #include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
 #include "engine/storage/Settings.h"
+#include "support/HeadlessStage.h"
 
 // A bare headless engine with a running plain scene, for tests without a fixture.
 struct GuiTestStageHost {
@@ -39,32 +40,24 @@ protected:
     virtual int framePixelsHigh() const { return 1080; }
 
     void SetUp() override {
-        static int counter = 0;
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("brinehook-gui-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
-        std::filesystem::remove_all(folder_);
-        std::filesystem::create_directories(folder_);
-        engine::Settings::close();
-        engine::Settings::setDataDirectory(folder_.string());
-        engine::Random::seed(20261223);
-        host.emplace(framePixelsWide(), framePixelsHigh());
+        stage_.emplace(HeadlessStage::Options{.name = "gui",
+                                              .seed = 20261223,
+                                              .widthPx = framePixelsWide(),
+                                              .heightPx = framePixelsHigh()});
+        host = &stage_->host();
         sound().setBackgroundMusicVolume(1.0f);
         sound().setEffectsVolume(1.0f);
         sound().setMuted(false);
-        sound().clearPlayed();
         scene = engine::Scene::create();
-        engine::Stage::instance().runWithScene(scene);
-        engine::Stage::instance().applySceneChanges();
+        stage_->show(scene);
     }
 
     void TearDown() override {
-        host.reset();
+        host = nullptr;
+        stage_.reset();
         sound().setBackgroundMusicVolume(1.0f);
         sound().setEffectsVolume(1.0f);
         sound().setMuted(false);
-        engine::Settings::close();
-        engine::Settings::setDataDirectory("");
-        std::filesystem::remove_all(folder_);
     }
 
     // Files a plain picture of the given size under an asset path, so that the layout does not
@@ -98,7 +91,7 @@ protected:
         return {size.width / 2.0f, size.height / 2.0f};
     }
 
-    std::filesystem::path folder_;
-    std::optional<engine::HeadlessHost> host;
+    std::optional<HeadlessStage> stage_;
+    engine::HeadlessHost* host = nullptr;
     engine::Scene* scene = nullptr;
 };

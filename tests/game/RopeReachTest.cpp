@@ -22,7 +22,7 @@ class RopeReachTest : public GameSceneTest, public ::testing::WithParamInterface
 protected:
     void SetUp() override {
         GameSceneTest::SetUp();
-        host_->resize(GetParam().width, GetParam().height);
+        host().resize(GetParam().width, GetParam().height);
     }
 };
 
@@ -41,7 +41,7 @@ TEST_P(RopeReachTest, ThrowsTowardsALowBottleBringTheCaptainDownToIt) {
 
     float lowest = scene->getCaptain()->getPositionY();
     for (int second = 0; second < 20; ++second) {
-        host_->tap(bottle);
+        host().tap(bottle);
         for (int tick = 0; tick < 120; ++tick) {
             ticks(1);
             lowest = std::min(lowest, scene->getCaptain()->getPositionY());
@@ -88,7 +88,7 @@ TEST_P(RopeReachTest, EveryPlacedCrocodileOfTheTablesCanBeLuredIntoItsLeap) {
         croc->resume();
         seconds(1.5f);  // it takes its place
         for (int throwing = 0; throwing < 30 && !croc->triggered; ++throwing) {
-            host_->tap({croc->getPositionX(), scene->getCaptain()->getPositionY() + 100.0f});
+            host().tap({croc->getPositionX(), scene->getCaptain()->getPositionY() + 100.0f});
             seconds(0.4f);
         }
         EXPECT_TRUE(croc->triggered) << "a crocodile waiting at x " << croc->getPositionX()

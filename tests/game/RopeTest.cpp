@@ -54,8 +54,8 @@ TEST_F(GameSceneTest, TheDrawnRopeStartsAtTheMastTopAndEndsOnTheCaptain) {
     engine::DrawNode* canvas = GameSceneProbe::ropeCanvas(scene);
     for (int frame = 0; frame < 4; ++frame) {
         ticks(frame == 0 ? 1 : 90);
-        if (frame == 2) host_->tap(Vec2{1500.0f, 900.0f});
-        host_->drawFrame();
+        if (frame == 2) host().tap(Vec2{1500.0f, 900.0f});
+        host().drawFrame();
         const float halfWidth = canvas->getLineWidth() / 2.0f;
         EXPECT_LE(nearestVertex(canvas, scene->getMastTop()), halfWidth + 0.01f);
         EXPECT_LE(nearestVertex(canvas, scene->getCaptain()->getPosition()), halfWidth + 0.01f);
@@ -68,16 +68,16 @@ TEST_F(GameSceneTest, TheRopeLineIsBuiltWhenAFrameIsDrawnNotInTheTick) {
     GameScene* scene = start(1, 1);
     engine::DrawNode* canvas = GameSceneProbe::ropeCanvas(scene);
     ticks(1);
-    host_->drawFrame();
+    host().drawFrame();
     const std::vector<engine::Vertex> drawn = canvas->getVertices();
     ASSERT_FALSE(drawn.empty());
     // The captain swings on, but until the next frame is drawn the line stays as it was drawn.
-    host_->tap(Vec2{1500.0f, 900.0f});
+    host().tap(Vec2{1500.0f, 900.0f});
     ticks(60);
     EXPECT_TRUE(canvas->isStale());
     ASSERT_EQ(canvas->getVertices().size(), drawn.size());
     EXPECT_EQ(canvas->getVertices().back().position, drawn.back().position);
-    host_->drawFrame();
+    host().drawFrame();
     EXPECT_FALSE(canvas->isStale());
     EXPECT_NE(canvas->getVertices().back().position, drawn.back().position);
     EXPECT_LE(nearestVertex(canvas, scene->getCaptain()->getPosition()),

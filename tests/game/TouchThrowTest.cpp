@@ -30,9 +30,9 @@ TEST_P(TouchThrow, ThrowsOnlyARestedLivingCaptainBelowTheTop) {
     engine::SoundPlayer::instance().clearPlayed();
 
     const Vec2 target = captain->getPosition() + Vec2{300.0f, 400.0f};
-    host_->touch(TouchPhase::Began, target);
+    host().touch(TouchPhase::Began, target);
     const std::vector<std::string> played = effects();
-    host_->touch(TouchPhase::Ended, target);
+    host().touch(TouchPhase::Ended, target);
 
     const float H = scene->getVisibleSize().height;
     if (c.thrown) {
@@ -79,7 +79,7 @@ TEST_F(GameSceneTest, ATouchOnTheCaptainStopsHimAndStillCostsEnergy) {
 TEST_F(GameSceneTest, AThrowIsLimitedToTwiceTheScreenHeightPerSecond) {
     GameScene* scene = start(1, 1);
     ticks(1);
-    host_->tap(scene->getCaptain()->getPosition() + Vec2{0.0f, 100.0f});
+    host().tap(scene->getCaptain()->getPosition() + Vec2{0.0f, 100.0f});
     ticks(1);
     EXPECT_LE(captainBody()->getVelocity().length(), 2.0f * scene->getVisibleSize().height + 1.0f);
 }
@@ -87,10 +87,10 @@ TEST_F(GameSceneTest, AThrowIsLimitedToTwiceTheScreenHeightPerSecond) {
 TEST_F(GameSceneTest, AThrowOfAHurtCaptainShedsBloodAndAHealthyOneDoesNot) {
     GameScene* scene = start(1, 1);
     ticks(1);
-    host_->tap(Vec2{900.0f, 700.0f});
+    host().tap(Vec2{900.0f, 700.0f});
     const std::size_t healthyDrops = GameSceneProbe::drops(scene).size();
     scene->getCaptain()->loseLife();
-    host_->tap(Vec2{900.0f, 700.0f});
+    host().tap(Vec2{900.0f, 700.0f});
     EXPECT_EQ(healthyDrops, 0u);
     // The drops come from the scene's effects; without them there are none to count.
     if (scene->createBloodDrop()) {

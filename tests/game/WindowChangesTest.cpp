@@ -32,7 +32,7 @@ TEST_P(FrameShapes, TheHudKeepsToTheFramesEdgesAfterAResize) {
     const float pauseFromRight = before.origin.x + before.size.width - pauseBefore.x;
     const float energyFromBottom = onScreen(scene->getGUI()->energyFrame).y - before.origin.y;
 
-    host_->resize(GetParam().width, GetParam().height);
+    host().resize(GetParam().width, GetParam().height);
     ticks(1);
     const engine::Rect frame = scene->getFrameRect();
     const engine::Vec2 pause = onScreen(scene->getGUI()->pauseButton);
@@ -43,7 +43,7 @@ TEST_P(FrameShapes, TheHudKeepsToTheFramesEdgesAfterAResize) {
                 0.5f);
 
     // The pause button still answers where it is drawn now, and the menu dims the whole frame.
-    host_->tap(pause);
+    host().tap(pause);
     ticks(1);
     ASSERT_TRUE(scene->isPaused());
     engine::Node* cover = nullptr;
@@ -74,15 +74,15 @@ TEST_F(GameSceneTest, LosingTheFocusPausesTheRunAndGettingItBackLeavesItPaused) 
     scene->resumeGame();
 
     // Minimised: the platform takes the focus away with the window.
-    host_->setDelegate(&delegate);
-    host_->enterBackground();
+    host().setDelegate(&delegate);
+    host().enterBackground();
     EXPECT_TRUE(scene->isPaused());
     EXPECT_FALSE(engine::Stage::instance().isAnimating());
-    host_->enterForeground();
+    host().enterForeground();
     EXPECT_TRUE(engine::Stage::instance().isAnimating());
     EXPECT_TRUE(scene->isPaused());
     EXPECT_TRUE(scene->getPauseMenu()->isVisible());
-    host_->setDelegate(nullptr);
+    host().setDelegate(nullptr);
 }
 
 TEST_F(GameSceneTest, LosingTheFocusWhileTheRunIsLostChangesNothing) {

@@ -104,7 +104,7 @@ TEST_F(LevelSelectionTest, ATapOnALockedIslandShakesItKnocksAndSaysWhyButStartsN
     EXPECT_EQ(map->lockedMessage->getOpacity(), 0);
 
     // The sea and an open island: no knock.
-    host_->tap({5.0f, 5.0f});
+    host().tap({5.0f, 5.0f});
     ticks(1);
     EXPECT_EQ(knocks(), 1);
     tap(map->islandButtons[0]);

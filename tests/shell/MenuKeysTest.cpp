@@ -203,7 +203,7 @@ TEST_F(SplashTest, TheFirstStartShowsTheSplashWholeLaterOnesMaySkipIt) {
     first->picturePaths.clear();
     first->soundPaths.clear();
     press(Key::Space);
-    host_->tap({100.0f, 100.0f});
+    host().tap({100.0f, 100.0f});
     EXPECT_FALSE(first->isSkipping());
     EXPECT_NE(first->splash->getOpacity(), 0);
     seconds(5.2f);
@@ -214,7 +214,7 @@ TEST_F(SplashTest, TheFirstStartShowsTheSplashWholeLaterOnesMaySkipIt) {
     LoadingScene* later = show(LoadingScene::create());
     later->picturePaths.clear();
     later->soundPaths.clear();
-    host_->tap({100.0f, 100.0f});
+    host().tap({100.0f, 100.0f});
     EXPECT_TRUE(later->isSkipping());
     EXPECT_EQ(later->splash->getOpacity(), 0);
     ticks(3);

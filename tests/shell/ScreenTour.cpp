@@ -138,11 +138,11 @@ protected:
 
     // Draws the screen, writes it when asked to, and checks every text on it.
     void shot(const std::string& name) {
-        host_->drawFrame();
+        host().drawFrame();
         if (!out_.empty()) {
             const std::string path =
                 out_ + "/" + name + "-" + std::to_string(GetParam().height) + ".png";
-            EXPECT_TRUE(host_->savePng(path)) << path;
+            EXPECT_TRUE(host().savePng(path)) << path;
         }
         checkTexts(name);
     }

@@ -184,9 +184,9 @@ TEST_F(StoreSceneTest, APurchasePaysAndEquipsAtOnce) {
 
 TEST_F(StoreSceneTest, PlayReplacesTheStoreByTheGame) {
     StoreScene* store = openStore(1);
-    host_->touch(engine::TouchPhase::Began, store->playButton->getWorldPosition());
+    host().touch(engine::TouchPhase::Began, store->playButton->getWorldPosition());
     EXPECT_FLOAT_EQ(store->playButton->getScale(), 0.9f);
-    host_->touch(engine::TouchPhase::Ended, store->playButton->getWorldPosition());
+    host().touch(engine::TouchPhase::Ended, store->playButton->getWorldPosition());
     EXPECT_FLOAT_EQ(store->playButton->getScale(), 1.0f);
     ticks(1);
     EXPECT_NE(runningAs<GameScene>(), nullptr);

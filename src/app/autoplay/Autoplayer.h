@@ -5,6 +5,7 @@
 #include "app/autoplay/Hand.h"
 #include "app/autoplay/Sight.h"
 #include "app/autoplay/ThrowPlanner.h"
+#include "data/GameRules.h"
 
 namespace engine {
 class Button;
@@ -53,7 +54,7 @@ private:
     Sight sight_;
     ThrowPlanner planner_;
     float ropeLength_ = 0.0f;  // the furthest the captain has been seen from the mast
-    int tracedLives_ = 6;
+    int tracedLives_ = kMaxLives;
     long long ticks_ = 0;
     long long levelEnds_ = 0;
     long long sceneTicks_ = 0;  // ticks since the running scene changed

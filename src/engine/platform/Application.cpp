@@ -14,7 +14,6 @@
 #include <memory>
 
 #include "engine/audio/SoundPlayer.h"
-#include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/core/Scene.h"
@@ -22,11 +21,10 @@
 #include "engine/files/AssetFiles.h"
 #include "engine/files/Device.h"
 #include "engine/files/PictureFile.h"
-#include "engine/input/KeyboardDispatcher.h"
-#include "engine/input/TouchDispatcher.h"
 #include "engine/platform/ApplicationDelegate.h"
 #include "engine/platform/BodyOutlines.h"
 #include "engine/platform/CommandLine.h"
+#include "engine/platform/EngineShutdown.h"
 #include "engine/platform/EventRouter.h"
 #include "engine/platform/FrameClock.h"
 #include "engine/platform/FramePacer.h"
@@ -35,11 +33,9 @@
 #include "engine/platform/RecordAndReplay.h"
 #include "engine/platform/RunCosts.h"
 #include "engine/platform/StartupChecks.h"
-#include "engine/render/FontCache.h"
 #include "engine/render/Label.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/SdlRenderer.h"
-#include "engine/render/TextureCache.h"
 #include "engine/storage/Settings.h"
 
 namespace engine {
@@ -671,20 +667,14 @@ std::string Application::screenshotFileName(std::time_t seconds, int millisecond
 void Application::shutdown() {
     storeWindowPlace();
     impl_->notice = nullptr;
-    Stage::instance().reset();
-    TouchDispatcher::instance().removeAllListeners();
-    KeyboardDispatcher::instance().removeAllListeners();
-    AutoreleasePool::drain();
-    TextureCache::instance().removeAll();
-    FontCache::instance().clear();
-    RenderDevice::instance().detach();
-    impl_->renderer.reset();
-    if (impl_->windowRenderer) SDL_DestroyRenderer(impl_->windowRenderer);
-    impl_->windowRenderer = nullptr;
-    if (impl_->window) SDL_DestroyWindow(impl_->window);
-    impl_->window = nullptr;
-    impl_->offscreen.destroy();
-    SoundPlayer::instance().shutdown();
+    shutDownEngine([this] {
+        impl_->renderer.reset();
+        if (impl_->windowRenderer) SDL_DestroyRenderer(impl_->windowRenderer);
+        impl_->windowRenderer = nullptr;
+        if (impl_->window) SDL_DestroyWindow(impl_->window);
+        impl_->window = nullptr;
+        impl_->offscreen.destroy();
+    });
     Settings::close();
     TTF_Quit();
     IMG_Quit();

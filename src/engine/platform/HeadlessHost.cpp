@@ -5,20 +5,16 @@
 #include <SDL_ttf.h>
 
 #include "engine/audio/SoundPlayer.h"
-#include "engine/base/AutoreleasePool.h"
 #include "engine/core/Stage.h"
 #include "engine/files/AssetFiles.h"
 #include "engine/files/Device.h"
-#include "engine/input/KeyboardDispatcher.h"
-#include "engine/input/TouchDispatcher.h"
 #include "engine/platform/BodyOutlines.h"
+#include "engine/platform/EngineShutdown.h"
 #include "engine/platform/EventRouter.h"
 #include "engine/platform/MemoryTuning.h"
 #include "engine/platform/OffscreenTarget.h"
-#include "engine/render/FontCache.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/SdlRenderer.h"
-#include "engine/render/TextureCache.h"
 
 namespace engine {
 
@@ -74,15 +70,10 @@ HeadlessHost::HeadlessHost(int widthPx, int heightPx, const std::string& assetRo
 }
 
 HeadlessHost::~HeadlessHost() {
-    Stage::instance().reset();
-    TouchDispatcher::instance().removeAllListeners();
-    KeyboardDispatcher::instance().removeAllListeners();
-    AutoreleasePool::drain();
-    TextureCache::instance().removeAll();
-    FontCache::instance().clear();
-    impl_->renderer.reset();
-    impl_->target.destroy();
-    SoundPlayer::instance().shutdown();
+    shutDownEngine([this] {
+        impl_->renderer.reset();
+        impl_->target.destroy();
+    });
     if (impl_->assetRootChanged) AssetFiles::setRoot(impl_->previousAssetRoot);
 }
 
