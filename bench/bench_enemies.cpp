@@ -18,9 +18,9 @@ using namespace engine;
 
 namespace {
 
-void BM_CrocodileIslandTick(benchmark::State& state) {
-    HeadlessHost host(480, 270, BRINEHOOK_ASSET_DIR);
-    Scene* scene = Scene::create();
+// A play field with the play scene's gravity and a still target for the enemies, running.
+Node* runFieldWithCaptain(Scene*& scene) {
+    scene = Scene::create();
     PhysicsWorld* world = PhysicsWorld::create();
     world->setGravity({0.0f, -3920.0f});
     scene->setWorld(world);
@@ -29,6 +29,13 @@ void BM_CrocodileIslandTick(benchmark::State& state) {
     scene->addChild(captain);
     Stage::instance().runWithScene(scene);
     Stage::instance().applySceneChanges();
+    return captain;
+}
+
+void BM_CrocodileIslandTick(benchmark::State& state) {
+    HeadlessHost host(480, 270, BRINEHOOK_ASSET_DIR);
+    Scene* scene = nullptr;
+    Node* captain = runFieldWithCaptain(scene);
     const float W = Stage::instance().getVisibleSize().width;
     const int groups = static_cast<int>(state.range(0));
     for (int i = 0; i < groups; ++i) {
@@ -53,15 +60,8 @@ BENCHMARK(BM_CrocodileIslandTick)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMic
 
 void BM_EveryEnemyKindTick(benchmark::State& state) {
     HeadlessHost host(480, 270, BRINEHOOK_ASSET_DIR);
-    Scene* scene = Scene::create();
-    PhysicsWorld* world = PhysicsWorld::create();
-    world->setGravity({0.0f, -3920.0f});
-    scene->setWorld(world);
-    Node* captain = Node::create();
-    captain->setPosition(550.0f, 400.0f);
-    scene->addChild(captain);
-    Stage::instance().runWithScene(scene);
-    Stage::instance().applySceneChanges();
+    Scene* scene = nullptr;
+    Node* captain = runFieldWithCaptain(scene);
     int kinds = 0;
     for (const EnemyKind& kind : enemyKinds()) {
         if (BaseEnemy* enemy = kind.make(captain)) {

@@ -68,6 +68,16 @@ public:
         engine::TextureCache::instance().addTexture(
             path, engine::Texture::createWithRgba(width, height, rgba.data(), path));
     }
+    // The pause menu's pictures, as plain pictures of fixed sizes.
+    static void placeholderPauseMenu() {
+        placeholder("images/UI/PauseMenu/colorLayer.png", 1200, 800);
+        placeholder("images/UI/PauseMenu/map.png", 1000, 700);
+        for (const char* name : {"restart", "play", "home", "soundSkull"}) {
+            placeholder(std::string("images/UI/PauseMenu/") + name + ".png", 150, 150);
+        }
+        placeholder("images/UI/PauseMenu/sound.png", 60, 40);
+        placeholder("images/UI/PauseMenu/dottedLine.png", 300, 10);
+    }
 
 protected:
     static engine::SoundPlayer& sound() { return engine::SoundPlayer::instance(); }

@@ -16,13 +16,7 @@ class PauseMenuTest : public GuiTestStage {
 protected:
     void SetUp() override {
         GuiTestStage::SetUp();
-        placeholder("images/UI/PauseMenu/colorLayer.png", 1200, 800);
-        placeholder("images/UI/PauseMenu/map.png", 1000, 700);
-        for (const char* name : {"restart", "play", "home", "soundSkull"}) {
-            placeholder(std::string("images/UI/PauseMenu/") + name + ".png", 150, 150);
-        }
-        placeholder("images/UI/PauseMenu/sound.png", 60, 40);
-        placeholder("images/UI/PauseMenu/dottedLine.png", 300, 10);
+        placeholderPauseMenu();
     }
 
     // A menu as the game scene shows it while paused.

@@ -28,13 +28,7 @@ class RunControlsTest : public HudTest {
 protected:
     void SetUp() override {
         HudTest::SetUp();
-        placeholder("images/UI/PauseMenu/colorLayer.png", 1200, 800);
-        placeholder("images/UI/PauseMenu/map.png", 1000, 700);
-        for (const char* name : {"restart", "play", "home", "soundSkull"}) {
-            placeholder(std::string("images/UI/PauseMenu/") + name + ".png", 150, 150);
-        }
-        placeholder("images/UI/PauseMenu/sound.png", 60, 40);
-        placeholder("images/UI/PauseMenu/dottedLine.png", 300, 10);
+        placeholderPauseMenu();
         placeholder("images/UI/GameOverBackground.png", 1000, 600);
         // The weapon button shows only while a weapon is equipped.
         Inventory::equipWeapon(WeaponToiletPump);
