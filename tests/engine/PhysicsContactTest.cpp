@@ -316,3 +316,63 @@ TEST(PhysicsContacts, ReportsComeInTheOrderTheShapesWereMade) {
     }
     EXPECT_EQ(orders[0], orders[1]);
 }
+
+namespace {
+
+// A body that follows its node's scale touches only where the scaled node is: a small box grows
+// until it reaches a circle beside it, and the touch is reported once, not again as it grows on.
+TEST(PhysicsContacts, ABodyFollowingItsNodesScaleTouchesWhereItIsDrawn) {
+    PhysicsTestScene t;
+    PhysicsBody* ball = PhysicsBody::createBox({100, 100});
+    ball->setDynamic(false);
+    ball->setCategoryBitmask(kCaptainProjectile);
+    ball->setContactTestBitmask(kWeakPoint);
+    PhysicsBody* weak = PhysicsBody::createCircle(20);
+    weak->setDynamic(false);
+    weak->setCategoryBitmask(kWeakPoint);
+    weak->setContactTestBitmask(kCaptainProjectile);
+    Node* b = t.add(ball, {300, 300});
+    Node* w = t.add(weak, {350, 300});  // its left edge 30 right of the ball's middle
+    b->setScale(0.1f);
+    ball->setFollowsNodeScale(true);
+    t.tick(2);
+    EXPECT_FLOAT_EQ(ball->getFirstShape()->getSize().width, 10.0f);
+    EXPECT_EQ(t.reportsBetween(b, w), 0) << "a tenth of its size, it is 25 short";
+    b->setScale(0.5f);
+    t.tick(2);
+    EXPECT_FLOAT_EQ(ball->getFirstShape()->getSize().width, 50.0f);
+    EXPECT_EQ(t.reportsBetween(b, w), 0) << "half its size, still 5 short";
+    b->setScale(0.8f);
+    t.tick(2);
+    EXPECT_EQ(t.reportsBetween(b, w), 1);
+    b->setScale(1.0f);
+    t.tick(2);
+    EXPECT_EQ(t.reportsBetween(b, w), 1) << "growing on inside it begins nothing again";
+}
+
+// A limit joint given a new longest distance holds its body there: paid out, the hanging body
+// falls to the new length; taken in, it is pulled up to it.
+TEST(PhysicsJoints, ALimitJointsLongestDistanceCanBeChangedInTheWorld) {
+    PhysicsTestScene t;
+    t.world->setGravity({0.0f, -980.0f});
+    PhysicsBody* anchor = PhysicsBody::createBox({10, 10});
+    anchor->setDynamic(false);
+    PhysicsBody* weight = PhysicsBody::createBox({20, 20});
+    Node* a = t.add(anchor, {400, 800});
+    Node* w = t.add(weight, {400, 700});
+    PhysicsJointLimit* rope = PhysicsJointLimit::create(anchor, weight, {}, {}, 0.0f, 100.0f);
+    ASSERT_NE(rope, nullptr);
+    t.world->addJoint(rope);
+    t.tick(120);
+    EXPECT_NEAR(a->getPositionY() - w->getPositionY(), 100.0f, 2.0f);
+    for (const float length : {300.0f, 150.0f}) {
+        rope->setMaxDistance(length);
+        EXPECT_FLOAT_EQ(rope->getMaxDistance(), length);
+        t.tick(240);
+        EXPECT_NEAR(a->getPositionY() - w->getPositionY(), length, 3.0f) << length;
+    }
+    rope->setMaxDistance(-5.0f);
+    EXPECT_FLOAT_EQ(rope->getMaxDistance(), 0.0f) << "never below the shortest";
+}
+
+}  // namespace

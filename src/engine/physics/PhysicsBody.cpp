@@ -72,6 +72,26 @@ void PhysicsBody::addShape(PhysicsShape* shape) {
     applyMassToSimulation();
 }
 
+void PhysicsBody::setFollowsNodeScale(bool follows) {
+    followsScale_ = follows;
+    unscaledSizes_.clear();
+    followedScale_ = {1.0f, 1.0f};
+    if (!follows) return;
+    for (const PhysicsShape* shape : shapes_) unscaledSizes_.push_back(shape->getSize());
+    followNodeScale();
+}
+
+void PhysicsBody::followNodeScale() {
+    if (!followsScale_ || !node_) return;
+    const Vec2 scale{std::fabs(node_->getScaleX()), std::fabs(node_->getScaleY())};
+    if (scale == followedScale_) return;
+    followedScale_ = scale;
+    for (std::size_t i = 0; i < shapes_.size() && i < unscaledSizes_.size(); ++i) {
+        const Size size = unscaledSizes_[i];
+        shapes_.at(i)->setSize(Size{size.width * scale.x, size.height * scale.y});
+    }
+}
+
 // --- kind
 
 void PhysicsBody::setDynamic(bool dynamic) {

@@ -45,6 +45,10 @@ public:
     void addShape(PhysicsShape* shape);
     const RefVector<PhysicsShape>& getShapes() const { return shapes_; }
     PhysicsShape* getFirstShape() const { return shapes_.empty() ? nullptr : shapes_.at(0); }
+    // From now on the shapes' sizes are their sizes now times the node's own scale, from one
+    // step of the world to the next (a picture that swells as it flies hits where it is drawn).
+    // Offsets keep their lengths.
+    void setFollowsNodeScale(bool follows);
 
     // --- kind
     // Dynamic bodies are moved by the simulation; others by their node. Switching keeps the node
@@ -124,6 +128,8 @@ private:
     MassProperties computeMass() const;
     void applyMassToSimulation();
     void refilter();
+    // The node's scale, for a body that follows it: resizes the shapes when it has changed.
+    void followNodeScale();
     // The body's world transform as its node shows it now.
     void nodeTransform(Vec2& centre, float& clockwiseDegrees) const;
     bool simulationIsCurrent() const;
@@ -134,6 +140,9 @@ private:
 
     RefVector<PhysicsShape> shapes_;
     bool dynamic_ = true;
+    bool followsScale_ = false;
+    Vec2 followedScale_{1.0f, 1.0f};
+    std::vector<Size> unscaledSizes_;
     bool enabled_ = true;
     bool gravityEnabled_ = true;
     bool massSet_ = false;

@@ -88,6 +88,23 @@ PhysicsJointDistance* PhysicsJointDistance::create(PhysicsBody* a, PhysicsBody* 
     });
 }
 
+void PhysicsJoint::applyLengths() {
+    if (!b2joint_ || b2joint_->GetType() != e_distanceJoint) return;
+    auto* joint = static_cast<b2DistanceJoint*>(b2joint_);
+    // The longest first: Box2D keeps the shortest at or below it.
+    joint->SetMaxLength(maxLength_ / kPerMeter);
+    joint->SetMinLength(minLength_ / kPerMeter);
+    joint->SetLength(maxLength_ / kPerMeter);
+    joint->GetBodyA()->SetAwake(true);
+    joint->GetBodyB()->SetAwake(true);
+}
+
+void PhysicsJointLimit::setMaxDistance(float distance) {
+    if (!std::isfinite(distance)) return;
+    maxLength_ = std::max(minLength_, distance);
+    applyLengths();
+}
+
 PhysicsJointLimit* PhysicsJointLimit::create(PhysicsBody* a, PhysicsBody* b, Vec2 anchorA,
                                              Vec2 anchorB, float minDistance, float maxDistance) {
     return createWith<PhysicsJointLimit>([&](PhysicsJointLimit* j) {

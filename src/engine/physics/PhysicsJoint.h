@@ -43,6 +43,8 @@ public:
 protected:
     ~PhysicsJoint() override = default;
     bool initJoint(Kind kind, PhysicsBody* a, PhysicsBody* b, Vec2 anchorA, Vec2 anchorB);
+    // Hands minLength_ and maxLength_ to the world's joint, once it is in a world.
+    void applyLengths();
 
 private:
     friend class PhysicsWorld;
@@ -84,6 +86,8 @@ public:
                                      float minDistance, float maxDistance);
     float getMinDistance() const { return minLength_; }
     float getMaxDistance() const { return maxLength_; }
+    // A new longest distance (a rope paid out or taken in), not below the shortest.
+    void setMaxDistance(float distance);
 };
 
 }  // namespace engine

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "engine/base/Log.h"
+#include "engine/physics/PhysicsBody.h"
+#include "engine/physics/PhysicsWorld.h"
 
 namespace engine {
 
@@ -38,6 +40,16 @@ PhysicsMaterial usableMaterial(PhysicsMaterial m) {
 }
 
 }  // namespace
+
+void PhysicsShape::setSize(Size size) {
+    if (type_ == Type::Circle) {
+        radius_ = usableExtent(std::min(size.width, size.height), "diameter") / 2.0f;
+        size_ = {2.0f * radius_, 2.0f * radius_};
+    } else {
+        size_ = {usableExtent(size.width, "width"), usableExtent(size.height, "height")};
+    }
+    if (body_ && body_->getWorld()) body_->getWorld()->reshape(this);
+}
 
 PhysicsShape* PhysicsShape::createBox(Size size, const PhysicsMaterial& material, Vec2 offset) {
     return createWith<PhysicsShape>([&](PhysicsShape* s) {

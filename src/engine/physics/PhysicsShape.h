@@ -21,7 +21,7 @@ struct PhysicsMaterial {
 
 // One shape of a body: a box or a circle, placed at an offset from the body's centre (the
 // centre of its node's content; for a node without size, its position). Sizes and offsets are in
-// design units in the node's own axes; the node's scale does not change them.
+// design units in the node's own axes; the node's scale does not change them (setSize does).
 class PhysicsShape : public Ref {
 public:
     enum class Type { Box, Circle };
@@ -39,6 +39,10 @@ public:
     float getArea() const;
     // The body this shape belongs to (null until added to one).
     PhysicsBody* getBody() const { return body_; }
+
+    // Resizes the shape where it is (a box to size, a circle to the smaller side as its
+    // diameter), in the world too: its touches go on as they were, none begins again.
+    void setSize(Size size);
 
     // The outline in the body's own space (four corners, or a polygon around a circle).
     std::vector<Vec2> localOutline(int circleSegments = 24) const;

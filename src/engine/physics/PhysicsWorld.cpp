@@ -306,6 +306,24 @@ void PhysicsWorld::createFixtures(PhysicsBody* body) {
     }
 }
 
+void PhysicsWorld::reshape(PhysicsShape* shape) {
+    b2Fixture* fixture = shape->fixture_;
+    if (!fixture) return;
+    b2PolygonShape box;
+    b2CircleShape circle;
+    // The same kind of shape with the same number of corners: Box2D allows the change in place.
+    if (geometryOf(*shape, box, circle)) {
+        if (fixture->GetType() == b2Shape::e_circle)
+            *static_cast<b2CircleShape*>(fixture->GetShape()) = circle;
+    } else if (fixture->GetType() == b2Shape::e_polygon) {
+        *static_cast<b2PolygonShape*>(fixture->GetShape()) = box;
+    }
+    // Its place in the broad phase follows the new size (inside a step, at the body's next move).
+    b2Body* body = fixture->GetBody();
+    if (!impl_->world.IsLocked()) body->SetTransform(body->GetPosition(), body->GetAngle());
+    if (PhysicsBody* owner = shape->getBody()) owner->applyMassToSimulation();
+}
+
 void PhysicsWorld::removeBody(PhysicsBody* body) {
     if (body->world_ != this) return;
     bodies_.erase(std::remove(bodies_.begin(), bodies_.end(), body), bodies_.end());
@@ -617,6 +635,7 @@ void PhysicsWorld::step(float dt) {
 void PhysicsWorld::followNode(PhysicsBody* body) {
     Node* node = body->getNode();
     if (!node) return;
+    body->followNodeScale();
     if (body->dynamic_) {
         // Code moved the node: the body goes with it, keeping its velocity.
         if (node->getPosition() == body->writtenPosition_ &&

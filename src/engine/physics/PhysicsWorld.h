@@ -82,12 +82,15 @@ protected:
 private:
     friend class PhysicsBody;
     friend class PhysicsJoint;
+    friend class PhysicsShape;
     struct Impl;
 
     bool init();
     void addBody(PhysicsBody* body);
     void removeBody(PhysicsBody* body);
     void createFixtures(PhysicsBody* body);
+    // A shape changed its size: its fixture takes the new geometry in place.
+    void reshape(PhysicsShape* shape);
     void buildJoint(PhysicsJoint* joint);
     void destroyJoint(PhysicsJoint* joint);
     void removeJointsOf(PhysicsBody* body);
