@@ -3,6 +3,7 @@
 #include <set>
 
 #include "GameSceneFixture.h"
+#include "objects/enemies/Mine.h"
 #include "objects/items/Chainsaw.h"
 #include "objects/items/FlameThrower.h"
 #include "objects/items/Pistol.h"
@@ -176,6 +177,47 @@ TEST_F(GameSceneTest, TheFlameThrowerBurstsTwentyTwoFireballsOverAboutASecond) {
     EXPECT_EQ(flames->ammo, 1.0f);
     scene->getCaptain()->attack();
     EXPECT_EQ(flames->cooldownLeft, 12.0f);
+}
+
+// A fireball leaves the muzzle a tenth of its size and swells to full size as it flies: it hits
+// only where it is drawn. A mine floating just above its line is missed; one on it is not.
+TEST_F(GameSceneTest, AFireballsBodyGrowsWithItsPicture) {
+    GameScene* scene = start(1, 1, WeaponFlameThrower);
+    serve({1000.0f});
+    ticks(1);
+    auto* flames = static_cast<FlameThrower*>(scene->getCaptain()->weapon);
+    ASSERT_NE(flames, nullptr);
+    struct Case {
+        float above;  // the mine's lower edge over the middle of the muzzle
+        bool hit;
+    };
+    for (const Case c : {Case{20.0f, false}, Case{-20.0f, true}}) {
+        SCOPED_TRACE(c.above);
+        const Vec2 muzzle = flames->convertToWorldSpace(Vec2{});
+        Mine* mine = Mine::createMine();
+        ASSERT_NE(mine, nullptr);
+        scene->addChild(mine, GameScene::kZPlay);
+        mine->pause();
+        const engine::Size size = mine->getContentSize();
+        mine->setPosition(muzzle.x + size.width / 2.0f - 10.0f,
+                          muzzle.y + c.above + size.height / 2.0f);
+        ticks(1);
+        Projectile* fireball = flames->shootSingleFireball();
+        ASSERT_NE(fireball, nullptr);
+        engine::RefPtr<Projectile> keep(fireball);
+        const engine::Size picture = fireball->getContentSize();
+        for (int tick = 0; tick < 100; ++tick) {
+            ticks(1);
+            if (!fireball->getParent()) break;  // it hit, or its flight is over
+            auto* body = static_cast<engine::PhysicsBody*>(fireball->getPhysicsBody());
+            ASSERT_NE(body, nullptr);
+            const engine::Size shape = body->getFirstShape()->getSize();
+            EXPECT_NEAR(shape.width, picture.width * fireball->getScaleX(), 0.01f) << tick;
+            EXPECT_NEAR(shape.height, picture.height * fireball->getScaleY(), 0.01f) << tick;
+        }
+        EXPECT_EQ(mine->killed, c.hit);
+        mine->removeFromParent();
+    }
 }
 
 TEST_F(GameSceneTest, APickupInTheLevelLeavesTheHeldWeaponsBarAlone) {

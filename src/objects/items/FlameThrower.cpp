@@ -41,6 +41,7 @@ Projectile* FlameThrower::shootSingleFireball() {
     if (!fireball) return nullptr;
     fireball->setOpacity(0);
     fireball->setScale(0.1f);
+    fireball->scaleBodyWithPicture();
     const float width = Stage::instance().getVisibleSize().width;
     fireball->runAction(
         Sequence::create({FadeIn::create(0.0f),

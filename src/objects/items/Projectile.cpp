@@ -23,3 +23,7 @@ bool Projectile::initProjectile(const std::string& picture) {
     setPhysicsBody(body);
     return true;
 }
+
+void Projectile::scaleBodyWithPicture() {
+    if (auto* body = static_cast<PhysicsBody*>(getPhysicsBody())) body->setFollowsNodeScale(true);
+}

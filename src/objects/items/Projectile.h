@@ -10,4 +10,7 @@ class Projectile : public BaseGameObject {
 public:
     static Projectile* createProjectile(const std::string& picture);
     bool initProjectile(const std::string& picture);
+    // From now on its body grows and shrinks with its picture: a fireball that swells as it
+    // flies hits only where it is drawn.
+    void scaleBodyWithPicture();
 };
