@@ -1,23 +1,35 @@
-"""The javelin thrower on the ice: "idle" breathes; "throw" winds the arm back, whips it
-forward and lets the javelin go 0.6 s in (when the game launches its own javelin)."""
+"""The javelin thrower on the ice: he stands on a floe at the bottom of his box (the game stands
+him on his place there); "idle" breathes; "throw" winds the arm back, whips it forward and lets
+the javelin go 0.6 s in (when the game launches its own javelin)."""
 
 from _rigkit import Creature, guide_size
 from brinehook_style import UI, blob, circle, eye, f, poly, rrect
 
 FUR = "#f4ecd8"
 COAT = "#7d9ccf"
+ICE = "#e6f4ff"
+ICE_SHADE = "#8fb3d8"
 
 
 def rig():
     c = Creature("Skimo", "Skimo", guide_size("Skimo"))
     w, h = c.w, c.h
-    c.bone("body", "root", (w * 0.5, h * 0.95))
+
+    def floe(cv):
+        cv.toon(blob([(w * 0.03, h * 0.94), (w * 0.3, h * 0.91), (w * 0.75, h * 0.92), (w * 0.97, h * 0.95),
+                      (w * 0.9, h * 0.995), (w * 0.1, h * 0.995)], tension=0.7), ICE, depth=8,
+                shade_color=ICE_SHADE)
+    c.piece("floe", "root", (w * 0.5, h * 0.95), (w * 0.0, h * 0.9, w * 1.0, h * 1.0), floe)
+
+    c.bone("body", "root", (w * 0.5, h * 0.92))
 
     def coat(cv):
-        cv.toon(blob([(w * 0.2, h * 0.98), (w * 0.18, h * 0.5), (w * 0.5, h * 0.36), (w * 0.82, h * 0.5),
-                      (w * 0.8, h * 0.98)], tension=0.7), COAT, depth=14)
-        cv.toon(rrect(w * 0.16, h * 0.84, w * 0.68, h * 0.1, 10), FUR, depth=4, outline=4)
-    c.piece("coat", None, None, (w * 0.15, h * 0.35, w * 0.85, h * 0.985), coat, bone="body")
+        cv.toon(blob([(w * 0.2, h * 0.93), (w * 0.18, h * 0.5), (w * 0.5, h * 0.36), (w * 0.82, h * 0.5),
+                      (w * 0.8, h * 0.93)], tension=0.7), COAT, depth=14)
+        cv.toon(rrect(w * 0.16, h * 0.8, w * 0.68, h * 0.1, 10), FUR, depth=4, outline=4)
+        cv.toon(rrect(w * 0.3, h * 0.9, w * 0.16, h * 0.04, 6), UI["boot"], depth=3, outline=4)
+        cv.toon(rrect(w * 0.54, h * 0.9, w * 0.16, h * 0.04, 6), UI["boot"], depth=3, outline=4)
+    c.piece("coat", None, None, (w * 0.15, h * 0.35, w * 0.85, h * 0.945), coat, bone="body")
 
     c.bone("head", "body", (w * 0.5, h * 0.42))
 

@@ -224,28 +224,32 @@ def piranha_bones():
 
 
 def skimo():
-    # he stands on an ice floe whose lower part is under the front wave; the game puts his
-    # centre at 0.6 of his height, so his upper half is what the player sees
+    # as his armature draws him: on a floe at the bottom of the box, where the game stands him on
+    # his place; the hood's top near the box's top
     w, h = SIZES["Skimo"]
     cv = Canvas(w, h)
     fur = "#f4ecd8"
     coat = "#7d9ccf"
-    cv.toon(blob([(4, h * 0.84), (w * 0.3, h * 0.78), (w * 0.8, h * 0.8), (w - 4, h * 0.86), (w * 0.9, h - 6),
-                  (w * 0.1, h - 6)], tension=0.7), "#e6f4ff", depth=12, shade_color="#8fb3d8")
-    cv.toon(blob([(w * 0.22, h * 0.82), (w * 0.2, h * 0.42), (w * 0.5, h * 0.3), (w * 0.8, h * 0.42),
-                  (w * 0.78, h * 0.82)], tension=0.7), coat, depth=14)
-    cv.toon(rrect(w * 0.18, h * 0.72, w * 0.64, h * 0.08, 10), fur, depth=4, outline=4)
-    cv.toon(rrect(w * 0.3, h * 0.8, w * 0.16, h * 0.05, 6), UI["boot"], depth=3, outline=4)
-    cv.toon(rrect(w * 0.54, h * 0.8, w * 0.16, h * 0.05, 6), UI["boot"], depth=3, outline=4)
-    cv.toon(circle(w * 0.5, h * 0.24, 64), fur, depth=12)
-    cv.toon(circle(w * 0.48, h * 0.25, 42), UI["skin"], depth=6, shade_color=UI["skin_dark"])
-    eye(cv, w * 0.38, h * 0.23, 9, look=(-0.6, 0))
-    eye(cv, w * 0.56, h * 0.23, 9, look=(-0.6, 0))
-    cv.fill(circle(w * 0.35, h * 0.29, 7), "#ff9aa8")
-    cv.line("M%s %s q10 8 20 0" % (f(w * 0.4), f(h * 0.3)), INK, 4)
-    # throwing arm raised behind, the javelin leaves from the upper left
-    cv.toon(rrect(w * 0.04, h * 0.44, 46, 26, 12), coat, depth=5)
-    cv.toon(circle(w * 0.06, h * 0.47, 15), UI["skin"], depth=3, shade_color=UI["skin_dark"], outline=4)
+    cv.toon(blob([(w * 0.03, h * 0.94), (w * 0.3, h * 0.91), (w * 0.75, h * 0.92), (w * 0.97, h * 0.95),
+                  (w * 0.9, h * 0.995), (w * 0.1, h * 0.995)], tension=0.7), "#e6f4ff", depth=8,
+            shade_color="#8fb3d8")
+    cv.toon(blob([(w * 0.2, h * 0.93), (w * 0.18, h * 0.5), (w * 0.5, h * 0.36), (w * 0.82, h * 0.5),
+                  (w * 0.8, h * 0.93)], tension=0.7), coat, depth=14)
+    cv.toon(rrect(w * 0.16, h * 0.8, w * 0.68, h * 0.1, 10), fur, depth=4, outline=4)
+    cv.toon(rrect(w * 0.3, h * 0.9, w * 0.16, h * 0.04, 6), UI["boot"], depth=3, outline=4)
+    cv.toon(rrect(w * 0.54, h * 0.9, w * 0.16, h * 0.04, 6), UI["boot"], depth=3, outline=4)
+    cv.toon(circle(w * 0.5, h * 0.3, 62), fur, depth=12)
+    cv.toon(circle(w * 0.48, h * 0.31, 40), UI["skin"], depth=6, shade_color=UI["skin_dark"])
+    eye(cv, w * 0.38, h * 0.29, 9, look=(-0.6, 0))
+    eye(cv, w * 0.56, h * 0.29, 9, look=(-0.6, 0))
+    cv.fill(circle(w * 0.36, h * 0.36, 7), "#ff9aa8")
+    cv.line("M%s %s q10 8 20 0" % (f(w * 0.4), f(h * 0.38)), INK, 4)
+    # the throwing arm with the javelin, as the armature holds them at rest
+    cv.line("M%s %s L%s %s" % (f(w * 0.02), f(h * 0.28), f(w * 0.22), f(h * 0.74)), UI["wood_dark"], 9)
+    cv.line("M%s %s L%s %s" % (f(w * 0.02), f(h * 0.28), f(w * 0.22), f(h * 0.74)), UI["wood_light"], 4)
+    cv.flat(poly([(w * 0.0, h * 0.22), (w * 0.06, h * 0.3), (w * 0.01, h * 0.32)]), UI["steel"], outline=3)
+    cv.toon(rrect(w * 0.02, h * 0.5, w * 0.3, 24, 10), coat, depth=5)
+    cv.toon(circle(w * 0.06, h * 0.55, 14), UI["skin"], depth=3, shade_color=UI["skin_dark"], outline=4)
     return cv.svg()
 
 

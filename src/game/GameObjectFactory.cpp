@@ -1,5 +1,6 @@
 #include "game/GameObjectFactory.h"
 
+#include <algorithm>
 #include <string>
 
 #include "data/ObjectInfo.h"
@@ -8,6 +9,7 @@
 #include "engine/actions/Sequence.h"
 #include "engine/core/Node.h"
 #include "engine/core/Stage.h"
+#include "objects/PlayField.h"
 #include "objects/enemies/BaseEnemy.h"
 #include "objects/enemies/EnemyKind.h"
 #include "objects/items/Chest.h"
@@ -59,15 +61,19 @@ Node* GameObjectFactory::positionCollectable(ObjectInfo* info, CollectableItem* 
     if (!info || !item) return nullptr;
     const float height = Stage::instance().getVisibleSize().height;
     if (info->pos.y < height / 2) {
-        // In the sea: it drifts in from where it is put, or rises out of the water to its place.
+        // In the sea: it drifts in from where it is put, or rises out of the water to its place,
+        // floating with all of it above the front wave, where it is seen.
         item->placed = true;
         item->moving = info->moving;
+        const Vec2 place{
+            info->pos.x,
+            std::max(info->pos.y, PlayField::floatingHeight(item->getContentSize().height))};
         if (info->moving) {
-            item->setPosition(info->pos);
+            item->setPosition(place);
         } else {
-            item->setPosition(info->pos.x, info->pos.y - height / 2);
+            item->setPosition(place.x, place.y - height / 2);
             item->runAction(
-                Sequence::create({DelayTime::create(2.0f), MoveTo::create(0.8f, info->pos)}));
+                Sequence::create({DelayTime::create(2.0f), MoveTo::create(0.8f, place)}));
         }
         item->scheduleUpdate();
         return item;

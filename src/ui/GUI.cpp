@@ -31,6 +31,33 @@ engine::Sprite* picture(const std::string& path) {
     return engine::Sprite::create();
 }
 
+// The world box around a node's picture and those of its shown descendants; false when none of
+// them draws anything.
+bool addWorldBox(const engine::Node* node, engine::Rect& box, bool& any) {
+    if (!node->isVisible()) return any;
+    const engine::Size size = node->getContentSize();
+    if (size.width > 0.0f && size.height > 0.0f) {
+        const engine::AffineTransform world = node->nodeToWorldTransform();
+        for (engine::Vec2 corner :
+             {engine::Vec2{0.0f, 0.0f}, engine::Vec2{size.width, 0.0f},
+              engine::Vec2{0.0f, size.height}, engine::Vec2{size.width, size.height}}) {
+            const engine::Vec2 at = world.apply(corner);
+            if (!any) {
+                box = engine::Rect{at, engine::Size{}};
+                any = true;
+                continue;
+            }
+            const float minX = std::min(box.minX(), at.x);
+            const float minY = std::min(box.minY(), at.y);
+            const float maxX = std::max(box.maxX(), at.x);
+            const float maxY = std::max(box.maxY(), at.y);
+            box = engine::Rect{minX, minY, maxX - minX, maxY - minY};
+        }
+    }
+    for (const engine::Node* child : node->getChildren()) addWorldBox(child, box, any);
+    return any;
+}
+
 engine::Button* button(const std::string& path) {
     return engine::Button::create(path, path, path);
 }
@@ -177,6 +204,18 @@ void GUI::rememberEdgePlaces() {
         const int y = at.y > quarterH ? 1 : (at.y < -quarterH ? -1 : 0);
         edgePlaces_.push_back({child, at, x, y});
     }
+}
+
+std::vector<engine::Rect> GUI::coveredAreas() const {
+    std::vector<engine::Rect> areas;
+    if (!isVisible()) return areas;
+    for (const EdgePlace& place : edgePlaces_) {
+        if (place.node->getParent() != this) continue;
+        engine::Rect box;
+        bool any = false;
+        if (addWorldBox(place.node, box, any)) areas.push_back(box);
+    }
+    return areas;
 }
 
 void GUI::followFrame(engine::Rect frame) {

@@ -50,6 +50,11 @@ public:
     // half the given size on every side.
     engine::Vec2 clampedToScreen(engine::Vec2 screenPoint, engine::Size size) const;
 
+    // Where the displays shown now cover the play field, in world coordinates: one box around
+    // each display (a frame with its icon and fill, a button with its ammunition bar's frame
+    // apart). What is in play is seen outside them.
+    std::vector<engine::Rect> coveredAreas() const;
+
     // The window changed shape during the run: every display moves with the frame edge it sits
     // at (frame in the HUD parent's units), the middle ones stay in the middle.
     void followFrame(engine::Rect frame);

@@ -89,7 +89,8 @@ TEST_F(BossFight, EachBossRisesToItsPlaceAndStartsAsTheTableSays) {
     Case cases[] = {
         {add(StrongCrocBoss::createStrongCrocBoss()), 10, 10, 0.9f * W},
         {add(Snowman::createSnowman()), 15, 15, 0.9f * W},
-        {add(CarnivorePlant::createCarnivorePlant(scene->getCaptain())), 20, 15, 1.1f * W},
+        // The plant rises where the others do, all of it in view.
+        {add(CarnivorePlant::createCarnivorePlant(scene->getCaptain())), 20, 15, 0.9f * W},
     };
     for (const Case& c : cases) {
         ASSERT_NE(c.boss, nullptr);

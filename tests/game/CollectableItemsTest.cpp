@@ -1,10 +1,13 @@
 // Rum bottles, coins and chests: their make-up, how they bob and drift in the sea, and how the
 // factory places them in the sea or hands them to a parrot.
+#include <algorithm>
+
 #include "EnemyTestWorld.h"
 #include "data/ObjectInfo.h"
 #include "engine/base/RefPtr.h"
 #include "game/GameObjectFactory.h"
 #include "objects/GameTags.h"
+#include "objects/PlayField.h"
 #include "objects/items/Chest.h"
 #include "objects/items/Coin.h"
 #include "objects/items/PirateParrot.h"
@@ -117,11 +120,15 @@ TEST_F(CollectableItems, InTheSeaAnItemRisesAfterTwoSecondsInTheSkyAParrotBrings
     EXPECT_TRUE(bottle->placed);
     EXPECT_FALSE(bottle->moving);
     scene->addChild(bottle, 5);
-    EXPECT_EQ(bottle->getPosition(), Vec2(sea->pos.x, sea->pos.y - H / 2));
+    // It rises to its place, or higher where all of it floats above the front wave.
+    const float floating =
+        std::max(sea->pos.y, PlayField::floatingHeight(bottle->getContentSize().height));
+    EXPECT_GT(floating - bottle->getContentSize().height / 2, PlayField::seaSurface());
+    EXPECT_EQ(bottle->getPosition(), Vec2(sea->pos.x, floating - H / 2));
     tick(239);
-    EXPECT_EQ(bottle->getPosition(), Vec2(sea->pos.x, sea->pos.y - H / 2)) << "waits 2 s";
+    EXPECT_EQ(bottle->getPosition(), Vec2(sea->pos.x, floating - H / 2)) << "waits 2 s";
     tick(97);
-    EXPECT_NEAR(bottle->getPositionY(), sea->pos.y, 0.5f) << "then rises in 0.8 s";
+    EXPECT_NEAR(bottle->getPositionY(), floating, 0.5f) << "then rises in 0.8 s";
 
     RefPtr<ObjectInfo> drifting(ObjectInfo::createObjectInfo("chest", "move;0", "1"));
     ASSERT_TRUE(drifting->moving);
@@ -129,7 +136,10 @@ TEST_F(CollectableItems, InTheSeaAnItemRisesAfterTwoSecondsInTheSkyAParrotBrings
     auto* chest = dynamic_cast<Chest*>(GameObjectFactory::createGameObject(drifting.get(), target));
     ASSERT_NE(chest, nullptr);
     EXPECT_EQ(chest->coinValue, 5);
-    EXPECT_EQ(chest->getPosition(), drifting->pos);
+    EXPECT_EQ(
+        chest->getPosition(),
+        Vec2(drifting->pos.x,
+             std::max(drifting->pos.y, PlayField::floatingHeight(chest->getContentSize().height))));
 
     RefPtr<ObjectInfo> sky(ObjectInfo::createObjectInfo("bottle", "up-left;0", "1"));
     ASSERT_GE(sky->pos.y, H / 2);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureCache.h"
 #include "objects/GameTags.h"
+#include "objects/PlayField.h"
 #include "objects/enemies/BabyCroc.h"
 #include "objects/enemies/BabyCrocSwarm.h"
 #include "objects/enemies/BaseRangedEnemy.h"
@@ -50,12 +52,15 @@ TEST_F(EnemyFamily, TheStalkerWaitsTiltedThenDucksWhenTheCaptainIsStrictlyAboveA
     ASSERT_NE(croc, nullptr);
     const Size guide = croc->getContentSize();
     EXPECT_FLOAT_EQ(croc->getPositionX(), 1.5f * W);
-    EXPECT_FLOAT_EQ(croc->getPositionY(), guide.height / 10);
+    // At the surface, what it bites with and is hit on above the front wave.
+    const float swimming = std::max(
+        guide.height / 10, PlayField::showingAbove(croc->kind().hittableDepth() * guide.height));
+    EXPECT_FLOAT_EQ(croc->getPositionY(), swimming);
     EXPECT_FLOAT_EQ(croc->getRotation(), 15.0f);
     EXPECT_EQ(croc->attackKind, AttackBite);
     EXPECT_EQ(croc->score, 1);
     EXPECT_EQ(croc->killScore, 3);
-    croc->setPosition(W / 2, guide.height / 10);
+    croc->setPosition(W / 2, swimming);
     scene->addChild(croc, 5);
 
     tick();
@@ -179,13 +184,19 @@ TEST_F(EnemyFamily, TheFlyerFollowsTheCaptainsHeightButNeverDivesWhileItCanBite)
 
     target->setPosition(0.0f, -H);
     tick(200);
-    EXPECT_FLOAT_EQ(flyer->getPositionY(), 0.75f * h) << "held above the sea";
+    // Held above the sea: no lower than three quarters of its height, nor than what shows
+    // all of its jaws above the front wave.
+    EXPECT_FLOAT_EQ(flyer->getPositionY(), flyer->lowestHeight()) << "held above the sea";
+    EXPECT_GE(flyer->lowestHeight(), 0.75f * h);
+    const float jawsBelow = flyer->kind().hittableDepth() * h;
+    EXPECT_FLOAT_EQ(flyer->lowestHeight(), std::max(0.75f * h, PlayField::showingAbove(jawsBelow)));
+    const float held = flyer->getPositionY();
     EXPECT_FALSE(bodyOf(flyer)->isDynamic());
 
     flyer->canAttack = false;
     tick(10);
     EXPECT_TRUE(bodyOf(flyer)->isDynamic()) << "a spent flyer falls";
-    EXPECT_LT(flyer->getPositionY(), 0.75f * h - 40.0f);
+    EXPECT_LT(flyer->getPositionY(), held - 40.0f);
 }
 
 // --- swarm
@@ -204,8 +215,10 @@ TEST_F(EnemyFamily, ASwarmLeapsOneUnitAtATimeAndNeverWithinItsInterval) {
         BaseSwarmUnitEnemy* unit = swarm->units.at(i);
         EXPECT_TRUE(unit->inSwarm);
         EXPECT_FLOAT_EQ(unit->getPositionX(), -area.width / 2 + u / 2 + i * u);
-        EXPECT_FLOAT_EQ(unit->getPositionY(), -area.height / 2);
+        // Along the bottom edge, or a little higher where a leap from there stays in the sea.
+        EXPECT_FLOAT_EQ(unit->getPositionY(), swarm->rowY);
     }
+    EXPECT_GE(swarm->rowY, -area.height / 2);
     swarm->speed = 0.0f;  // stays on screen for the whole test
     swarm->setPositionX(W / 2);
     scene->addChild(swarm, 5);
@@ -237,7 +250,7 @@ TEST_F(EnemyFamily, AfterSetCanAttackFalseUnitsInTheAirLandAndNoneLeapsAgain) {
     swarm->speed = 0.0f;
     swarm->setPositionX(W / 2);
     scene->addChild(swarm, 5);
-    const float rest = -swarm->getContentSize().height / 2;
+    const float rest = swarm->rowY;
     auto airborne = [&] {
         int count = 0;
         for (BaseSwarmUnitEnemy* unit : swarm->units) count += bodyOf(unit)->isDynamic();
@@ -262,7 +275,10 @@ TEST_F(EnemyFamily, AnEggDriftsFiveUnitsAFrameAndIsMarkedOnlyPastTheLeftBound) {
     EggCroc* egg = EggCroc::createEggCroc();
     ASSERT_NE(egg, nullptr);
     EXPECT_FLOAT_EQ(egg->getPositionX(), 1.1f * W);
-    EXPECT_FLOAT_EQ(egg->getPositionY(), 0.13f * H);
+    // Floating, all of it above the front wave.
+    EXPECT_FLOAT_EQ(egg->getPositionY(),
+                    std::max(0.13f * H, PlayField::floatingHeight(egg->getContentSize().height)));
+    EXPECT_GT(egg->getPositionY() - egg->getContentSize().height / 2, PlayField::seaSurface());
     EXPECT_EQ(egg->score, 2);
     EXPECT_EQ(egg->killScore, 2);
     EXPECT_EQ(egg->getMaxScore(), 2);

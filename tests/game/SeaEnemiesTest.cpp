@@ -1,9 +1,12 @@
 // The sea enemies of the later islands: orca, mine, swordfish, monster fish and the piranha
 // swarms.
+#include <algorithm>
+
 #include "EnemyTestWorld.h"
 #include "engine/base/RefPtr.h"
 #include "engine/skeleton/ArmatureDisplay.h"
 #include "objects/GameTags.h"
+#include "objects/PlayField.h"
 #include "objects/enemies/BonePiranha.h"
 #include "objects/enemies/BonePiranhaSwarm.h"
 #include "objects/enemies/Mine.h"
@@ -105,7 +108,10 @@ TEST_F(SeaEnemies, TheMineDriftsWithTheSeaFromJustBeyondTheRightEdge) {
     EXPECT_EQ(mine->attackKind, AttackExplode);
     EXPECT_TRUE(mine->isVisible());
     EXPECT_EQ(mine->getChildByTag(TagEnemyWeakPoint), nullptr) << "only projectiles kill it";
-    EXPECT_EQ(mine->getPosition(), Vec2(1.1f * W, 0.13f * H));
+    // Floating with all of it above the front wave.
+    EXPECT_EQ(mine->getPosition(),
+              Vec2(1.1f * W,
+                   std::max(0.13f * H, PlayField::floatingHeight(mine->getContentSize().height))));
     scene->addChild(mine);
     tick(10);
     EXPECT_FLOAT_EQ(mine->getPositionX(), 1.1f * W - 50);
@@ -131,13 +137,15 @@ TEST_F(SeaEnemies, BothSwarmsCarryFourUnitsSideBySideJustRightOfTheScreen) {
         const Size area{2 * W / 3, H / 4};
         EXPECT_EQ(c.swarm->getPosition(), Vec2(W + area.width / 2, area.height / 3));
         ASSERT_EQ(c.swarm->units.size(), 4u) << c.name;
+        // Along its bottom edge, or higher where a leap from there would stay in the sea.
+        EXPECT_GE(c.swarm->rowY, -area.height / 2) << c.name;
         for (std::size_t i = 0; i < 4; ++i) {
             BaseSwarmUnitEnemy* unit = c.swarm->units.at(i);
             const float u = unit->getContentSize().width;
             EXPECT_TRUE(unit->inSwarm);
             EXPECT_EQ(unit->getParent(), c.swarm.get());
             EXPECT_EQ(unit->getPosition(),
-                      Vec2(-area.width / 2 + u / 2 + static_cast<float>(i) * u, -area.height / 2));
+                      Vec2(-area.width / 2 + u / 2 + static_cast<float>(i) * u, c.swarm->rowY));
         }
         auto* body = bodyOf(c.swarm.get());
         EXPECT_EQ(body->getContactTestBitmask(), 0u);

@@ -78,6 +78,7 @@ nlohmann::json describe(const EnemyKind& kind) {
             {"guide", kind.guide},
             {"guideSize", {kind.guideSize.width, kind.guideSize.height}},
             {"bodies", bodies},
+            {"pictureCentre", {fraction(kind.pictureCentre.x), fraction(kind.pictureCentre.y)}},
             {"armature",
              {{"file", kind.armature.file},
               {"name", kind.armature.name},

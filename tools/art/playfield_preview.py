@@ -374,8 +374,12 @@ def levelend_screen(assets):
 def creature_bodies():
     """{guide name: [(role, (w, h), (x, y))]}: each creature's body boxes as fractions of its
     guide (size, centre offset from the guide's centre, y up), from the game's enemy table: red
-    ("weapon") hurts the captain, green ("weak") is where a hit kills."""
-    return {name: [(box["role"], tuple(box["size"]), tuple(box["centre"])) for box in kind["bodies"]]
+    ("weapon") hurts the captain, green ("weak") is where a hit kills. The table measures the
+    boxes from the enemy's origin, where the picture's middle is unless it says otherwise."""
+    def from_picture(box, kind):
+        px, py = kind.get("pictureCentre", (0, 0))
+        return box["centre"][0] - px, box["centre"][1] - py
+    return {name: [(box["role"], tuple(box["size"]), from_picture(box, kind)) for box in kind["bodies"]]
             for name, kind in enemy_kinds.guides().items()}
 
 

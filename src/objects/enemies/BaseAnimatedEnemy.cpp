@@ -24,6 +24,7 @@ void BaseAnimatedEnemy::addArmature(const std::string& fileStem, const std::stri
     }
     armatureDisplay = display;
     armature = display->getArmature();
+    display->setPosition(pictureOffset());
     addChild(display);
     playAnimation(firstAnimation, -1);
 }

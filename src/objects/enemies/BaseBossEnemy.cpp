@@ -63,9 +63,6 @@ void BaseBossEnemy::setupBossBody(const BodyBox& box) {
     body->setDynamic(false);
     setupContactMaskWeakPoint(body);
     setPhysicsBody(body);
-    // The figure is drawn where it can be hit: its picture and armature sit on the box.
-    if (spriteGuide) spriteGuide->setPosition(centre);
-    if (armatureDisplay) armatureDisplay->setPosition(centre);
 }
 
 void BaseBossEnemy::kill() {
@@ -92,6 +89,7 @@ void BaseBossEnemy::addBossArmature() {
     if (display) {
         armatureDisplay = display;
         armature = display->getArmature();
+        display->setPosition(pictureOffset());
         addChild(display);
     } else if (spriteGuide) {
         spriteGuide->setVisible(true);

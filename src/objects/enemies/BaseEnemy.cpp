@@ -122,7 +122,14 @@ Sprite* BaseEnemy::addSpriteGuide(const std::string& path, Size fallbackSize, bo
     guide->setVisible(visible);
     addChild(guide);
     spriteGuide = guide;
+    guide->setPosition(pictureOffset());
     return guide;
+}
+
+Vec2 BaseEnemy::pictureOffset() const {
+    const Size size = getContentSize();
+    const Vec2 centre = kind().pictureCentre;
+    return {size.width * centre.x, size.height * centre.y};
 }
 
 void BaseEnemy::addBodyParts(Vec2 partOrigin) {

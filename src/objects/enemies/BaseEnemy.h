@@ -69,5 +69,7 @@ protected:
     // unless given) carrying a static box with the masks of its tag.
     void addBodyParts(engine::Vec2 partOrigin = {});
     engine::Node* addBodyPart(const BodyBox& box);
+    // Where the kind's picture is drawn in the enemy's own space (its guide's middle).
+    engine::Vec2 pictureOffset() const;
     engine::Size visibleArea() const;
 };

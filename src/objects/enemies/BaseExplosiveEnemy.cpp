@@ -1,8 +1,11 @@
 #include "objects/enemies/BaseExplosiveEnemy.h"
 
+#include <algorithm>
+
 #include "engine/actions/InstantActions.h"
 #include "engine/audio/SoundPlayer.h"
 #include "engine/base/Random.h"
+#include "objects/PlayField.h"
 #include "objects/enemies/AttackTarget.h"
 
 using namespace engine;
@@ -22,8 +25,10 @@ bool BaseExplosiveEnemy::initBaseExplosiveEnemy() {
     // The picture's space starts at its lower-left corner: the body goes on the picture's centre.
     Size size = getContentSize();
     addBodyParts({size.width / 2, size.height / 2});
+    // Just beyond the right edge, floating: all of it above the front wave, where it is seen.
     Size visible = visibleArea();
-    setPosition(1.1f * visible.width, 0.13f * visible.height);
+    setPosition(1.1f * visible.width,
+                std::max(0.13f * visible.height, PlayField::floatingHeight(size.height)));
     startPosition = getPosition();
     return true;
 }

@@ -1,11 +1,20 @@
 #include "objects/enemies/BaseFlyingEnemy.h"
 
+#include <algorithm>
+
 #include "engine/physics/PhysicsBody.h"
+#include "objects/PlayField.h"
 
 using namespace engine;
 
 namespace {
 constexpr float kClimbPerFrame = 4.0f;
+}
+
+float BaseFlyingEnemy::lowestHeight() const {
+    // Out of the sea: what can be hit stays above the front wave.
+    const float h = getContentSize().height;
+    return std::max(0.75f * h, PlayField::showingAbove(kind().hittableDepth() * h));
 }
 
 void BaseFlyingEnemy::fly() {
@@ -18,7 +27,7 @@ void BaseFlyingEnemy::fly() {
     } else {
         y += kClimbPerFrame;
     }
-    float floor = 0.75f * getContentSize().height;
+    const float floor = lowestHeight();
     if (canAttack && y < floor) y = floor;
     setPositionY(y);
     checkIfRemoveSelf();

@@ -6,5 +6,7 @@
 class BaseFlyingEnemy : public BaseAnimatedEnemy {
 public:
     void fly();
+    // The lowest it flies while it can bite: what can be hit stays above the front wave.
+    float lowestHeight() const;
     void update(float dt) override { fly(); }
 };

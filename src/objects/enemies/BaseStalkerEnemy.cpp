@@ -1,5 +1,6 @@
 #include "objects/enemies/BaseStalkerEnemy.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/actions/MoveActions.h"
@@ -7,6 +8,7 @@
 #include "engine/actions/Spawn.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "objects/PlayField.h"
 
 using namespace engine;
 
@@ -24,7 +26,10 @@ bool BaseStalkerEnemy::initBaseStalkerEnemy() {
     visibleSize = visibleArea();
     moving = true;
     setRotation(15.0f);
-    startPosition = {1.5f * visibleSize.width, getContentSize().height / 10.0f};
+    // It swims at the surface with what can be hit above the front wave.
+    const float h = getContentSize().height;
+    const float swimming = PlayField::showingAbove(kind().hittableDepth() * h);
+    startPosition = {1.5f * visibleSize.width, std::max(h / 10.0f, swimming)};
     setPosition(startPosition);
     return true;
 }

@@ -1,11 +1,13 @@
 #include "objects/enemies/BaseSwarmEnemy.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/audio/SoundPlayer.h"
 #include "engine/base/Random.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "objects/PlayField.h"
 #include "objects/enemies/BaseSwarmUnitEnemy.h"
 
 using namespace engine;
@@ -47,8 +49,14 @@ bool BaseSwarmEnemy::initRowOfUnits(BaseSwarmUnitEnemy* (*makeUnit)()) {
     for (int i = 0; i < kUnitCount; ++i) {
         BaseSwarmUnitEnemy* unit = makeUnit();
         if (!unit) return false;
-        const float unitWidth = unit->getContentSize().width;
-        addUnit(unit, {-area.width / 2 + unitWidth / 2 + i * unitWidth, -area.height / 2});
+        const Size unitSize = unit->getContentSize();
+        // Along the bottom edge; raised where a leap from there would not bring what can be hit
+        // out over the front wave (a leap tops out at H/3 above the row's height in the swarm).
+        const float clearing =
+            PlayField::showingAbove(unit->kind().hittableDepth() * unitSize.height) -
+            visibleArea().height / 3.0f;
+        rowY = std::max(-area.height / 2, clearing);
+        addUnit(unit, {-area.width / 2 + unitSize.width / 2 + i * unitSize.width, rowY});
     }
     speed = 5.0f;
     return true;
@@ -64,7 +72,7 @@ void BaseSwarmEnemy::addUnit(BaseSwarmUnitEnemy* unit, Vec2 home) {
 
 void BaseSwarmEnemy::updateSwarm(float dt) {
     jumpTimer += dt;
-    float restY = -getContentSize().height / 2;
+    const float restY = rowY;
     for (BaseSwarmUnitEnemy* unit : units) {
         int draw = Random::integer(0, 3);
         PhysicsBody* body = unit->getBody();

@@ -21,13 +21,16 @@ public:
     float jumpInterval = 0.0f;
     float jumpTimer = 0.0f;
     engine::RefVector<BaseSwarmUnitEnemy> units;
+    // The height in the swarm at which its units rest between leaps.
+    float rowY = 0.0f;
 
     static constexpr int kUnitCount = 4;
 
 protected:
     // What every school of four shares: it waits just right of the screen at a third of its
     // height, its own box stands for its area and never reports a contact, and the four units
-    // made by makeUnit stand side by side along its bottom edge. Score, kill score and
+    // made by makeUnit stand side by side along its bottom edge (a little higher where their
+    // leaps would not clear the front wave from there). Score, kill score and
     // initBaseEnemy are the kind's. False when a unit cannot be made.
     bool initRowOfUnits(BaseSwarmUnitEnemy* (*makeUnit)());
     // Places a unit at its home in the swarm's coordinates and carries it from then on.

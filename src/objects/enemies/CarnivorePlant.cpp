@@ -23,7 +23,9 @@ CarnivorePlant* CarnivorePlant::createCarnivorePlant(Node* target) {
 
 bool CarnivorePlant::initCarnivorePlant(Node* chased) {
     target = chased;
-    return initBoss({.score = 5, .killScore = 15, .life = 20.0f, .start = {1.1f, 0.2f}});
+    // It rises at the right of the sea like the other bosses, all of it in view, its head clear
+    // of the boss's life and the attack button.
+    return initBoss({.score = 5, .killScore = 15, .life = 20.0f, .start = {0.9f, 0.2f}});
 }
 
 void CarnivorePlant::hurt(int damage) {

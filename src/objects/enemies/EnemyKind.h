@@ -84,9 +84,19 @@ struct EnemyKind {
     engine::Size guideSize;
     // Its body boxes, in the order the kind adds them.
     std::vector<BodyBox> bodies;
+    // Where its picture (the guide, and the armature drawn inside it) is drawn: the offset of
+    // the picture's middle from the enemy's origin, as a fraction of (w, h), y up. Most kinds
+    // are drawn on their origin; a boss on its body, the javelin thrower standing on it.
+    engine::Vec2 pictureCentre;
     Armature armature;
 
     std::string guidePath() const;
+    // The boxes a hit lands on: the weak points; a kind without one is killed by shots on its
+    // weapon parts; a boss anywhere on its own body.
+    std::vector<BodyBox> hittableBoxes() const;
+    // How far below the enemy's origin the lowest of them reaches, as a fraction of h (0 when
+    // it has none).
+    float hittableDepth() const;
 };
 
 // Every kind, in a fixed order.

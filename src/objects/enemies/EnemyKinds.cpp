@@ -2,8 +2,10 @@
 //
 // Body boxes are fractions of the guide (w, h): weapon(size, centre) hurts the captain,
 // weakPoint(size, centre) is where a hit kills, bossBody(...) is a boss's own body. The centre is
-// the box's offset from the enemy's origin (the middle of its guide), y up. The guide sizes are
-// the pictures' own: art/pictures/guides.py draws each guide at the size given here.
+// the box's offset from the enemy's origin, y up; the picture is drawn with its middle on the
+// origin unless pictureCentre says where. The guide sizes are the pictures' own:
+// art/pictures/guides.py draws each guide at the size given here.
+#include <algorithm>
 #include <string>
 #include <unordered_map>
 
@@ -48,9 +50,11 @@ BodyBox weakPoint(engine::Vec2 size, engine::Vec2 centre) {
 BodyBox unitJaws() {
     return {TagEnemyWeapon, {1.0f, 1.0f}, {0.0f, 0.0f}, true};
 }
-// A boss is hit anywhere on its guide-sized box, a third of its width left of its origin.
+// A boss is hit anywhere on its guide-sized box, a third of its width left of its origin; its
+// picture is drawn on that box.
+constexpr engine::Vec2 kOnBossBody{-1.0f / 3.0f, 0.25f};
 BodyBox bossBody() {
-    return {TagBoss, {1.0f, 1.0f}, {-1.0f / 3.0f, 0.25f}};
+    return {TagBoss, {1.0f, 1.0f}, kOnBossBody};
 }
 
 // A row names only what its kind has; everything else keeps the defaults of EnemyKind.
@@ -122,6 +126,7 @@ std::vector<EnemyKind> makeTable() {
          .guide = "CrocBoss",
          .guideSize = {560, 620},
          .bodies = {bossBody()},
+         .pictureCentre = kOnBossBody,
          .armature = {"CrocBoss", "CrocBoss", "idle"}},
 
         // --- sea and ice
@@ -185,8 +190,10 @@ std::vector<EnemyKind> makeTable() {
          .make = [](Node*) -> BaseEnemy* { return Skimo::createSkimo(); },
          .guide = "Skimo",
          .guideSize = {200, 360},
-         // No weapon part: he hurts only with his javelins.
-         .bodies = {weakPoint({1.0f, 0.5f}, {-1.0f / 3.0f, 0.25f})},
+         // He stands on his origin, on the floe at the bottom of his picture; a hit lands on him
+         // from his boots to the top of his hood. No weapon part: only his javelins hurt.
+         .bodies = {weakPoint({0.7f, 0.8f}, {0.0f, 0.47f})},
+         .pictureCentre = {0.0f, 0.5f},
          .armature = {"Skimo", "Skimo", "idle"}},
         {.name = "Snowman",
          .type = "snowman",
@@ -195,6 +202,7 @@ std::vector<EnemyKind> makeTable() {
          .guide = "Snowman",
          .guideSize = {520, 640},
          .bodies = {bossBody()},
+         .pictureCentre = kOnBossBody,
          .armature = {"Snowman", "Snowman", "idle"}},
 
         // --- night
@@ -241,6 +249,7 @@ std::vector<EnemyKind> makeTable() {
          .guide = "CarnivorePlant",
          .guideSize = {540, 660},
          .bodies = {bossBody()},
+         .pictureCentre = kOnBossBody,
          .armature = {"CarnivorePlant", "CarnivorePlant", "idle"}},
     };
 }
@@ -257,6 +266,22 @@ const EnemyKind* findIn(const KindIndex& index, std::string_view key) {
 
 std::string EnemyKind::guidePath() const {
     return *guide ? std::string("images/EnemySpriteGuides/") + guide + ".png" : std::string();
+}
+
+std::vector<BodyBox> EnemyKind::hittableBoxes() const {
+    std::vector<BodyBox> weak, weapons;
+    for (const BodyBox& box : bodies) {
+        (box.tag == TagEnemyWeapon ? weapons : weak).push_back(box);
+    }
+    return weak.empty() ? weapons : weak;
+}
+
+float EnemyKind::hittableDepth() const {
+    float depth = 0.0f;
+    for (const BodyBox& box : hittableBoxes()) {
+        depth = std::max(depth, box.size.y / 2.0f - box.centre.y);
+    }
+    return depth;
 }
 
 const std::vector<EnemyKind>& enemyKinds() {

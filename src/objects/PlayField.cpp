@@ -1,0 +1,21 @@
+#include "objects/PlayField.h"
+
+#include "engine/core/Stage.h"
+#include "engine/render/Texture.h"
+#include "engine/render/TextureCache.h"
+
+namespace {
+// Every level's front wave is drawn this tall; the picture says so when it is there.
+constexpr float kWaveHeight = 320.0f;
+}  // namespace
+
+float PlayField::seaSurface() {
+    engine::Texture* wave =
+        engine::TextureCache::instance().addImage("images/Environment/wave1-1.png");
+    const float height = wave ? static_cast<float>(wave->getPixelHeight()) : kWaveHeight;
+    return engine::Stage::instance().getVisibleOrigin().y + height / 6.0f + height / 2.0f;
+}
+
+float PlayField::showingAbove(float depth) {
+    return seaSurface() + kFreeboard + depth;
+}
