@@ -304,14 +304,13 @@ def crew(number):
     return draw
 
 
-ROPE_HEIGHT = 44
+ROPE_HEIGHT = 10
 
 
 def rope():
-    """Only its size matters: 15 segments 1.5 heights apart (about 1000 units) under the yard.
-    That hangs below the sea, so the lift under his rest height holds the captain up in the
-    waves, and the slack lets a throw take him down to a bottle on the water or out to the far
-    right of the sea, where a waiting crocodile or the javelin thrower has to be met."""
+    """Only its size matters: 15 segments 1.5 heights apart make the rope the game builds, about
+    250 units, on which the captain hangs at rest just over the front wave. The reel at the yard
+    pays out more when he is thrown (out to the far right of the sea) and takes it in again."""
     def draw():
         cv = Canvas(8, ROPE_HEIGHT)
         cv.fill(rrect(0, 0, 8, ROPE_HEIGHT, 3), UI["rope"])

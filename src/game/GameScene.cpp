@@ -14,6 +14,7 @@
 #include "engine/core/Stage.h"
 #include "engine/input/KeyboardDispatcher.h"
 #include "engine/input/TouchDispatcher.h"
+#include "engine/physics/PhysicsJoint.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "game/Captain.h"
 #include "game/FairyPirate.h"
@@ -392,6 +393,7 @@ bool GameScene::onTouchBegan(const Touch& touch) {
         const Vec2 target = convertToNodeSpace(touch.getLocation());
         const Vec2 direction = (target - captain->getPosition()).normalized();
         captain->jump2(direction);
+        ropeReel.release();
         bleed(captain->getPosition());
         SoundPlayer::instance().playEffect(
             engine::formatPath("sounds/jump%d.mp3", Random::integer(1, 2)));

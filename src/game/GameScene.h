@@ -3,16 +3,20 @@
 #include <cstdint>
 
 #include "engine/base/Geometry.h"
+#include "engine/base/RefPtr.h"
 #include "engine/base/RefVector.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Sprite.h"
+#include "game/RopeReel.h"
 #include "objects/enemies/AttackTarget.h"
 #include "objects/enemies/BossArena.h"
 #include "objects/items/AmmoDisplay.h"
 #include "ui/RunControls.h"
 
 namespace engine {
+class PhysicsJointLimit;
 class DrawNode;
+class PhysicsBody;
 class PhysicsContact;
 class PhysicsWorld;
 class Touch;
@@ -101,6 +105,10 @@ public:
     void drawRopeLine();
     // Where the rope is tied: the top of the boat's mast, in scene coordinates.
     engine::Vec2 getMastTop() const;
+    // How much rope is out now, from the mast top to where the captain hangs on it, and the
+    // reel's rules (what the built-in player learns of the rope).
+    float getRopeLength() const { return ropeLength; }
+    const RopeReel& getRopeReel() const { return ropeReel; }
 
     // Touch and keys.
     void setupTouchListeners();
@@ -215,5 +223,15 @@ private:
     engine::RefVector<engine::Sprite> isleSprites;
     engine::RefVector<engine::Sprite> drops;
     engine::RefVector<engine::Sprite> ropeSegments;
+    // The joints between the segments, which the reel lengthens and shortens with the rope.
+    engine::RefVector<engine::PhysicsJointLimit> ropeJoints;
+    RopeReel ropeReel;
+    float ropeLength = 0.0f;
+    // What of the segments' line keeps its length: the ties at both ends and the segments.
+    float ropeFixedPart = 0.0f;
+    engine::RefPtr<engine::PhysicsJointLimit> ropeHold;
+    void setupRopeReel(engine::PhysicsBody* anchor, engine::PhysicsBody* captainBody,
+                       engine::Vec2 tie, float segmentHeight);
+    void payOutRope(float length);
     bool levelEndReported_ = false;
 };

@@ -54,7 +54,9 @@ void GameScene::electrocuteCaptain() {
 }
 
 void GameScene::blowCaptainAway(Vec2 direction) {
-    if (captain) captain->setVelocity(direction.normalized(), 10.0f * visibleSize.height);
+    if (!captain) return;
+    captain->setVelocity(direction.normalized(), 10.0f * visibleSize.height);
+    ropeReel.release();
 }
 
 void GameScene::collectWeapon(BaseWeapon* weapon) {

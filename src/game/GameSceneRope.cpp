@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Stage.h"
@@ -23,6 +24,14 @@ PhysicsBody* silentBox(Size size) {
 PhysicsBody* bodyOf(Node* node) {
     return static_cast<PhysicsBody*>(node->getPhysicsBody());
 }
+
+// The most rope the reel lets out: enough to take the captain from the mast to the far right of
+// the sea. The edges of the screen stop him first in every other direction.
+constexpr float kFullRope = 1250.0f;
+// The segments hang along what holds him this much longer (a share, and units), so that they sag
+// a little as a rope does and never pull against it.
+constexpr float kRopeSag = 0.03f;
+constexpr float kRopeSagUnits = 6.0f;
 
 }  // namespace
 
@@ -81,11 +90,20 @@ void GameScene::setupRopeSystem() {
         ropeSegments.pushBack(segment);
 
         const Vec2 top{0.0f, segmentHeight / 6.0f};
-        PhysicsJointDistance* joint =
-            previous ? PhysicsJointDistance::create(bodyOf(previous), body,
-                                                    Vec2{0.0f, -segmentHeight / 2.0f}, top)
-                     : PhysicsJointDistance::create(
-                           anchor, body, RopeGeometry::mastTopOffset(boat->getContentSize()), top);
+        PhysicsJoint* joint = nullptr;
+        if (previous) {
+            // Between segments the rope can slacken, and the reel lengthens and shortens it.
+            const Vec2 bottom{0.0f, -segmentHeight / 2.0f};
+            const float apart =
+                (previous->getPosition() + bottom).distance(segment->getPosition() + top);
+            PhysicsJointLimit* between =
+                PhysicsJointLimit::create(bodyOf(previous), body, bottom, top, 0.0f, apart);
+            if (between) ropeJoints.pushBack(between);
+            joint = between;
+        } else {
+            joint = PhysicsJointDistance::create(
+                anchor, body, RopeGeometry::mastTopOffset(boat->getContentSize()), top);
+        }
         if (joint && world) {
             joint->setCollisionEnabled(false);
             world->addJoint(joint);
@@ -107,26 +125,69 @@ void GameScene::setupRopeSystem() {
                          ropeEnd->getPositionY() - segmentHeight / 2.0f);
     if (PhysicsBody* body = bodyOf(captain)) {
         body->setVelocityLimit(maxSpeed);
-        PhysicsJointDistance* joint =
-            PhysicsJointDistance::create(bodyOf(ropeEnd), body, Vec2{0.0f, -segmentHeight / 2.0f},
-                                         Vec2{0.0f, captain->getContentSize().height / 3.0f});
+        const Vec2 tie{0.0f, captain->getContentSize().height / 3.0f};
+        PhysicsJointDistance* joint = PhysicsJointDistance::create(
+            bodyOf(ropeEnd), body, Vec2{0.0f, -segmentHeight / 2.0f}, tie);
         if (joint && world) {
             joint->setCollisionEnabled(false);
             world->addJoint(joint);
         }
+        setupRopeReel(anchor, body, tie, segmentHeight);
     }
+}
+
+void GameScene::setupRopeReel(PhysicsBody* anchor, PhysicsBody* captainBody, Vec2 tie,
+                              float segmentHeight) {
+    // The rope as built, from the mast top to where the captain is tied: the tie at the mast
+    // (h/6), each segment's two joint points (2h/3 apart), the joints between them and his own
+    // joint, all in a line.
+    ropeFixedPart = segmentHeight / 6.0f +
+                    static_cast<float>(kRopeSegmentCount) * 2.0f * segmentHeight / 3.0f + tie.y;
+    float between = 0.0f;
+    for (PhysicsJointLimit* joint : ropeJoints) between += joint->getMaxDistance();
+    const float built = ropeFixedPart + between;
+    // What holds him: as much rope as is out, mast top to tie, slack allowed. The segments hang
+    // along it a little longer, so they sag as a rope does and never pull against it.
+    ropeHold = PhysicsJointLimit::create(
+        anchor, captainBody, RopeGeometry::mastTopOffset(boat->getContentSize()), tie, 0.0f, built);
+    if (ropeHold && getPhysicsWorld()) {
+        ropeHold->setCollisionEnabled(false);
+        getPhysicsWorld()->addJoint(ropeHold.get());
+    }
+    // His centre keeps his chest's width inside every edge; the rope's end is a little above it.
+    const float room = captain->getContentSize().width;
+    ropeReel = RopeReel(built, kFullRope,
+                        Rect{visibleOrigin.x + room, visibleOrigin.y + room,
+                             visibleSize.width - 2.0f * room, visibleSize.height - 2.0f * room});
+    ropeLength = 0.0f;
+    payOutRope(built);
+}
+
+void GameScene::payOutRope(float length) {
+    if (!ropeHold || ropeJoints.empty() || std::fabs(length - ropeLength) < 0.01f) return;
+    ropeLength = length;
+    ropeHold->setMaxDistance(length);
+    const float hanging = length * (1.0f + kRopeSag) + kRopeSagUnits;
+    const float each =
+        std::max(0.0f, (hanging - ropeFixedPart) / static_cast<float>(ropeJoints.size()));
+    for (PhysicsJointLimit* joint : ropeJoints) joint->setMaxDistance(each);
 }
 
 void GameScene::updateRopeSystem() {
     if (!ropeCanvas || ropeSegments.size() != kRopeSegmentCount || !captain) return;
     // The segments and the captain have moved: the next frame drawn builds the line again.
     ropeCanvas->markStale();
-    if (PhysicsBody* body = bodyOf(captain)) {
-        Vec2 velocity = body->getVelocity();
-        if (captain->getPositionY() > visibleSize.height && velocity.y > 0.0f) {
-            velocity.y *= 0.9f;
-            body->setVelocity(velocity);
-        }
+    PhysicsBody* body = bodyOf(captain);
+    if (!body) return;
+    Vec2 velocity = body->getVelocity();
+    if (captain->getPositionY() > visibleSize.height && velocity.y > 0.0f) {
+        velocity.y *= 0.9f;
+        body->setVelocity(velocity);
+    }
+    if (ropeHold) {
+        const float dt = static_cast<float>(Stage::instance().getFrameInterval());
+        payOutRope(
+            ropeReel.step(ropeHold->getWorldAnchorA(), ropeHold->getWorldAnchorB(), velocity, dt));
     }
 }
 

@@ -84,6 +84,7 @@ void Autoplayer::beforeTick() {
     if (reportStartup_) watchStartup(scene);
     if (!scene) return;
 
+    if (auto* game = dynamic_cast<GameScene*>(scene)) inView_.look(game);
     if (dynamic_cast<LevelEndScene*>(scene)) levelEndSeen_ = true;
     if (levelEndSeen_ && dynamic_cast<LevelSelectionScene*>(scene)) {
         // Paid out and back on the map.
@@ -166,13 +167,14 @@ std::string Autoplayer::gameSummary() {
         if (!livesLostTo.empty()) livesLostTo += ", ";
         livesLostTo += "\"" + cause + "\": " + std::to_string(count);
     }
-    char text[512];
+    char text[768];
     std::snprintf(text, sizeof text,
                   "{\"ticks\": %lld, \"islands_finished\": %lld, \"level_ends\": %lld, "
                   "\"lives_lost\": %lld, \"game_overs\": %lld, \"kills\": %lld, \"spawned\": %lld, "
-                  "\"score\": %lld, \"coins\": %lld, \"lives_lost_to\": {",
+                  "\"score\": %lld, \"coins\": %lld, %s, \"lives_lost_to\": {",
                   p.ticks_, stats.islandsFinished, p.levelEnds_, stats.livesLost, stats.gameOvers,
-                  stats.kills, stats.spawned, stats.score, stats.coins);
+                  stats.kills, stats.spawned, stats.score, stats.coins,
+                  p.inView_.summary().c_str());
     return text + livesLostTo + "}}";
 }
 

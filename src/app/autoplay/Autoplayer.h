@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/autoplay/CaptainInView.h"
 #include "app/autoplay/Hand.h"
 #include "app/autoplay/Sight.h"
 #include "app/autoplay/ThrowPlanner.h"
@@ -51,9 +52,9 @@ private:
     void pressAnyButton(engine::Scene* scene);
 
     Hand hand_;
+    CaptainInView inView_;
     Sight sight_;
     ThrowPlanner planner_;
-    float ropeLength_ = 0.0f;  // the furthest the captain has been seen from the mast
     int tracedLives_ = kMaxLives;
     long long ticks_ = 0;
     long long levelEnds_ = 0;

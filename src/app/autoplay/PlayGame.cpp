@@ -94,15 +94,16 @@ void Autoplayer::playGame(GameScene* game) {
     engine::PhysicsBody* body = bodyOf(captain);
     const engine::Vec2 velocity = body ? body->getVelocity() : engine::Vec2{};
 
+    const engine::Size chest = captain->getContentSize();
     CaptainMotion motion;
     motion.mast = game->getMastTop();
-    const engine::Vec2 fromMast = me - motion.mast;
-    ropeLength_ = std::max(ropeLength_, std::hypot(fromMast.x, fromMast.y));
-    motion.ropeLength = ropeLength_;
+    // The rope is seen; what the reel lets out a player learns in the first throws.
+    motion.reelToCentre = chest.height / 3.0f;
+    motion.ropeLength = game->getRopeLength() + motion.reelToCentre;
+    motion.reel = game->getRopeReel();
     motion.gravity = -game->getPhysicsWorld()->getGravity().y;
     motion.throwSpeed = 5.0f * visible.height;
     motion.speedLimit = 2.0f * visible.height;
-    const engine::Size chest = captain->getContentSize();
     motion.liftBelow = chest.height / 2.0f + kLiftAboveChest;
     motion.liftPerTick = kLiftPerTick;
     motion.radius = std::min(chest.width, chest.height) / 2.0f;

@@ -61,9 +61,13 @@ float ThrowPlanner::costOf(const CaptainMotion& motion, engine::Vec2 p, engine::
         // The rope: no further than its length from the mast, and no speed outwards there.
         const engine::Vec2 out = p - motion.mast;
         const float distance = std::hypot(out.x, out.y);
-        if (distance > motion.ropeLength && distance > 0.0f) {
-            const engine::Vec2 unit = out * (1.0f / distance);
-            p = motion.mast + unit * motion.ropeLength;
+        const engine::Vec2 unit = distance > 0.0f ? out * (1.0f / distance) : engine::Vec2{};
+        const bool paysOut = motion.reel && (thrown || motion.reel->isRunning());
+        const float held = paysOut
+                               ? motion.reel->limitTowards(motion.mast, unit) + motion.reelToCentre
+                               : motion.ropeLength;
+        if (distance > held && distance > 0.0f) {
+            p = motion.mast + unit * held;
             const float outwards = v.x * unit.x + v.y * unit.y;
             if (outwards > 0.0f) v -= unit * outwards;
         }

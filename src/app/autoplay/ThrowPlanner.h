@@ -4,15 +4,19 @@
 
 #include "app/autoplay/Sight.h"
 #include "engine/base/Geometry.h"
+#include "game/RopeReel.h"
 
 namespace autoplay {
 
 // How the captain moves, as a player learns it: thrown, he flies at one speed towards the touch;
-// gravity pulls; the rope will not let him further than its length from the mast; low over the
-// water something lifts him back up.
+// gravity pulls; the rope will not let him further than its length from the mast, and a throw
+// pays it out as far as the reel lets it; low over the water something lifts him back up.
 struct CaptainMotion {
     engine::Vec2 mast;
-    float ropeLength = 0.0f;
+    float ropeLength = 0.0f;  // out now, from the mast to his centre
+    // What a throw pays out, towards each side; none: a throw is held at ropeLength too.
+    std::optional<RopeReel> reel;
+    float reelToCentre = 0.0f;  // the reel measures to the rope's end, this far above his centre
     float gravity = 0.0f;
     float throwSpeed = 0.0f;
     float speedLimit = 0.0f;
