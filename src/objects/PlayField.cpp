@@ -10,9 +10,12 @@ constexpr float kWaveHeight = 320.0f;
 }  // namespace
 
 float PlayField::seaSurface() {
-    engine::Texture* wave =
-        engine::TextureCache::instance().addImage("images/Environment/wave1-1.png");
-    const float height = wave ? static_cast<float>(wave->getPixelHeight()) : kWaveHeight;
+    // Looked up once: the picture's size does not change during a run.
+    static const float height = [] {
+        engine::Texture* wave =
+            engine::TextureCache::instance().addImage("images/Environment/wave1-1.png");
+        return wave ? static_cast<float>(wave->getPixelHeight()) : kWaveHeight;
+    }();
     return engine::Stage::instance().getVisibleOrigin().y + height / 6.0f + height / 2.0f;
 }
 

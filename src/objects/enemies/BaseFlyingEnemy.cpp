@@ -27,8 +27,8 @@ void BaseFlyingEnemy::fly() {
     } else {
         y += kClimbPerFrame;
     }
-    const float floor = lowestHeight();
-    if (canAttack && y < floor) y = floor;
+    if (floor_ < 0.0f) floor_ = lowestHeight();
+    if (canAttack && y < floor_) y = floor_;
     setPositionY(y);
     checkIfRemoveSelf();
 }

@@ -9,4 +9,7 @@ public:
     // The lowest it flies while it can bite: what can be hit stays above the front wave.
     float lowestHeight() const;
     void update(float dt) override { fly(); }
+
+private:
+    float floor_ = -1.0f;  // lowestHeight, once known
 };
