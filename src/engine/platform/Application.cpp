@@ -134,9 +134,11 @@ struct Application::Impl {
         router.setWindowSize({static_cast<float>(ww), static_cast<float>(wh)});
     }
 
-    // The frame for an output of this many pixels: in a window, at the pictures' own scale.
+    // The frame for an output of this many pixels. The stage (layouts, touches) works with the
+    // output's size; in a window the frame is drawn at the pictures' own scale and scaled to it.
     void setFrame(Size pixels) {
-        Size frame = pixels;
+        Stage::instance().setFrameSize(pixels);
+        Device::setFrameWidth(static_cast<int>(pixels.width));
         if (window) {
             const float designWidth = Stage::instance().getDesignResolution().width;
             // The set for the window's scale; a move to another is decoded off this thread and
@@ -147,21 +149,17 @@ struct Application::Impl {
             }
             if (!sets.isChanging()) drawnScale = PictureSet::current();
             windowFrame.configure(pixels, designWidth, drawnScale);
-            frame = windowFrame.frameSize();
         }
-        Stage::instance().setFrameSize(frame);
-        Device::setFrameWidth(static_cast<int>(frame.width));
     }
 
     void drawFrame() {
         if (!renderer) return;
         Stage& stage = Stage::instance();
         if (window && PictureSetSwitch::instance().poll()) setFrame(windowFrame.outputSize());
-        if (window && !windowFrame.begin(sdlRenderer())) {
-            // No target: this frame and the next go straight into the window.
-            setFrame(windowFrame.outputSize());
-        }
-        renderer->beginFrame(stage.getFrameSize(), stage.getLayoutSize());
+        // Without a target (it could not be made) the frame goes straight into the window.
+        if (window) windowFrame.begin(sdlRenderer());
+        renderer->beginFrame(window ? windowFrame.frameSize() : stage.getFrameSize(),
+                             stage.getLayoutSize());
         stage.drawScene(*renderer);
         if (showBodies) drawBodyOutlines(*renderer, stage.getRunningScene());
         drawNotice(stage);

@@ -52,14 +52,10 @@ struct HeadlessHost::Impl {
     }
 
     void applySize() {
-        Size frame = outputSize();
-        if (pictureScale > 0.0f) {
-            scaled.configure(outputSize(), Stage::instance().getDesignResolution().width,
-                             pictureScale);
-            frame = scaled.frameSize();
-        }
-        Stage::instance().setFrameSize(frame);
-        Device::setFrameWidth(static_cast<int>(frame.width));
+        // The stage works with the output's size whatever size the frame is drawn at.
+        Stage::instance().setFrameSize(outputSize());
+        Device::setFrameWidth(target.width());
+        scaled.configure(outputSize(), Stage::instance().getDesignResolution().width, pictureScale);
         // The mouse path works in window points; offscreen those are pixels.
         router.setWindowSize(outputSize());
     }
@@ -117,8 +113,8 @@ void HeadlessHost::drawFrame() {
     if (!impl_->ready) return;
     Stage& stage = Stage::instance();
     const bool scaling = impl_->pictureScale > 0.0f;
-    if (scaling && !impl_->scaled.begin(impl_->target.renderer())) impl_->applySize();
-    impl_->renderer->beginFrame(stage.getFrameSize(), stage.getLayoutSize());
+    if (scaling) impl_->scaled.begin(impl_->target.renderer());
+    impl_->renderer->beginFrame(impl_->scaled.frameSize(), stage.getLayoutSize());
     stage.drawScene(*impl_->renderer);
     if (impl_->showBodies) drawBodyOutlines(*impl_->renderer, stage.getRunningScene());
     impl_->renderer->endFrame();
@@ -140,7 +136,7 @@ void HeadlessHost::setPictureScale(float pixelsPerUnit) {
 }
 
 Size HeadlessHost::getFrameSize() const {
-    return Stage::instance().getFrameSize();
+    return impl_->scaled.frameSize();
 }
 
 void HeadlessHost::setShowBodies(bool show) {
@@ -165,11 +161,7 @@ void HeadlessHost::touch(TouchPhase phase, Vec2 designPoint) {
         return;
     }
     // Back to window pixels, so the touch takes the mouse's way in.
-    const Size frame = Stage::instance().getFrameSize(), output = impl_->outputSize();
-    Vec2 pixel = Stage::instance().getViewFit().designToPixel(designPoint);
-    if (frame.width > 0 && frame.height > 0) {
-        pixel = {pixel.x * output.width / frame.width, pixel.y * output.height / frame.height};
-    }
+    const Vec2 pixel = Stage::instance().getViewFit().designToPixel(designPoint);
     const int x = static_cast<int>(std::lround(pixel.x));
     const int y = static_cast<int>(std::lround(pixel.y));
     SDL_Event event{};

@@ -45,7 +45,8 @@ public:
     // every picture 1:1 into a target of the set's size, then scaled onto the offscreen target
     // in one copy (see ScaledFrame). 0, the default: the full set, straight into the target.
     void setPictureScale(float pixelsPerUnit);
-    // What the stage draws into (the offscreen target's size unless frames are scaled).
+    // The size frames are drawn at (the offscreen target's unless they are scaled); the stage
+    // keeps the target's size for layouts and touches.
     Size getFrameSize() const;
     // Whether drawFrame outlines every physics body on top (as --show-bodies does).
     void setShowBodies(bool show);
