@@ -148,7 +148,11 @@ struct Application::Impl {
                 sets.change(PictureSet::chooseScale(pixels.width / designWidth, pictureSets));
             }
             if (!sets.isChanging()) drawnScale = PictureSet::current();
-            windowFrame.configure(pixels, designWidth, drawnScale);
+            // SDL's software renderer scales a copy about as fast as it copies it, and its one
+            // scaled copy of the whole frame costs more than that saves (bench_game's
+            // BM_GameFrameWindow): it draws straight into the window.
+            const bool straight = renderer && renderer->isSoftware();
+            windowFrame.configure(pixels, designWidth, straight ? 0.0f : drawnScale);
         }
     }
 

@@ -12,7 +12,8 @@ namespace engine {
 // a window smaller than the pictures cheap (the software renderer scales every copy it makes
 // through a slow path) and keeps the frame as sharp as its pictures.
 //
-// When the output is the set's size the frame is drawn straight into it.
+// When the output is the set's size the frame is drawn straight into it, and so it is with a
+// picture scale of 0.
 class ScaledFrame {
 public:
     ScaledFrame() = default;
