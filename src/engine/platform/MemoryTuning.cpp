@@ -17,8 +17,6 @@ namespace {
 constexpr int kMappedFrom = 1 << 20;
 
 #if defined(__GLIBC__)
-// Freed heap at the top of the heap kept for the next blocks rather than given back each time.
-constexpr int kKeptOnTop = 16 << 20;
 
 // SDL's software renderer makes scratch surfaces of a turned or flipped picture for every such
 // copy, and frees them again: mapped afresh each time, every page of them faulted in again. The
@@ -122,7 +120,6 @@ void tuneMemory() {
     if (tuned) return;
     tuned = true;
     mallopt(M_MMAP_THRESHOLD, kMappedFrom);
-    mallopt(M_TRIM_THRESHOLD, kKeptOnTop);
     SDL_SetMemoryFunctions(sdlMalloc, sdlCalloc, sdlRealloc, sdlFree);
 #endif
 }
