@@ -10,6 +10,7 @@
 // SDL_RenderGeometry call per picture. The engine's frame is measured against them.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
@@ -72,14 +73,18 @@ SDL_Renderer* sdlRendererOf(HeadlessHost& host) {
 // A fight in a headless stage: the boss island of a level, its cast on stage.
 class Fight {
 public:
-    explicit Fight(int level) {
+    // A window of widthPx x heightPx; pictureScale above 0 draws it as the game's window does
+    // (the picture set nearest at or above that scale, 1:1 into a target of the set's size,
+    // scaled onto the window in one copy), 0 straight into the window.
+    explicit Fight(int level, int widthPx = 1920, int heightPx = 1080, float pictureScale = 0.0f) {
         folder_ =
             std::filesystem::temp_directory_path() / ("brinehook-bench-" + std::to_string(level));
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_);
         Settings::setDataDirectory(folder_.string());
         Random::seed(42);
-        host_ = std::make_unique<HeadlessHost>(1920, 1080);
+        host_ = std::make_unique<HeadlessHost>(widthPx, heightPx);
+        if (pictureScale > 0.0f) host_->setPictureScale(pictureScale);
         Stage& stage = Stage::instance();
         stage.setFrameInterval(1.0 / 120.0);
         stage.setDesignResolution(1920.0f, 1080.0f);
@@ -119,6 +124,11 @@ public:
         waitForDrawing(sdlRendererOf(*host_));
     }
     std::string rendererName() const { return host_->rendererName(); }
+    std::string frameSize() const {
+        const Size frame = host_->getFrameSize();
+        return std::to_string(static_cast<int>(frame.width)) + "x" +
+               std::to_string(static_cast<int>(frame.height));
+    }
     void savePng(const std::string& path) { host_->savePng(path); }
     int objects() const {
         GameScene* game = GameScene::getRunning();
@@ -141,6 +151,14 @@ private:
     GameScene* scene_ = nullptr;
     long long ticks_ = 0;
 };
+
+// Minor page faults of this process so far: memory the frame touches for the first time (a
+// scratch surface mapped afresh, say) shows here.
+long minorFaults() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
+}
 
 void reportSpread(benchmark::State& state, std::vector<double>& us) {
     if (us.empty()) return;
@@ -174,16 +192,21 @@ void BM_GameFrame(benchmark::State& state) {
     const int level = static_cast<int>(state.range(0));
     Fight fight(level);
     std::vector<double> us;
+    long faults = 0;
     for (auto _ : state) {
         state.PauseTiming();
         fight.step();
         state.ResumeTiming();
+        const long faultsBefore = minorFaults();
         const auto start = std::chrono::steady_clock::now();
         fight.draw();
         const auto end = std::chrono::steady_clock::now();
+        faults += minorFaults() - faultsBefore;
         us.push_back(std::chrono::duration<double, std::micro>(end - start).count());
     }
     reportSpread(state, us);
+    state.counters["faults_per_frame"] =
+        static_cast<double>(faults) / static_cast<double>(std::max<std::size_t>(us.size(), 1));
     state.SetLabel(fight.rendererName());
     // To look at the moment measured: BENCH_GAME_PNG=/tmp/fight writes /tmp/fight-L.png.
     if (const char* png = std::getenv("BENCH_GAME_PNG")) {
@@ -192,6 +215,46 @@ void BM_GameFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_GameFrame)
     ->DenseRange(1, 3)
+    ->Iterations(120)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+// The level 1 fight in windows of other sizes: range(0) x range(1) pixels, range(2) 1 as the
+// game's window draws it (through the picture set's target), 0 straight into the window with
+// every picture scaled. 2560 x 1440 and 3840 x 2160 take the double set where it was built.
+void BM_GameFrameWindow(benchmark::State& state) {
+    const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
+    const bool throughSet = state.range(2) != 0;
+    Fight fight(1, width, height, throughSet ? static_cast<float>(width) / 1920.0f : 0.0f);
+    std::vector<double> us;
+    long faults = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        fight.step();
+        state.ResumeTiming();
+        const long faultsBefore = minorFaults();
+        const auto start = std::chrono::steady_clock::now();
+        fight.draw();
+        const auto end = std::chrono::steady_clock::now();
+        faults += minorFaults() - faultsBefore;
+        us.push_back(std::chrono::duration<double, std::micro>(end - start).count());
+    }
+    reportSpread(state, us);
+    state.counters["faults_per_frame"] =
+        static_cast<double>(faults) / static_cast<double>(std::max<std::size_t>(us.size(), 1));
+    state.SetLabel(fight.rendererName() + (throughSet ? ", frame " + fight.frameSize() : ""));
+    if (const char* png = std::getenv("BENCH_GAME_PNG")) {
+        fight.savePng(std::string(png) + "-" + std::to_string(width) + "x" +
+                      std::to_string(height) + (throughSet ? "-set" : "-straight") + ".png");
+    }
+}
+BENCHMARK(BM_GameFrameWindow)
+    ->Args({1632, 918, 1})
+    ->Args({1632, 918, 0})
+    ->Args({1280, 720, 1})
+    ->Args({1280, 720, 0})
+    ->Args({2560, 1440, 1})
+    ->Args({3840, 2160, 1})
     ->Iterations(120)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);

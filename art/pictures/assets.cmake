@@ -2,6 +2,7 @@
 # (one per group of pictures) on the shared style of tools/art/brinehook_style.py; one
 # command per group writes its SVGs and renders the changed ones with rsvg-convert.
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
+include(${CMAKE_SOURCE_DIR}/art/PictureSets.cmake)
 find_program(BRINEHOOK_RSVG_CONVERT rsvg-convert)
 if(NOT BRINEHOOK_RSVG_CONVERT)
     message(FATAL_ERROR "rsvg-convert is missing: run tools/setup (package librsvg2-bin)")
@@ -40,6 +41,15 @@ foreach(line ${picture_lines})
     list(GET fields 2 path)
     if(kind STREQUAL "picture")
         list(APPEND picture_outputs_${group} ${BRINEHOOK_ASSET_DIR}/${path})
+        # The same picture in every other set: images/x.png is images@2x/x.png.
+        string(REGEX REPLACE "^([^/]+)/(.*)$" "\\1;\\2" path_parts "${path}")
+        list(GET path_parts 0 path_folder)
+        list(GET path_parts 1 path_rest)
+        foreach(extra ${BRINEHOOK_PICTURE_EXTRA_SETS})
+            string(REGEX REPLACE "^[^=]*=" "" extra_suffix "${extra}")
+            list(APPEND picture_outputs_${group}
+                ${BRINEHOOK_ASSET_DIR}/${path_folder}${extra_suffix}/${path_rest})
+        endforeach()
     elseif(kind STREQUAL "needs" AND path STREQUAL "enemy-kinds")
         set(picture_needs_kinds_${group} ${enemy_kinds_file})
     else()
@@ -60,7 +70,7 @@ foreach(group ${picture_groups})
     add_custom_command(OUTPUT ${picture_outputs_${group}}
         COMMAND ${Python3_EXECUTABLE} ${picture_tool} --group ${group}
                 --assets ${BRINEHOOK_ASSET_DIR} --work ${picture_work}
-                --enemy-kinds ${enemy_kinds_file}
+                --enemy-kinds ${enemy_kinds_file} --scales ${BRINEHOOK_PICTURE_SCALES_ARG}
         DEPENDS ${CMAKE_SOURCE_DIR}/art/pictures/${group}.py ${picture_helpers} ${picture_tool}
                 ${picture_style} ${extra_depends} ${font_file} ${picture_needs_kinds_${group}}
         COMMENT "Pictures: ${group}" VERBATIM)

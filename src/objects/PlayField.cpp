@@ -14,7 +14,7 @@ float PlayField::seaSurface() {
     static const float height = [] {
         engine::Texture* wave =
             engine::TextureCache::instance().addImage("images/Environment/wave1-1.png");
-        return wave ? static_cast<float>(wave->getPixelHeight()) : kWaveHeight;
+        return wave ? wave->getSize().height : kWaveHeight;
     }();
     return engine::Stage::instance().getVisibleOrigin().y + height / 6.0f + height / 2.0f;
 }

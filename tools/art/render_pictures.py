@@ -12,6 +12,9 @@ Each module art/pictures/<group>.py has a function pictures() that returns a lis
                              with rsvg-convert into DIR; only SVGs whose text changed
                              (or whose PNG is missing) are rendered again. --enemy-kinds FILE
                              is the enemy table the build exported.
+  --scales 0.5,1,2           the picture sets to write (default 1): the full set at 1 into
+                             DIR/images/..., another set at its scale into DIR/images@0.5x/...
+                             (see set_path), all from the same SVG.
 
 Rendering runs several rsvg-convert processes at once.
 """
@@ -60,10 +63,29 @@ def font_config(work, assets):
     return path
 
 
-def render_one(svg_path, png_path, env):
+def scale_suffix(scale):
+    """The folder suffix of a picture set: "" for the full set, "@0.5x", "@2x"."""
+    return "" if scale == 1 else "@%gx" % scale
+
+
+def set_path(asset_path, scale):
+    """Where the picture of a set goes: images/boat.png at 2 is images@2x/boat.png."""
+    folder, rest = asset_path.split("/", 1)
+    return "%s%s/%s" % (folder, scale_suffix(scale), rest)
+
+
+def parse_scales(text):
+    scales = sorted({float(part) for part in text.split(",") if part.strip()})
+    if not scales or any(scale <= 0 for scale in scales):
+        raise SystemExit("render_pictures: --scales wants positive numbers, not %r" % text)
+    return [int(scale) if scale == int(scale) else scale for scale in scales]
+
+
+def render_one(svg_path, png_path, env, scale=1):
     os.makedirs(os.path.dirname(png_path), exist_ok=True)
     tmp = png_path + ".tmp"
-    result = subprocess.run(["rsvg-convert", "--format=png", "--output", tmp, svg_path],
+    zoom = [] if scale == 1 else ["--zoom=%g" % scale]
+    result = subprocess.run(["rsvg-convert", "--format=png"] + zoom + ["--output", tmp, svg_path],
                             env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
     if result.returncode != 0:
         return "%s: rsvg-convert failed: %s" % (svg_path, result.stderr.strip())
@@ -71,7 +93,7 @@ def render_one(svg_path, png_path, env):
     return None
 
 
-def build_group(name, assets, work, jobs):
+def build_group(name, assets, work, jobs, scales=(1,)):
     module = load_group(name)
     env = dict(os.environ)
     env["FONTCONFIG_FILE"] = font_config(work, assets)
@@ -80,18 +102,19 @@ def build_group(name, assets, work, jobs):
     for asset_path, draw in module.pictures():
         svg = draw()
         svg_path = os.path.join(work, name, asset_path[:-4] + ".svg")
-        png_path = os.path.join(assets, asset_path)
-        outputs.append(png_path)
         os.makedirs(os.path.dirname(svg_path), exist_ok=True)
         unchanged = os.path.exists(svg_path) and open(svg_path).read() == svg
         if not unchanged:
             with open(svg_path, "w") as out:
                 out.write(svg)
-        if not unchanged or not os.path.exists(png_path):
-            todo.append((svg_path, png_path))
+        for scale in scales:
+            png_path = os.path.join(assets, set_path(asset_path, scale))
+            outputs.append(png_path)
+            if not unchanged or not os.path.exists(png_path):
+                todo.append((svg_path, png_path, scale))
     problems = []
     with concurrent.futures.ThreadPoolExecutor(max_workers=jobs) as pool:
-        for problem in pool.map(lambda job: render_one(job[0], job[1], env), todo):
+        for problem in pool.map(lambda job: render_one(job[0], job[1], env, job[2]), todo):
             if problem:
                 problems.append(problem)
     for problem in problems:
@@ -113,6 +136,7 @@ def main():
     parser.add_argument("--work")
     parser.add_argument("--jobs", type=int, default=os.cpu_count() or 2)
     parser.add_argument("--enemy-kinds")
+    parser.add_argument("--scales", default="1")
     args = parser.parse_args()
     enemy_kinds.PATH = args.enemy_kinds
     if args.list:
@@ -128,7 +152,8 @@ def main():
         return 0
     if not (args.group and args.assets and args.work):
         parser.error("--group, --assets and --work are needed")
-    return build_group(args.group, os.path.abspath(args.assets), os.path.abspath(args.work), args.jobs)
+    return build_group(args.group, os.path.abspath(args.assets), os.path.abspath(args.work), args.jobs,
+                       parse_scales(args.scales))
 
 
 if __name__ == "__main__":

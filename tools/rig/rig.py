@@ -357,8 +357,10 @@ def dump(data, indent=0):
     return json.dumps(data, ensure_ascii=False)
 
 
-def build(rig_path, out_dir, name=None, rsvg="rsvg-convert"):
-    """Writes the three files; returns (rig, list of files read) for depfiles."""
+def build(rig_path, out_dir, name=None, rsvg="rsvg-convert", sets=()):
+    """Writes the three files; returns (rig, list of files read) for depfiles. sets: (scale,
+    folder) pairs of picture sets at other scales, each getting its own NAME_tex.png of the
+    same atlas in its folder (the atlas file, in design units, serves them all)."""
     description = load_description(rig_path)
     rig = Rig(description, os.path.dirname(os.path.abspath(rig_path)), name)
     skeleton = rig.build()
@@ -366,6 +368,8 @@ def build(rig_path, out_dir, name=None, rsvg="rsvg-convert"):
     base = os.path.join(out_dir, rig.name)
     svg = compose_svg(list(rig.parts.values()), rig.atlas_size[0], rig.atlas_size[1], rig.pixels_per_unit)
     render(svg, base + "_tex.png", rsvg)
+    for scale, folder in sets:
+        render(svg, os.path.join(folder, rig.name + "_tex.png"), rsvg, scale)
     write_if_changed(base + "_tex.json", dump(rig.atlas()) + "\n")
     write_if_changed(base + "_ske.json", dump(skeleton) + "\n")
     return rig
@@ -389,9 +393,20 @@ def main(argv=None):
     parser.add_argument("--name", help="base name of the files (default: the rig's name)")
     parser.add_argument("--depfile", help="write the files this build read, for the build system")
     parser.add_argument("--rsvg", default="rsvg-convert", help="the rsvg-convert program")
+    parser.add_argument("--set", action="append", default=[], metavar="SCALE=DIR",
+                        help="also write the atlas picture at this scale into DIR (a picture set)")
     args = parser.parse_args(argv)
+    sets = []
+    for item in args.set:
+        scale, _, folder = item.partition("=")
+        try:
+            sets.append((float(scale), folder))
+        except ValueError:
+            parser.error("--set wants SCALE=DIR, not %r" % item)
+        if not folder or sets[-1][0] <= 0:
+            parser.error("--set wants a positive SCALE and a DIR, not %r" % item)
     try:
-        rig = build(args.rig, args.out, args.name, args.rsvg)
+        rig = build(args.rig, args.out, args.name, args.rsvg, sets)
     except RigError as e:
         print("rig: %s: %s" % (args.rig, e), file=sys.stderr)
         return 1

@@ -127,7 +127,7 @@ def compose_svg(parts, width, height, pixels_per_unit):
     return "\n".join(out)
 
 
-def render(svg_text, png_path, rsvg="rsvg-convert"):
+def render(svg_text, png_path, rsvg="rsvg-convert", scale=1):
     folder = os.path.dirname(os.path.abspath(png_path))
     os.makedirs(folder, exist_ok=True)
     with tempfile.NamedTemporaryFile("w", suffix=".svg", dir=folder, delete=False) as f:
@@ -135,7 +135,8 @@ def render(svg_text, png_path, rsvg="rsvg-convert"):
         svg_path = f.name
     tmp_png = png_path + ".tmp"
     try:
-        result = subprocess.run([rsvg, "-f", "png", "-o", tmp_png, svg_path],
+        zoom = [] if scale == 1 else ["--zoom=%g" % scale]
+        result = subprocess.run([rsvg, "-f", "png"] + zoom + ["-o", tmp_png, svg_path],
                                 stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
         if result.returncode != 0:
             raise RigError("rsvg-convert failed: " + result.stderr.strip())

@@ -12,6 +12,7 @@
 #include <ctime>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "engine/audio/SoundPlayer.h"
 #include "engine/base/Log.h"
@@ -32,8 +33,11 @@
 #include "engine/platform/OffscreenTarget.h"
 #include "engine/platform/RecordAndReplay.h"
 #include "engine/platform/RunCosts.h"
+#include "engine/platform/ScaledFrame.h"
 #include "engine/platform/StartupChecks.h"
 #include "engine/render/Label.h"
+#include "engine/render/PictureSet.h"
+#include "engine/render/PictureSetSwitch.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/storage/Settings.h"
@@ -55,6 +59,11 @@ struct Application::Impl {
     SDL_Renderer* windowRenderer = nullptr;
     bool vsync = false;
     OffscreenTarget offscreen;
+    // A window's frame is drawn at the pictures' own scale and shown scaled in one copy.
+    ScaledFrame windowFrame;
+    // The picture sets in the asset tree, and the one the window's frame is drawn at.
+    std::vector<float> pictureSets;
+    float drawnScale = 1.0f;
     std::unique_ptr<SdlRenderer> renderer;
     EventRouter router;
     bool screenshotRequested = false;
@@ -85,9 +94,13 @@ struct Application::Impl {
     }
     bool driverWantsStop() const { return hooks.shouldStop && hooks.shouldStop(); }
 
-    void measuredDraw() {
+    // Draws a frame and, in a window, shows it (the F12 screenshot is taken from the frame
+    // before it is scaled to the window).
+    void measuredDraw(const std::function<void()>& beforeShowing = {}) {
         const Uint64 start = SDL_GetPerformanceCounter();
         drawFrame();
+        if (beforeShowing) beforeShowing();
+        if (window) windowFrame.finish(sdlRenderer());
         if (renderer) SDL_RenderFlush(sdlRenderer());
         offscreen.frameDrawn();
         costs.frames.add(secondsSince(start) * 1e6);
@@ -121,15 +134,36 @@ struct Application::Impl {
         router.setWindowSize({static_cast<float>(ww), static_cast<float>(wh)});
     }
 
+    // The frame for an output of this many pixels. The stage (layouts, touches) works with the
+    // output's size; in a window the frame is drawn at the pictures' own scale and scaled to it.
     void setFrame(Size pixels) {
         Stage::instance().setFrameSize(pixels);
         Device::setFrameWidth(static_cast<int>(pixels.width));
+        if (window) {
+            const float designWidth = Stage::instance().getDesignResolution().width;
+            // The set for the window's scale; a move to another is decoded off this thread and
+            // the frame follows it once it is swapped in (see drawFrame).
+            PictureSetSwitch& sets = PictureSetSwitch::instance();
+            if (designWidth > 0) {
+                sets.change(PictureSet::chooseScale(pixels.width / designWidth, pictureSets));
+            }
+            if (!sets.isChanging()) drawnScale = PictureSet::current();
+            // SDL's software renderer scales a copy about as fast as it copies it, and its one
+            // scaled copy of the whole frame costs more than that saves (bench_game's
+            // BM_GameFrameWindow): it draws straight into the window.
+            const bool straight = renderer && renderer->isSoftware();
+            windowFrame.configure(pixels, designWidth, straight ? 0.0f : drawnScale);
+        }
     }
 
     void drawFrame() {
         if (!renderer) return;
         Stage& stage = Stage::instance();
-        renderer->beginFrame(stage.getFrameSize(), stage.getLayoutSize());
+        if (window && PictureSetSwitch::instance().poll()) setFrame(windowFrame.outputSize());
+        // Without a target (it could not be made) the frame goes straight into the window.
+        if (window) windowFrame.begin(sdlRenderer());
+        renderer->beginFrame(window ? windowFrame.frameSize() : stage.getFrameSize(),
+                             stage.getLayoutSize());
         stage.drawScene(*renderer);
         if (showBodies) drawBodyOutlines(*renderer, stage.getRunningScene());
         drawNotice(stage);
@@ -230,6 +264,7 @@ bool Application::createView(const std::string& name) {
     }
     RenderDevice::instance().attach(impl_->sdlRenderer());
     impl_->renderer = std::make_unique<SdlRenderer>(impl_->sdlRenderer());
+    if (impl_->window) impl_->pictureSets = PictureSet::availableScales();
     stage.setViewName(name);
     impl_->updateFrameSize();
     return true;
@@ -587,11 +622,11 @@ void Application::loop() {
         if (draw) {
             pacer.frameDrawn(drawStart);
             drawnActivity = stage.getActivity();
-            impl_->measuredDraw();
-            if (impl_->screenshotRequested) {
+            impl_->measuredDraw([this] {
+                if (!impl_->screenshotRequested) return;
                 impl_->screenshotRequested = false;
                 saveF12Screenshot();
-            }
+            });
             SDL_RenderPresent(impl_->windowRenderer);
         }
         // Sleep until the next frame may be drawn; a calm screen where nothing changed looks
@@ -669,6 +704,8 @@ void Application::shutdown() {
     impl_->notice = nullptr;
     shutDownEngine([this] {
         impl_->renderer.reset();
+        PictureSetSwitch::instance().cancel();
+        impl_->windowFrame.release();
         if (impl_->windowRenderer) SDL_DestroyRenderer(impl_->windowRenderer);
         impl_->windowRenderer = nullptr;
         if (impl_->window) SDL_DestroyWindow(impl_->window);

@@ -4,6 +4,8 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
+
 #include "engine/audio/SoundPlayer.h"
 #include "engine/core/Stage.h"
 #include "engine/files/AssetFiles.h"
@@ -13,6 +15,9 @@
 #include "engine/platform/EventRouter.h"
 #include "engine/platform/MemoryTuning.h"
 #include "engine/platform/OffscreenTarget.h"
+#include "engine/platform/ScaledFrame.h"
+#include "engine/render/PictureSet.h"
+#include "engine/render/PictureSetSwitch.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/SdlRenderer.h"
 
@@ -27,9 +32,13 @@ struct HeadlessHost::Impl {
     bool assetRootChanged = false;
     bool showBodies = false;
     RendererKind kind = RendererKind::Auto;
+    // Above 0: frames are drawn as a window draws them, at this picture scale.
+    float pictureScale = 0.0f;
+    ScaledFrame scaled;
 
     void makeTarget(int widthPx, int heightPx) {
         renderer.reset();
+        scaled.release();
         ready = target.create(widthPx, heightPx, kind);
         if (ready) {
             RenderDevice::instance().attach(target.renderer());
@@ -38,13 +47,17 @@ struct HeadlessHost::Impl {
         applySize();
     }
 
+    Size outputSize() const {
+        return {static_cast<float>(target.width()), static_cast<float>(target.height())};
+    }
+
     void applySize() {
-        Stage::instance().setFrameSize(
-            {static_cast<float>(target.width()), static_cast<float>(target.height())});
+        // The stage works with the output's size whatever size the frame is drawn at.
+        Stage::instance().setFrameSize(outputSize());
         Device::setFrameWidth(target.width());
+        scaled.configure(outputSize(), Stage::instance().getDesignResolution().width, pictureScale);
         // The mouse path works in window points; offscreen those are pixels.
-        router.setWindowSize(
-            {static_cast<float>(target.width()), static_cast<float>(target.height())});
+        router.setWindowSize(outputSize());
     }
 };
 
@@ -70,8 +83,11 @@ HeadlessHost::HeadlessHost(int widthPx, int heightPx, const std::string& assetRo
 }
 
 HeadlessHost::~HeadlessHost() {
+    PictureSetSwitch::instance().cancel();
+    PictureSet::use(1.0f);
     shutDownEngine([this] {
         impl_->renderer.reset();
+        impl_->scaled.release();
         impl_->target.destroy();
     });
     if (impl_->assetRootChanged) AssetFiles::setRoot(impl_->previousAssetRoot);
@@ -96,12 +112,31 @@ int HeadlessHost::tick(int n) {
 void HeadlessHost::drawFrame() {
     if (!impl_->ready) return;
     Stage& stage = Stage::instance();
-    impl_->renderer->beginFrame(stage.getFrameSize(), stage.getLayoutSize());
+    const bool scaling = impl_->pictureScale > 0.0f;
+    if (scaling) impl_->scaled.begin(impl_->target.renderer());
+    impl_->renderer->beginFrame(impl_->scaled.frameSize(), stage.getLayoutSize());
     stage.drawScene(*impl_->renderer);
     if (impl_->showBodies) drawBodyOutlines(*impl_->renderer, stage.getRunningScene());
     impl_->renderer->endFrame();
+    if (scaling) impl_->scaled.finish(impl_->target.renderer());
     SDL_RenderFlush(impl_->target.renderer());
     impl_->target.frameDrawn();
+}
+
+void HeadlessHost::setPictureScale(float pixelsPerUnit) {
+    const float set = pixelsPerUnit > 0.0f
+                          ? PictureSet::chooseScale(pixelsPerUnit, PictureSet::availableScales())
+                          : 1.0f;
+    PictureSetSwitch& sets = PictureSetSwitch::instance();
+    sets.change(set);
+    sets.finishNow();
+    impl_->pictureScale = pixelsPerUnit > 0.0f ? set : 0.0f;
+    impl_->scaled.release();
+    impl_->applySize();
+}
+
+Size HeadlessHost::getFrameSize() const {
+    return impl_->scaled.frameSize();
 }
 
 void HeadlessHost::setShowBodies(bool show) {

@@ -40,6 +40,14 @@ public:
     int tick(int n = 1);
     // Draws the running scene into the offscreen surface.
     void drawFrame();
+    // Above 0: frames are drawn as a window draws them, from the picture set nearest at or above
+    // this many pixels a design unit (see PictureSet; the pictures loaded so far move to it),
+    // every picture 1:1 into a target of the set's size, then scaled onto the offscreen target
+    // in one copy (see ScaledFrame). 0, the default: the full set, straight into the target.
+    void setPictureScale(float pixelsPerUnit);
+    // The size frames are drawn at (the offscreen target's unless they are scaled); the stage
+    // keeps the target's size for layouts and touches.
+    Size getFrameSize() const;
     // Whether drawFrame outlines every physics body on top (as --show-bodies does).
     void setShowBodies(bool show);
     // Writes the last frame drawn as a PNG; false (and a report) on failure.

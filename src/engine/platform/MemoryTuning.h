@@ -10,6 +10,10 @@ namespace engine {
 // after the first picture every later one is carved out of the heaps of the thread that asked,
 // and what is freed there stays resident: the game grew by tens of megabytes over a run. A fixed
 // size keeps large blocks mapped on their own and given back when freed.
+//
+// Those scratch surfaces would then be mapped and faulted in afresh for every turned copy (some
+// 900 page faults a frame): SDL's memory goes through functions that keep the last few large
+// blocks it freed (at most 24 MB) and hand them out again for blocks of about their size.
 void tuneMemory();
 
 }  // namespace engine

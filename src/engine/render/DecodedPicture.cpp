@@ -6,11 +6,24 @@
 #include <utility>
 #include <vector>
 
+#include "engine/files/AssetFiles.h"
 #include "engine/files/PictureFile.h"
+#include "engine/render/PictureSet.h"
 
 namespace engine {
 
 namespace {
+
+// The size of the full set's picture, from its file's header: what a picture of another set
+// measures in design units (a half-size picture of an odd size cannot say it itself).
+bool fullSetSize(const std::string& assetPath, int& width, int& height) {
+    SDL_RWops* file = AssetFiles::openFile(assetPath);
+    if (!file) return false;
+    unsigned char header[33] = {};
+    const std::size_t got = SDL_RWread(file, header, 1, sizeof header);
+    SDL_RWclose(file);
+    return PictureFile::readPngSize(header, got, width, height) && width > 0 && height > 0;
+}
 
 Uint32* row(SDL_Surface* surface, int y) {
     return reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
@@ -95,9 +108,20 @@ PictureCoverage preparePixels(SDL_Surface* surface) {
 }
 
 DecodedPicture decodePicture(const std::string& assetPath, std::string& error) {
+    return decodePictureInSet(assetPath, PictureSet::current(), error);
+}
+
+DecodedPicture decodePictureInSet(const std::string& assetPath, float scale, std::string& error) {
+    const std::string inSet = PictureSet::pathInSet(assetPath, scale);
+    int designWidth = 0, designHeight = 0;
+    if (inSet != assetPath &&
+        !(AssetFiles::exists(inSet) && fullSetSize(assetPath, designWidth, designHeight))) {
+        scale = 1.0f;  // not in that set: the full set's picture
+    }
     DecodedPicture picture;
+    const std::string& file = scale == 1.0f ? assetPath : inSet;
     // The file's own checks (its header, its size) come first.
-    SDL_Surface* loaded = PictureFile::load(assetPath, error);
+    SDL_Surface* loaded = PictureFile::load(file, error);
     if (!loaded) return picture;
     SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(loaded);
@@ -108,6 +132,9 @@ DecodedPicture decodePicture(const std::string& assetPath, std::string& error) {
     }
     picture.coverage = preparePixels(converted);
     picture.surface = converted;
+    picture.scale = scale;
+    picture.designWidth = scale == 1.0f ? converted->w : designWidth;
+    picture.designHeight = scale == 1.0f ? converted->h : designHeight;
     return picture;
 }
 

@@ -27,6 +27,11 @@ struct PictureCoverage {
 struct DecodedPicture {
     SDL_Surface* surface = nullptr;  // ARGB8888, owned by whoever holds the picture
     PictureCoverage coverage;
+    // Pixels a design unit (the picture set it came from, see PictureSet), and its size in
+    // design units: the full set's picture's size.
+    float scale = 1.0f;
+    int designWidth = 0;
+    int designHeight = 0;
 };
 
 // Reads and decodes the picture file at an asset path (PictureFile::load, with its checks) into
@@ -34,7 +39,11 @@ struct DecodedPicture {
 // shows is read here, on the main thread or on the texture cache's workers: it touches no
 // renderer and no other shared state.
 // On failure the surface is null and error says why (nothing is reported).
+// The picture comes from the set in use (PictureSet::current), or from the full set where that
+// set has no file for it.
 DecodedPicture decodePicture(const std::string& assetPath, std::string& error);
+// The same from the set of the given scale.
+DecodedPicture decodePictureInSet(const std::string& assetPath, float scale, std::string& error);
 
 // Gets ARGB8888 pixels ready for drawing: fully transparent pixels next to visible ones take
 // their neighbours' colour (alpha stays 0), so that a filtered, scaled picture blends its edge

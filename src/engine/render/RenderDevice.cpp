@@ -42,6 +42,10 @@ void RenderDevice::reloadTextures() {
 void RenderDevice::registerTexture(Texture* texture) {
     liveTextures().insert(texture);
 }
+std::vector<Texture*> RenderDevice::textures() const {
+    return {liveTextures().begin(), liveTextures().end()};
+}
+
 void RenderDevice::unregisterTexture(Texture* texture) {
     liveTextures().erase(texture);
 }

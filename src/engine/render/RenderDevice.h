@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 struct SDL_Renderer;
 
@@ -23,6 +24,8 @@ public:
     std::uint64_t generation() const { return generation_; }
 
     void registerTexture(Texture* texture);
+    // Every texture there is now.
+    std::vector<Texture*> textures() const;
     void unregisterTexture(Texture* texture);
 
 private:

@@ -56,8 +56,9 @@ void Sprite::draw(Renderer& renderer, const AffineTransform& world, std::uint8_t
     Texture* texture = texture_.get();
     if (!texture || opacity == 0) return;
     const float w = rect_.size.width, h = rect_.size.height;
-    const float tw = static_cast<float>(texture->getPixelWidth());
-    const float th = static_cast<float>(texture->getPixelHeight());
+    // The rectangle is in design units, as the texture's size is.
+    const float tw = texture->getSize().width;
+    const float th = texture->getSize().height;
     float u0 = rect_.minX() / tw, u1 = rect_.maxX() / tw;
     // Picture rows run downwards: the quad's bottom edge shows the rectangle's last row.
     float vBottom = rect_.maxY() / th, vTop = rect_.minY() / th;

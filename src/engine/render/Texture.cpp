@@ -51,10 +51,24 @@ void Texture::adoptPixels(DecodedPicture& picture) {
     coverage_ = picture.coverage;
     width_ = surface_->w;
     height_ = surface_->h;
+    scale_ = picture.scale;
+    designWidth_ = picture.designWidth > 0 ? picture.designWidth : width_;
+    designHeight_ = picture.designHeight > 0 ? picture.designHeight : height_;
+}
+
+bool Texture::replacePixels(DecodedPicture& picture) {
+    if (!fromFile_ || !picture.surface) return false;
+    const int w = picture.designWidth > 0 ? picture.designWidth : picture.surface->w;
+    const int h = picture.designHeight > 0 ? picture.designHeight : picture.surface->h;
+    if (w != designWidth_ || h != designHeight_) return false;
+    releaseDeviceTexture();
+    adoptPixels(picture);
+    return true;
 }
 
 bool Texture::loadPixels(std::string& error) {
-    DecodedPicture picture = decodePicture(name_, error);
+    // From the set its pixels came from, whichever is in use now.
+    DecodedPicture picture = decodePictureInSet(name_, scale_, error);
     if (!picture.surface) return false;
     if (picture.surface->w != width_ || picture.surface->h != height_) {
         error = "broken picture \"" + name_ + "\": its size changed";
@@ -72,6 +86,8 @@ bool Texture::initWithSurface(SDL_Surface* surface, const std::string& name) {
     coverage_ = preparePixels(surface_);
     width_ = surface_->w;
     height_ = surface_->h;
+    designWidth_ = width_;
+    designHeight_ = height_;
     name_ = name;
     RenderDevice::instance().registerTexture(this);
     registered_ = true;

@@ -32,7 +32,17 @@ public:
 
     int getPixelWidth() const { return width_; }
     int getPixelHeight() const { return height_; }
-    Size getSize() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }
+    // In design units: the pixels of a picture from a set of another scale than the full one
+    // (see PictureSet) cover the full set's picture's size.
+    Size getSize() const {
+        return {static_cast<float>(designWidth_), static_cast<float>(designHeight_)};
+    }
+    // Pixels a design unit.
+    float getScale() const { return scale_; }
+    bool isFromFile() const { return fromFile_; }
+    // Takes over the pixels of the same picture from another set; ignored (false) when they do
+    // not cover the same design size or the picture was not loaded from a file.
+    bool replacePixels(DecodedPicture& picture);
     // The asset path it was loaded from, or a description.
     const std::string& getName() const { return name_; }
     // Which part of the picture is opaque (drawn without blending where that is cheaper).
@@ -65,6 +75,9 @@ private:
     std::uint64_t deviceGeneration_ = 0;
     int width_ = 0;
     int height_ = 0;
+    int designWidth_ = 0;
+    int designHeight_ = 0;
+    float scale_ = 1.0f;
     std::string name_;
     bool fromFile_ = false;
     bool registered_ = false;
