@@ -49,7 +49,8 @@ void storeCommitted() {
 }
 
 bool storeWritable() {
-    return EM_ASM_INT({ return Module.brinehookStoreWritable == = false ? 0 : 1; }) != 0;
+    // (EM_ASM's text passes through the C preprocessor, which splits "===".)
+    return EM_ASM_INT({ return Module["brinehookStoreWritable"] == false ? 0 : 1; }) != 0;
 }
 
 #else
