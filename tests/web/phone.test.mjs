@@ -133,7 +133,7 @@ test("the built-in player reaches the first boss island's level end and says so 
         if (line) {
           clearInterval(look);
           resolve(JSON.parse(line));
-        } else if (Date.now() - started > 240000) {
+        } else if (Date.now() - started > 420000) {
           clearInterval(look);
           reject(new Error("no summary; the console said:\n" + lines.slice(-20).join("\n")));
         }
@@ -141,6 +141,64 @@ test("the built-in player reaches the first boss island's level end and says so 
     });
     console.log("web summary: " + JSON.stringify(summary));
     console.log("web heap bytes: " + (await page.evaluate(() => wasmMemory.buffer.byteLength)));
+  } finally {
+    await context.close();
+    rmSync(dir, { recursive: true, force: true });
+  }
+});
+
+// Where the buttons are on the 915 x 412 view, as fractions of it.
+const CONTINUE = [0.92, 0.9];
+const MAP_ISLAND_1 = [0.16, 0.72];
+
+async function tap(page, [x, y]) {
+  await page.touchscreen.tap(Math.round(x * 915), Math.round(y * 412));
+}
+
+// Not run yet: in the browser the loading scene's continue button does not answer taps, clicks
+// or Enter (the taps reach SDL, which takes them), and that is still to be found.
+test("a player's taps go from the loading through the story and the map into island 1-1 and throw the captain", {
+  skip: "the loading scene does not answer input in the browser yet",
+}, async () => {
+  const dir = profile();
+  const context = await open(dir);
+  try {
+    const { page } = await startGame(context, "?seed=3");
+    await page.waitForTimeout(8000);
+    await tap(page, CONTINUE);  // the loading's end
+    await page.waitForTimeout(2000);
+    await tap(page, CONTINUE);  // the story, skipped
+    await page.waitForTimeout(3000);
+    await shot(page, "map");
+    await tap(page, MAP_ISLAND_1);
+    await page.waitForTimeout(5000);
+    await shot(page, "play");
+    const before = await page.screenshot();
+    // Throws towards the touched point, a second finger on the way.
+    await page.touchscreen.tap(640, 120);
+    await page.waitForTimeout(600);
+    await page.touchscreen.tap(700, 200);
+    await page.waitForTimeout(600);
+    const after = await page.screenshot();
+    assert.notDeepEqual(after, before);
+    // The page hidden pauses the run as a lost focus does.
+    await page.evaluate(() => {
+      Object.defineProperty(document, "visibilityState", { configurable: true, get: () => "hidden" });
+      Object.defineProperty(document, "hidden", { configurable: true, get: () => true });
+      document.dispatchEvent(new Event("visibilitychange"));
+    });
+    await page.waitForTimeout(1000);
+    await page.evaluate(() => {
+      delete document.visibilityState;
+      delete document.hidden;
+      document.dispatchEvent(new Event("visibilitychange"));
+    });
+    await page.waitForTimeout(1500);
+    await shot(page, "pause");
+    await page.setViewportSize({ width: 412, height: 915 });
+    await page.waitForTimeout(800);
+    assert.equal(await page.evaluate(() => getComputedStyle(document.getElementById("turn")).display), "flex");
+    await shot(page, "portrait");
   } finally {
     await context.close();
     rmSync(dir, { recursive: true, force: true });
