@@ -155,16 +155,12 @@ async function tap(page, [x, y]) {
   await page.touchscreen.tap(Math.round(x * 915), Math.round(y * 412));
 }
 
-// Not run yet: in the browser the loading scene's continue button does not answer taps, clicks
-// or Enter (the taps reach SDL, which takes them), and that is still to be found.
-test("a player's taps go from the loading through the story and the map into island 1-1 and throw the captain", {
-  skip: "the loading scene does not answer input in the browser yet",
-}, async () => {
+test("a player's taps go from the loading through the story and the map into island 1-1 and throw the captain", async () => {
   const dir = profile();
   const context = await open(dir);
   try {
     const { page } = await startGame(context, "?seed=3");
-    await page.waitForTimeout(8000);
+    await page.waitForTimeout(12000);
     await tap(page, CONTINUE);  // the loading's end
     await page.waitForTimeout(2000);
     await tap(page, CONTINUE);  // the story, skipped
