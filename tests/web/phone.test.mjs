@@ -52,8 +52,8 @@ async function open(profile) {
   return context;
 }
 
-async function startGame(context, query = "") {
-  const page = context.pages()[0] || (await context.newPage());
+async function startGame(context, query = "", tab = null) {
+  const page = tab || context.pages()[0] || (await context.newPage());
   const lines = [];
   page.on("console", (message) => lines.push(message.text()));
   await page.goto(base + query);
@@ -195,6 +195,21 @@ test("a player's taps go from the loading through the story and the map into isl
     await page.waitForTimeout(800);
     assert.equal(await page.evaluate(() => getComputedStyle(document.getElementById("turn")).display), "flex");
     await shot(page, "portrait");
+  } finally {
+    await context.close();
+    rmSync(dir, { recursive: true, force: true });
+  }
+});
+
+test("a second tab on the same store plays from memory and says, in its language, that it keeps nothing", async () => {
+  const dir = profile();
+  const context = await open(dir);
+  try {
+    const first = await startGame(context);
+    const { page: other } = await startGame(context, "?lang=de", await context.newPage());
+    assert.equal(await first.page.evaluate(() => Module.brinehookStoreWritable), true);
+    assert.equal(await other.evaluate(() => Module.brinehookStoreWritable), false);
+    assert.match(await other.evaluate(() => document.getElementById("note").textContent), /anderen Tab/);
   } finally {
     await context.close();
     rmSync(dir, { recursive: true, force: true });
