@@ -215,3 +215,20 @@ test("a second tab on the same store plays from memory and says, in its language
     rmSync(dir, { recursive: true, force: true });
   }
 });
+
+test("the browser's Back does what Esc does and stays on the page", async () => {
+  const dir = profile();
+  const context = await open(dir);
+  try {
+    const { page } = await startGame(context, "?play=1-1");
+    await page.waitForTimeout(8000);
+    const address = page.url();
+    await page.goBack();
+    await page.waitForTimeout(1500);
+    assert.equal(page.url(), address);
+    assert.equal(await page.evaluate(() => window.brinehookRunning), true);
+  } finally {
+    await context.close();
+    rmSync(dir, { recursive: true, force: true });
+  }
+});
