@@ -31,6 +31,7 @@
 #include "engine/platform/FramePacer.h"
 #include "engine/platform/MemoryTuning.h"
 #include "engine/platform/OffscreenTarget.h"
+#include "engine/platform/PlatformLoop.h"
 #include "engine/platform/RecordAndReplay.h"
 #include "engine/platform/RunCosts.h"
 #include "engine/platform/ScaledFrame.h"
@@ -54,7 +55,16 @@ constexpr int kHeadlessHeight = 1080;
 constexpr int kMaxCatchUpTicks = FrameClock::kLoopCatchUp;
 }  // namespace
 
+// The window loop's state between two passes.
+struct WindowLoop {
+    FrameClock clock{1.0 / 120.0, kMaxCatchUpTicks};
+    std::uint64_t drawnActivity = 0;
+    Uint64 last = 0;
+    long long ticksRun = 0;
+};
+
 struct Application::Impl {
+    WindowLoop windowLoop;
     SDL_Window* window = nullptr;
     SDL_Renderer* windowRenderer = nullptr;
     bool vsync = false;
@@ -225,7 +235,12 @@ bool Application::createView(const std::string& name) {
         SDL_Rect place{static_cast<int>(SDL_WINDOWPOS_CENTERED),
                        static_cast<int>(SDL_WINDOWPOS_CENTERED), w, h};
         Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-        if (replayFrame) {
+        int pageWidth = 0, pageHeight = 0;
+        if (platform::pageViewSize(pageWidth, pageHeight)) {
+            // In a page the view is the page's canvas, whatever size was kept.
+            place.w = pageWidth;
+            place.h = pageHeight;
+        } else if (replayFrame) {
             // A replay opens at the recorded run's size, whatever the player keeps.
             place.w = static_cast<int>(recorded.width);
             place.h = static_cast<int>(recorded.height);
@@ -241,7 +256,9 @@ bool Application::createView(const std::string& name) {
             reportAlways(std::string("cannot open the window: ") + SDL_GetError());
             return false;
         }
-        SDL_SetWindowMinimumSize(impl_->window, kMinimumWindowWidth, kMinimumWindowHeight);
+        if (!platform::runsLoopItself()) {
+            SDL_SetWindowMinimumSize(impl_->window, kMinimumWindowWidth, kMinimumWindowHeight);
+        }
         setWindowIcon(delegate_.windowIconPath());
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
         RendererPick pick = tryAcceleratedRenderer(impl_->window, kind, SDL_RENDERER_PRESENTVSYNC);
@@ -336,7 +353,7 @@ SDL_Rect Application::storedWindowPlace(SDL_Rect fallback) const {
 void Application::keepMinimumWindowSize() {
     // The minimum is a hint to the window manager, and not every one follows it (nor does a
     // program that resizes the window directly): a window made smaller grows back.
-    if (!impl_->window || isFullscreen()) return;
+    if (!impl_->window || isFullscreen() || platform::runsLoopItself()) return;
     int w = 0, h = 0;
     SDL_GetWindowSize(impl_->window, &w, &h);
     if (w >= kMinimumWindowWidth && h >= kMinimumWindowHeight) return;
@@ -345,8 +362,9 @@ void Application::keepMinimumWindowSize() {
 }
 
 void Application::storeWindowPlace() {
-    // Fullscreen and minimised windows do not say the size the player chose.
-    if (!impl_->window || isFullscreen()) return;
+    // Fullscreen and minimised windows do not say the size the player chose; a page's canvas
+    // is the page's.
+    if (!impl_->window || isFullscreen() || platform::runsLoopItself()) return;
     const Uint32 flags = SDL_GetWindowFlags(impl_->window);
     if ((flags & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED)) != 0) return;
     int x = 0, y = 0, w = 0, h = 0;
@@ -531,12 +549,30 @@ int Application::run(int argc, char** argv) {
         exitCode = 1;
     } else {
         stage.applySceneChanges();
-        loop();
-        if (impl_->hooks.loopEnded) impl_->hooks.loopEnded();
-        if (!impl_->capture.finish(impl_->ticksDone, delegate_)) exitCode = 1;
-        if (!options_.screenshotPath.empty() && !saveScreenshot(options_.screenshotPath)) {
-            exitCode = 1;
+        if (!options_.headless && platform::runsLoopItself()) {
+            // The browser owns the loop: this returns at once, and finishRun comes at its end.
+            startWindowLoop();
+            platform::runLoop([this] {
+                double wait = 0.0;
+                if (windowLoopPass(wait)) return true;
+                finishRun();
+                return false;
+            });
+            return 0;
         }
+        loop();
+        return finishRun();
+    }
+    shutdown();
+    return exitCode;
+}
+
+int Application::finishRun() {
+    int exitCode = 0;
+    if (impl_->hooks.loopEnded) impl_->hooks.loopEnded();
+    if (!impl_->capture.finish(impl_->ticksDone, delegate_)) exitCode = 1;
+    if (!options_.screenshotPath.empty() && !saveScreenshot(options_.screenshotPath)) {
+        exitCode = 1;
     }
     shutdown();
     if (impl_->filmFailed) exitCode = 1;
@@ -584,58 +620,82 @@ void Application::loop() {
         return;
     }
 
-    FrameClock clock(stage.getFrameInterval(), kMaxCatchUpTicks);
-    FramePacer& pacer = impl_->pacer;
-    pacer.reset();
-    std::uint64_t drawnActivity = stage.getActivity() - 1;  // the first frame is always drawn
-    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-    auto seconds = [&] { return static_cast<double>(SDL_GetPerformanceCounter()) / frequency; };
-    Uint64 last = SDL_GetPerformanceCounter();
-    while (!stage.hasEnded() && !limitReached()) {
-        if (!stage.isAnimating()) {
-            // Stopped (minimised): sleep until the window system has something to say.
-            SDL_Event event;
-            if (SDL_WaitEventTimeout(&event, 200)) router.handle(event);
-            router.pumpAll();
-            clock.reset();
-            pacer.reset();
-            last = SDL_GetPerformanceCounter();
-            continue;
-        }
-        const Uint64 now = SDL_GetPerformanceCounter();
-        clock.setTickSeconds(stage.getFrameInterval());
-        int due = clock.advance(static_cast<double>(now - last) / frequency);
-        last = now;
-        router.pumpAll();
-        for (; due > 0 && stage.isAnimating() && !stage.hasEnded() && !limitReached(); --due) {
-            impl_->tick(stage);
-            ++ticksRun;
-        }
-        // A paused run or a still menu is drawn at a calm rate and only when something changed,
-        // anything else at most once per refresh of the display; the ticks between two frames
-        // catch up when the next is drawn.
-        const Scene* running = stage.getRunningScene();
-        const bool calm = running && running->isCalm();
-        const double drawStart = seconds();
-        const bool changed = stage.getActivity() != drawnActivity;
-        const bool draw = impl_->screenshotRequested || pacer.isDue(drawStart, calm, changed);
-        if (draw) {
-            pacer.frameDrawn(drawStart);
-            drawnActivity = stage.getActivity();
-            impl_->measuredDraw([this] {
-                if (!impl_->screenshotRequested) return;
-                impl_->screenshotRequested = false;
-                saveF12Screenshot();
-            });
-            SDL_RenderPresent(impl_->windowRenderer);
-        }
-        // Sleep until the next frame may be drawn; a calm screen where nothing changed looks
-        // again after one calm interval. A plain sleep: waiting on SDL's queue polls the window
-        // system every millisecond, which costs more than it saves.
-        const double wait =
-            draw ? pacer.secondsUntilDue(seconds(), calm) : pacer.minimumInterval(calm);
+    startWindowLoop();
+    double wait = 0.0;
+    while (windowLoopPass(wait)) {
         if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
     }
+}
+
+void Application::startWindowLoop() {
+    Stage& stage = Stage::instance();
+    WindowLoop& loop = impl_->windowLoop;
+    loop.clock = FrameClock(stage.getFrameInterval(), kMaxCatchUpTicks);
+    impl_->pacer.reset();
+    loop.drawnActivity = stage.getActivity() - 1;  // the first frame is always drawn
+    loop.last = SDL_GetPerformanceCounter();
+    loop.ticksRun = 0;
+}
+
+bool Application::windowLoopPass(double& wait) {
+    Stage& stage = Stage::instance();
+    EventRouter& router = impl_->router;
+    WindowLoop& loop = impl_->windowLoop;
+    FrameClock& clock = loop.clock;
+    FramePacer& pacer = impl_->pacer;
+    wait = 0.0;
+    auto limitReached = [&] {
+        return (options_.ticks >= 0 && loop.ticksRun >= options_.ticks) ||
+               impl_->driverWantsStop() || impl_->capture.replayIsOver(impl_->ticksDone);
+    };
+    if (stage.hasEnded() || limitReached()) return false;
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    auto seconds = [&] { return static_cast<double>(SDL_GetPerformanceCounter()) / frequency; };
+    if (!stage.isAnimating()) {
+        // Stopped (minimised, a hidden page): wait until the window system has something to
+        // say; the browser calls again on its own.
+        SDL_Event event;
+        if (SDL_WaitEventTimeout(&event, platform::runsLoopItself() ? 0 : 200)) {
+            router.handle(event);
+        }
+        router.pumpAll();
+        clock.reset();
+        pacer.reset();
+        loop.last = SDL_GetPerformanceCounter();
+        return true;
+    }
+    const Uint64 now = SDL_GetPerformanceCounter();
+    clock.setTickSeconds(stage.getFrameInterval());
+    int due = clock.advance(static_cast<double>(now - loop.last) / frequency);
+    loop.last = now;
+    router.pumpAll();
+    for (; due > 0 && stage.isAnimating() && !stage.hasEnded() && !limitReached(); --due) {
+        impl_->tick(stage);
+        ++loop.ticksRun;
+    }
+    // A paused run or a still menu is drawn at a calm rate and only when something changed,
+    // anything else at most once per refresh of the display; the ticks between two frames
+    // catch up when the next is drawn.
+    const Scene* running = stage.getRunningScene();
+    const bool calm = running && running->isCalm();
+    const double drawStart = seconds();
+    const bool changed = stage.getActivity() != loop.drawnActivity;
+    const bool draw = impl_->screenshotRequested || pacer.isDue(drawStart, calm, changed);
+    if (draw) {
+        pacer.frameDrawn(drawStart);
+        loop.drawnActivity = stage.getActivity();
+        impl_->measuredDraw([this] {
+            if (!impl_->screenshotRequested) return;
+            impl_->screenshotRequested = false;
+            saveF12Screenshot();
+        });
+        SDL_RenderPresent(impl_->windowRenderer);
+    }
+    // Sleep until the next frame may be drawn; a calm screen where nothing changed looks
+    // again after one calm interval. A plain sleep: waiting on SDL's queue polls the window
+    // system every millisecond, which costs more than it saves.
+    wait = draw ? pacer.secondsUntilDue(seconds(), calm) : pacer.minimumInterval(calm);
+    return true;
 }
 
 bool Application::prepareFilmFolder() {

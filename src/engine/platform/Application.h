@@ -90,6 +90,13 @@ private:
     bool checkAssetFolder();
     bool checkDisplay();
     void loop();
+    // The window loop, one pass at a time: the browser calls a pass per animation frame, the
+    // desktop sleeps between passes. A pass returns false once the run is over; wait is how long
+    // the desktop may sleep before the next.
+    void startWindowLoop();
+    bool windowLoopPass(double& wait);
+    // What follows the loop: the drivers' last word, the recording and the final screenshot.
+    int finishRun();
     void saveF12Screenshot();
     // The stored size and place of the window, or the fallback's where nothing (usable) is
     // stored.

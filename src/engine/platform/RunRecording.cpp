@@ -4,6 +4,9 @@
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+#include <type_traits>
+
+#include "engine/platform/FloatText.h"
 
 namespace engine {
 
@@ -95,16 +98,13 @@ std::vector<std::string> split(const std::string& line, std::size_t count) {
 
 template <typename Number>
 bool readNumber(const std::string& text, Number& value) {
-    if (text.empty()) return false;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc() && end == text.data() + text.size();
-}
-
-// The shortest text that reads back as the same float.
-std::string floatText(float value) {
-    char buffer[32];
-    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return error == std::errc() ? std::string(buffer, end) : std::string("0");
+    if constexpr (std::is_floating_point_v<Number>) {
+        return readFloatText(text, value);
+    } else {
+        if (text.empty()) return false;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        return error == std::errc() && end == text.data() + text.size();
+    }
 }
 
 struct Name {

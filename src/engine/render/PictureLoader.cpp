@@ -7,7 +7,13 @@
 namespace engine {
 
 int PictureLoader::workerCount() {
+#ifdef __EMSCRIPTEN__
+    // A browser's worker reads files through the page's thread, which would be waiting for it
+    // in take(): there every picture is decoded where it is taken.
+    return 0;
+#else
     return std::clamp(SDL_GetCPUCount() - 1, 1, 3);
+#endif
 }
 
 void PictureLoader::queue(const std::vector<std::string>& assetPaths) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/platform/PlatformLoop.h"
 #include "engine/storage/SettingsFiles.h"
 
 namespace engine {
@@ -121,6 +122,17 @@ void finish(sqlite3_stmt* statement) {
 
 }  // namespace
 
+namespace {
+#ifdef __EMSCRIPTEN__
+// The browser's folder lives in memory and is copied to IndexedDB between two frames, after a
+// commit: a rollback journal leaves the database file whole after every commit, and there is
+// no shared memory for a write-ahead log's index.
+constexpr const char* kJournalModePragma = "PRAGMA journal_mode=DELETE";
+#else
+constexpr const char* kJournalModePragma = "PRAGMA journal_mode=WAL";
+#endif
+}  // namespace
+
 struct Settings::Stored {
     Type type = Type::Int;
     long long number = 0;
@@ -195,7 +207,7 @@ bool Settings::openAt(const std::string& path) {
     // SQLITE_BUSY at once: retry for as long as the busy timeout allows.
     std::string mode;
     for (int waited = 0;; waited += kBusyRetryMs) {
-        rc = pragmaText(db, "PRAGMA journal_mode=WAL", mode);
+        rc = pragmaText(db, kJournalModePragma, mode);
         if ((rc & 0xff) != SQLITE_BUSY || waited >= kBusyTimeoutMs) break;
         SDL_Delay(kBusyRetryMs);
     }
@@ -305,6 +317,8 @@ bool Settings::ensureOpen() {
     std::filesystem::create_directories(directory_, error);
     path_ = joinPath(directory_, kDatabaseName);
 
+    // Another tab of the browser holds the store: its progress, read only.
+    if (!platform::storeWritable()) return openCopyInMemory(path_) || openFresh();
     std::string problem = settings_files::accessProblem(path_);
     if (problem.empty()) {
         if (openAt(path_)) return true;
@@ -446,7 +460,10 @@ void Settings::write(const std::string& key, Type type, long long number, const 
         }
         const std::string message = sqlite3_errmsg(db_);
         finish(statement);
-        if (rc == SQLITE_DONE) return;
+        if (rc == SQLITE_DONE) {
+            if (stepDepth_ == 0 && !inMemory_) platform::storeCommitted();
+            return;
+        }
         if (stepDepth_ > 0) {
             stepFailed(key, rc, message);
             return;
@@ -484,7 +501,10 @@ void Settings::endStep() {
         const int rc = execute(db_, "COMMIT");
         if (rc != SQLITE_OK) stepFailed("(end of the step)", rc, sqlite3_errmsg(db_));
     }
-    if (!stepFailed_) return;
+    if (!stepFailed_) {
+        if (!inMemory_) platform::storeCommitted();
+        return;
+    }
     // SQLite may already have rolled the transaction back itself after an I/O error.
     if (!sqlite3_get_autocommit(db_)) execute(db_, "ROLLBACK");
     reportAlways("stored settings: a step was not saved (" + stepError_ +
