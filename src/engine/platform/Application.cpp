@@ -210,7 +210,7 @@ bool Application::createView(const std::string& name) {
         SDL_SetWindowMinimumSize(impl_->window, kMinimumWindowWidth, kMinimumWindowHeight);
         setWindowIcon(delegate_.windowIconPath());
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-        RendererPick pick = tryAcceleratedRenderer(impl_->window, kind, SDL_RENDERER_PRESENTVSYNC);
+        RendererPick pick = tryAcceleratedRenderer(impl_->window, kind, SDL_RENDERER_PRESENTVSYNC, true);
         impl_->windowRenderer = pick.renderer;
         if (!impl_->windowRenderer) {
             if (pick.failed) reportSoftwareFallback(pick.reason);
