@@ -79,8 +79,12 @@ struct Application::Impl {
         capture.beforeTick(ticksDone);
         if (hooks.beforeTick) hooks.beforeTick();
         const Uint64 start = SDL_GetPerformanceCounter();
+        const double cpuStart = RunCosts::threadCpuMicroseconds();
         stage.tick();
-        costs.ticks.add(secondsSince(start) * 1e6);
+        const double wall = secondsSince(start) * 1e6;
+        costs.ticks.add(wall);
+        costs.lastTickWallUs = std::llround(wall);
+        costs.lastTickCpuUs = std::llround(RunCosts::threadCpuMicroseconds() - cpuStart);
         capture.afterTick(++ticksDone);
     }
     bool driverWantsStop() const { return hooks.shouldStop && hooks.shouldStop(); }
@@ -90,7 +94,10 @@ struct Application::Impl {
         drawFrame();
         if (renderer) SDL_RenderFlush(sdlRenderer());
         offscreen.frameDrawn();
-        costs.frames.add(secondsSince(start) * 1e6);
+        const double wall = secondsSince(start) * 1e6;
+        costs.frames.add(wall);
+        costs.lastFrameWallUs = std::llround(wall);
+        ++costs.framesDrawn;
         if (costs.firstFrameSeconds < 0.0) costs.firstFrameSeconds = secondsSince(launchCounter);
     }
 
