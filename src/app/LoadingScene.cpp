@@ -1,6 +1,7 @@
 #include "app/LoadingScene.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "data/LevelManager.h"
 #include "data/PlayerSettings.h"
@@ -26,6 +27,13 @@
 using namespace engine;
 using namespace shell_kit;
 
+namespace {
+// Loaded here and kept for the whole session; the others are decoded when their scene comes.
+bool kept(const std::string& path) {
+    return !TextureCache::instance().isShownForAWhile(path);
+}
+}  // namespace
+
 LoadingScene* LoadingScene::create() {
     LoadingScene* scene = createWith<LoadingScene>([](LoadingScene* s) { return s->init(); });
     if (scene) scene->scheduleUpdate();
@@ -34,6 +42,12 @@ LoadingScene* LoadingScene::create() {
 
 void LoadingScene::preloadFirstPictures() {
     TextureCache::instance().preload({kLogoPicture, kSplashPicture});
+}
+
+void LoadingScene::markPicturesShownForAWhile() {
+    TextureCache::instance().setShownForAWhile(
+        {kLogoPicture, kSplashPicture, "images/Story/", "images/Environment/background",
+         "images/UI/LevelSelection/levelSelectionBg", "images/UI/PauseMenu/colorLayer.png"});
 }
 
 bool LoadingScene::init() {
@@ -49,7 +63,9 @@ bool LoadingScene::init() {
     // Worker threads decode the logo and the splash side by side, then the listed pictures
     // while the splash shows, so that each loading step only takes finished pixels.
     std::vector<std::string> ahead{kLogoPicture, kSplashPicture};
-    ahead.insert(ahead.end(), picturePaths.begin(), picturePaths.end());
+    // The pictures shown for a while only would be let go as soon as they are loaded.
+    std::copy_if(picturePaths.begin(), picturePaths.end(), std::back_inserter(ahead),
+                 [](const std::string& path) { return kept(path); });
     TextureCache::instance().preload(ahead);
 
     logo = makeSprite(kLogoPicture);
@@ -129,7 +145,8 @@ std::vector<std::string> LoadingScene::listFromText(const std::string& text) {
 void LoadingScene::update(float) {
     if (splash->getOpacity() != 0) return;
     if (imagesLoaded < static_cast<int>(picturePaths.size())) {
-        if (listedFileIsThere(pictureReport_, picturePaths, imagesLoaded))
+        if (listedFileIsThere(pictureReport_, picturePaths, imagesLoaded) &&
+            kept(picturePaths[imagesLoaded]))
             TextureCache::instance().addImage(picturePaths[imagesLoaded]);
         ++imagesLoaded;
     } else if (soundsLoaded < static_cast<int>(soundPaths.size())) {

@@ -28,6 +28,10 @@ public:
     // Starts decoding the logo and the splash on the texture cache's workers, before the scene
     // is made (while the window and its renderer are).
     static void preloadFirstPictures();
+    // Tells the picture cache which pictures are shown for a while only and let go after: the
+    // logo and the splash, the story, each level's background and map, the dimming layer of
+    // panels. The loading scene leaves them out; they are decoded when their scene comes.
+    static void markPicturesShownForAWhile();
     bool init() override;
 
     // One preloading step; loads nothing while the splash is still showing.

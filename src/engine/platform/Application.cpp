@@ -35,6 +35,7 @@
 #include "engine/platform/StartupChecks.h"
 #include "engine/render/Label.h"
 #include "engine/render/RenderDevice.h"
+#include "engine/render/TextureCache.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/storage/Settings.h"
 
@@ -85,6 +86,7 @@ struct Application::Impl {
         costs.ticks.add(wall);
         costs.lastTickWallUs = std::llround(wall);
         costs.lastTickCpuUs = std::llround(RunCosts::threadCpuMicroseconds() - cpuStart);
+        TextureCache::instance().releaseUnshown();
         capture.afterTick(++ticksDone);
     }
     bool driverWantsStop() const { return hooks.shouldStop && hooks.shouldStop(); }
