@@ -35,8 +35,8 @@
 #include "engine/platform/StartupChecks.h"
 #include "engine/render/Label.h"
 #include "engine/render/RenderDevice.h"
-#include "engine/render/TextureCache.h"
 #include "engine/render/SdlRenderer.h"
+#include "engine/render/TextureCache.h"
 #include "engine/storage/Settings.h"
 
 namespace engine {
@@ -219,7 +219,8 @@ bool Application::createView(const std::string& name) {
         SDL_SetWindowMinimumSize(impl_->window, kMinimumWindowWidth, kMinimumWindowHeight);
         setWindowIcon(delegate_.windowIconPath());
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-        RendererPick pick = tryAcceleratedRenderer(impl_->window, kind, SDL_RENDERER_PRESENTVSYNC, true);
+        RendererPick pick =
+            tryAcceleratedRenderer(impl_->window, kind, SDL_RENDERER_PRESENTVSYNC, true);
         impl_->windowRenderer = pick.renderer;
         if (!impl_->windowRenderer) {
             if (pick.failed) reportSoftwareFallback(pick.reason);
