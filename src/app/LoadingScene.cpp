@@ -18,8 +18,11 @@
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureCache.h"
+#include "engine/skeleton/TextureAtlasData.h"
+#include "engine/skeleton/TextureAtlasParser.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/KeyboardNavigation.h"
+#include "objects/enemies/EnemyKind.h"
 #include "scenes/IntroScene.h"
 #include "scenes/LevelSelectionScene.h"
 #include "scenes/ShellKit.h"
@@ -50,6 +53,24 @@ void LoadingScene::markPicturesShownForAWhile() {
          "images/UI/LevelSelection/levelSelectionBg", "images/UI/PauseMenu/colorLayer.png"});
 }
 
+std::vector<std::string> LoadingScene::creatureAtlasPictures() {
+    std::vector<std::string> stems{"PirateParrot", "PirateAngel", "FairyPirate"};
+    for (const EnemyKind& kind : enemyKinds()) {
+        if (*kind.armature.file) stems.emplace_back(kind.armature.file);
+    }
+    std::vector<std::string> pictures;
+    for (const std::string& stem : stems) {
+        const std::string text = AssetFiles::readOptionalText("animations/" + stem + "_tex.json");
+        if (text.empty()) continue;  // the creature says so when it comes in
+        std::string error;
+        auto atlas = parseTextureAtlasData(text, "animations", error);
+        if (atlas &&
+            std::find(pictures.begin(), pictures.end(), atlas->imagePath) == pictures.end())
+            pictures.push_back(atlas->imagePath);
+    }
+    return pictures;
+}
+
 bool LoadingScene::init() {
     if (!Scene::init()) return false;
     const Size visible = Stage::instance().getVisibleSize();
@@ -59,6 +80,10 @@ bool LoadingScene::init() {
     soundsLoaded = 0;
     imagesLoaded = 0;
     picturePaths = readList(kPictureList);
+    for (std::string& atlas : creatureAtlasPictures()) {
+        if (std::find(picturePaths.begin(), picturePaths.end(), atlas) == picturePaths.end())
+            picturePaths.push_back(std::move(atlas));
+    }
     soundPaths = readList(kSoundList);
     // Worker threads decode the logo and the splash side by side, then the listed pictures
     // while the splash shows, so that each loading step only takes finished pixels.

@@ -32,6 +32,9 @@ public:
     // logo and the splash, the story, each level's background and map, the dimming layer of
     // panels. The loading scene leaves them out; they are decoded when their scene comes.
     static void markPicturesShownForAWhile();
+    // The atlas pictures of every creature, the captain's helpers and the fairy, so that none
+    // is decoded in a play tick when it first comes in.
+    static std::vector<std::string> creatureAtlasPictures();
     bool init() override;
 
     // One preloading step; loads nothing while the splash is still showing.

@@ -1,7 +1,10 @@
 // The loading scene: the splash, one asset per frame, and the button on.
+#include <algorithm>
+
 #include "ShellFixture.h"
 #include "app/LoadingScene.h"
 #include "data/LevelManager.h"
+#include "engine/files/AssetFiles.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureCache.h"
 #include "engine/ui/Button.h"
@@ -41,6 +44,20 @@ std::vector<std::string> listed(const std::string& path, std::size_t count) {
     std::vector<std::string> all = LoadingScene::readList(path);
     all.resize(std::min(count, all.size()));
     return all;
+}
+
+TEST_F(LoadingSceneTest, LoadsEveryCreaturesAtlasPictureBeforePlayBegins) {
+    const std::vector<std::string> atlases = LoadingScene::creatureAtlasPictures();
+    for (const char* expected : {"animations/CarnivorePlant_tex.png", "animations/Snowman_tex.png",
+                                 "animations/CrocBoss_tex.png", "animations/FairyPirate_tex.png"}) {
+        EXPECT_NE(std::find(atlases.begin(), atlases.end(), expected), atlases.end()) << expected;
+    }
+    LoadingScene* scene = show(LoadingScene::create());
+    for (const std::string& atlas : atlases) {
+        EXPECT_TRUE(engine::AssetFiles::exists(atlas)) << atlas;
+        EXPECT_EQ(std::count(scene->picturePaths.begin(), scene->picturePaths.end(), atlas), 1)
+            << atlas << " is loaded once with the listed pictures";
+    }
 }
 
 TEST_F(LoadingSceneTest, WithEmptyListsTheButtonShowsInTheFirstFrameAfterTheSplash) {

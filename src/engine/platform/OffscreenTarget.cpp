@@ -123,13 +123,19 @@ void OffscreenTarget::frameDrawn() {
 }
 
 void OffscreenTarget::waitForEarlierFrame() {
-    // SDL's GL renderer leaves its context current after a flush.
-    static const auto fenceSync = glFunction<FenceSync>("glFenceSync");
-    static const auto clientWaitSync = glFunction<ClientWaitSync>("glClientWaitSync");
-    static const auto deleteSync = glFunction<DeleteSync>("glDeleteSync");
+    // The renderer's GL context must be current (another renderer may have been made or
+    // destroyed since it last drew); binding one of its textures makes it so. Not a GL renderer:
+    // nothing to wait for.
+    if (SDL_GL_BindTexture(target_, nullptr, nullptr) != 0) return;
+    SDL_GL_UnbindTexture(target_);
+    // Looked up each time: SDL unloads the GL library with the last window, and a later
+    // target may load it elsewhere.
+    const auto fenceSync = glFunction<FenceSync>("glFenceSync");
+    const auto clientWaitSync = glFunction<ClientWaitSync>("glClientWaitSync");
+    const auto deleteSync = glFunction<DeleteSync>("glDeleteSync");
     if (!fenceSync || !clientWaitSync || !deleteSync) {
         // Without sync objects: wait for this frame itself.
-        if (static const auto finish = glFunction<Finish>("glFinish"); finish) finish();
+        if (const auto finish = glFunction<Finish>("glFinish"); finish) finish();
         return;
     }
     if (lastFrameFence_) {
@@ -138,7 +144,7 @@ void OffscreenTarget::waitForEarlierFrame() {
     }
     lastFrameFence_ = fenceSync(kSyncGpuCommandsComplete, 0);
     // The frame starts drawing now, while the next ticks run.
-    if (static const auto flush = glFunction<Flush>("glFlush"); flush) flush();
+    if (const auto flush = glFunction<Flush>("glFlush"); flush) flush();
 }
 
 SDL_Surface* OffscreenTarget::surface() {
