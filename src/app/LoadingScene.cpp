@@ -80,10 +80,8 @@ bool LoadingScene::init() {
     soundsLoaded = 0;
     imagesLoaded = 0;
     picturePaths = readList(kPictureList);
-    for (std::string& atlas : creatureAtlasPictures()) {
-        if (std::find(picturePaths.begin(), picturePaths.end(), atlas) == picturePaths.end())
-            picturePaths.push_back(std::move(atlas));
-    }
+    atlasPaths = creatureAtlasPictures();
+    atlasesLoaded = 0;
     soundPaths = readList(kSoundList);
     // Worker threads decode the logo and the splash side by side, then the listed pictures
     // while the splash shows, so that each loading step only takes finished pixels.
@@ -91,6 +89,7 @@ bool LoadingScene::init() {
     // The pictures shown for a while only would be let go as soon as they are loaded.
     std::copy_if(picturePaths.begin(), picturePaths.end(), std::back_inserter(ahead),
                  [](const std::string& path) { return kept(path); });
+    ahead.insert(ahead.end(), atlasPaths.begin(), atlasPaths.end());
     TextureCache::instance().preload(ahead);
 
     logo = makeSprite(kLogoPicture);
@@ -178,11 +177,19 @@ void LoadingScene::update(float) {
         if (listedFileIsThere(soundReport_, soundPaths, soundsLoaded))
             SoundPlayer::instance().preloadEffect(soundPaths[soundsLoaded]);
         ++soundsLoaded;
+        fileAtlases(soundsLoaded == static_cast<int>(soundPaths.size()) ? atlasPaths.size() : 1);
     } else if (!nextButton->isVisible()) {
+        fileAtlases(atlasPaths.size());  // with no sounds to share frames with
         if (Node* loading = logo->getChildByTag(kLoadingTextTag)) loading->setVisible(false);
         nextButton->setVisible(true);
         PlayerSettings::setSplashSeen();
         if (skipping_) goOn();
+    }
+}
+
+void LoadingScene::fileAtlases(std::size_t count) {
+    for (; count > 0 && atlasesLoaded < atlasPaths.size(); --count) {
+        TextureCache::instance().addImage(atlasPaths[atlasesLoaded++]);
     }
 }
 

@@ -58,6 +58,11 @@ public:
     std::int32_t imagesLoaded = 0;
     std::vector<std::string> soundPaths;
     std::vector<std::string> picturePaths;
+    // The creatures' atlases, filed one a frame beside the sounds (the loading takes as many
+    // frames as before), the last ones together if the sounds run out first.
+    std::vector<std::string> atlasPaths;
+    std::size_t atlasesLoaded = 0;
+    void fileAtlases(std::size_t count);
 
 private:
     static bool listedFileIsThere(engine::FileReport& report, const std::vector<std::string>& paths,

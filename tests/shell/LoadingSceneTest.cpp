@@ -52,12 +52,19 @@ TEST_F(LoadingSceneTest, LoadsEveryCreaturesAtlasPictureBeforePlayBegins) {
                                  "animations/CrocBoss_tex.png", "animations/FairyPirate_tex.png"}) {
         EXPECT_NE(std::find(atlases.begin(), atlases.end(), expected), atlases.end()) << expected;
     }
-    LoadingScene* scene = show(LoadingScene::create());
+    engine::TextureCache::instance().removeAll();
+    LoadingScene* scene = start({}, listed(LoadingScene::kSoundList, 3));
+    EXPECT_EQ(scene->atlasPaths, atlases);
+    untilSplashGone(scene);
+    ticks(3);  // one atlas beside each sound, the rest with the last one
+    EXPECT_EQ(scene->soundsLoaded, 3);
     for (const std::string& atlas : atlases) {
         EXPECT_TRUE(engine::AssetFiles::exists(atlas)) << atlas;
-        EXPECT_EQ(std::count(scene->picturePaths.begin(), scene->picturePaths.end(), atlas), 1)
-            << atlas << " is loaded once with the listed pictures";
+        EXPECT_TRUE(engine::TextureCache::instance().isLoaded(atlas)) << atlas;
     }
+    EXPECT_FALSE(scene->nextButton->isVisible());
+    ticks(1);
+    EXPECT_TRUE(scene->nextButton->isVisible()) << "no frame more than before";
 }
 
 TEST_F(LoadingSceneTest, WithEmptyListsTheButtonShowsInTheFirstFrameAfterTheSplash) {
