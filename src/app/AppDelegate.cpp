@@ -91,6 +91,7 @@ std::string AppDelegate::windowIconPath() const {
 bool AppDelegate::applicationDidFinishLaunching() {
     Stage& stage = Stage::instance();
     // The first screen's pictures are decoded while the view is made.
+    LoadingScene::markPicturesShownForAWhile();
     if (options_.level <= 0) LoadingScene::preloadFirstPictures();
     if (!stage.hasView()) {
         Application* application = Application::instance();

@@ -1,6 +1,7 @@
 #include "app/LoadingScene.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "data/LevelManager.h"
 #include "data/PlayerSettings.h"
@@ -17,14 +18,24 @@
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureCache.h"
+#include "engine/skeleton/TextureAtlasData.h"
+#include "engine/skeleton/TextureAtlasParser.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/KeyboardNavigation.h"
+#include "objects/enemies/EnemyKind.h"
 #include "scenes/IntroScene.h"
 #include "scenes/LevelSelectionScene.h"
 #include "scenes/ShellKit.h"
 
 using namespace engine;
 using namespace shell_kit;
+
+namespace {
+// Loaded here and kept for the whole session; the others are decoded when their scene comes.
+bool kept(const std::string& path) {
+    return !TextureCache::instance().isShownForAWhile(path);
+}
+}  // namespace
 
 LoadingScene* LoadingScene::create() {
     LoadingScene* scene = createWith<LoadingScene>([](LoadingScene* s) { return s->init(); });
@@ -36,6 +47,30 @@ void LoadingScene::preloadFirstPictures() {
     TextureCache::instance().preload({kLogoPicture, kSplashPicture});
 }
 
+void LoadingScene::markPicturesShownForAWhile() {
+    TextureCache::instance().setShownForAWhile(
+        {kLogoPicture, kSplashPicture, "images/Story/", "images/Environment/background",
+         "images/UI/LevelSelection/levelSelectionBg", "images/UI/PauseMenu/colorLayer.png"});
+}
+
+std::vector<std::string> LoadingScene::creatureAtlasPictures() {
+    std::vector<std::string> stems{"PirateParrot", "PirateAngel", "FairyPirate"};
+    for (const EnemyKind& kind : enemyKinds()) {
+        if (*kind.armature.file) stems.emplace_back(kind.armature.file);
+    }
+    std::vector<std::string> pictures;
+    for (const std::string& stem : stems) {
+        const std::string text = AssetFiles::readOptionalText("animations/" + stem + "_tex.json");
+        if (text.empty()) continue;  // the creature says so when it comes in
+        std::string error;
+        auto atlas = parseTextureAtlasData(text, "animations", error);
+        if (atlas &&
+            std::find(pictures.begin(), pictures.end(), atlas->imagePath) == pictures.end())
+            pictures.push_back(atlas->imagePath);
+    }
+    return pictures;
+}
+
 bool LoadingScene::init() {
     if (!Scene::init()) return false;
     const Size visible = Stage::instance().getVisibleSize();
@@ -45,11 +80,16 @@ bool LoadingScene::init() {
     soundsLoaded = 0;
     imagesLoaded = 0;
     picturePaths = readList(kPictureList);
+    atlasPaths = creatureAtlasPictures();
+    atlasesLoaded = 0;
     soundPaths = readList(kSoundList);
     // Worker threads decode the logo and the splash side by side, then the listed pictures
     // while the splash shows, so that each loading step only takes finished pixels.
     std::vector<std::string> ahead{kLogoPicture, kSplashPicture};
-    ahead.insert(ahead.end(), picturePaths.begin(), picturePaths.end());
+    // The pictures shown for a while only would be let go as soon as they are loaded.
+    std::copy_if(picturePaths.begin(), picturePaths.end(), std::back_inserter(ahead),
+                 [](const std::string& path) { return kept(path); });
+    ahead.insert(ahead.end(), atlasPaths.begin(), atlasPaths.end());
     TextureCache::instance().preload(ahead);
 
     logo = makeSprite(kLogoPicture);
@@ -129,18 +169,27 @@ std::vector<std::string> LoadingScene::listFromText(const std::string& text) {
 void LoadingScene::update(float) {
     if (splash->getOpacity() != 0) return;
     if (imagesLoaded < static_cast<int>(picturePaths.size())) {
-        if (listedFileIsThere(pictureReport_, picturePaths, imagesLoaded))
+        if (listedFileIsThere(pictureReport_, picturePaths, imagesLoaded) &&
+            kept(picturePaths[imagesLoaded]))
             TextureCache::instance().addImage(picturePaths[imagesLoaded]);
         ++imagesLoaded;
     } else if (soundsLoaded < static_cast<int>(soundPaths.size())) {
         if (listedFileIsThere(soundReport_, soundPaths, soundsLoaded))
             SoundPlayer::instance().preloadEffect(soundPaths[soundsLoaded]);
         ++soundsLoaded;
+        fileAtlases(soundsLoaded == static_cast<int>(soundPaths.size()) ? atlasPaths.size() : 1);
     } else if (!nextButton->isVisible()) {
+        fileAtlases(atlasPaths.size());  // with no sounds to share frames with
         if (Node* loading = logo->getChildByTag(kLoadingTextTag)) loading->setVisible(false);
         nextButton->setVisible(true);
         PlayerSettings::setSplashSeen();
         if (skipping_) goOn();
+    }
+}
+
+void LoadingScene::fileAtlases(std::size_t count) {
+    for (; count > 0 && atlasesLoaded < atlasPaths.size(); --count) {
+        TextureCache::instance().addImage(atlasPaths[atlasesLoaded++]);
     }
 }
 

@@ -28,6 +28,13 @@ public:
     // Starts decoding the logo and the splash on the texture cache's workers, before the scene
     // is made (while the window and its renderer are).
     static void preloadFirstPictures();
+    // Tells the picture cache which pictures are shown for a while only and let go after: the
+    // logo and the splash, the story, each level's background and map, the dimming layer of
+    // panels. The loading scene leaves them out; they are decoded when their scene comes.
+    static void markPicturesShownForAWhile();
+    // The atlas pictures of every creature, the captain's helpers and the fairy, so that none
+    // is decoded in a play tick when it first comes in.
+    static std::vector<std::string> creatureAtlasPictures();
     bool init() override;
 
     // One preloading step; loads nothing while the splash is still showing.
@@ -51,6 +58,11 @@ public:
     std::int32_t imagesLoaded = 0;
     std::vector<std::string> soundPaths;
     std::vector<std::string> picturePaths;
+    // The creatures' atlases, filed one a frame beside the sounds (the loading takes as many
+    // frames as before), the last ones together if the sounds run out first.
+    std::vector<std::string> atlasPaths;
+    std::size_t atlasesLoaded = 0;
+    void fileAtlases(std::size_t count);
 
 private:
     static bool listedFileIsThere(engine::FileReport& report, const std::vector<std::string>& paths,

@@ -61,13 +61,24 @@ GameRun runGame(const std::string& arguments, int weapon = WeaponSword) {
     return run;
 }
 
-const char* const kSummaryKeys[] = {"ticks",          "islands_finished",
-                                    "level_ends",     "lives_lost",
-                                    "game_overs",     "kills",
-                                    "score",          "coins",
-                                    "tick_us_median", "tick_us_p99",
-                                    "tick_us_max",    "frame_us_median",
-                                    "frame_us_p99",   "peak_rss_kb"};
+const char* const kSummaryKeys[] = {"ticks",
+                                    "islands_finished",
+                                    "level_ends",
+                                    "lives_lost",
+                                    "game_overs",
+                                    "kills",
+                                    "score",
+                                    "coins",
+                                    "tick_us_median",
+                                    "tick_us_p99",
+                                    "tick_us_max",
+                                    "frame_us_median",
+                                    "frame_us_p99",
+                                    "peak_rss_kb",
+                                    "tick_cpu_us_max",
+                                    "ticks_over_2ms_cpu",
+                                    "tick_wall_us_max",
+                                    "frame_wall_us_max"};
 
 class FirstIslandOfEachLevel : public testing::TestWithParam<int> {};
 
@@ -78,6 +89,7 @@ TEST_P(FirstIslandOfEachLevel, IsPlayedWithoutCrashAndSomethingIsSpawnedAndKille
         EXPECT_TRUE(run.values.count(key)) << key << " missing in " << run.summary;
     }
     EXPECT_EQ(run.values["ticks"], 3600);
+    EXPECT_GT(run.values["tick_cpu_us_max"], 0) << "no play tick was measured: " << run.summary;
     if (GetParam() > 1 && run.values["spawned"] == 0) {
         // The creatures of the later levels are being built one by one.
         GTEST_SKIP() << "nothing of level " << GetParam() << " could be built yet";
@@ -143,9 +155,11 @@ TEST_P(BossIslandWithoutWeapon, IsWonFromAFreshStore) {
 INSTANTIATE_TEST_SUITE_P(Seeds, BossIslandWithoutWeapon, testing::Values(5, 9, 11));
 
 TEST(AutoplaySummary, IsTheSameForTheSameSeedExceptCostsAndMemory) {
-    const char* const costKeys[] = {"tick_us_median",  "tick_us_p99",  "tick_us_max",
-                                    "frame_us_median", "frame_us_p99", "peak_rss_kb",
-                                    "rss_start_kb",    "rss_warm_kb",  "rss_end_kb"};
+    const char* const costKeys[] = {"tick_us_median",   "tick_us_p99",        "tick_us_max",
+                                    "frame_us_median",  "frame_us_p99",       "peak_rss_kb",
+                                    "rss_start_kb",     "rss_warm_kb",        "rss_end_kb",
+                                    "tick_cpu_us_max",  "ticks_over_2ms_cpu", "tick_wall_us_max",
+                                    "frame_wall_us_max"};
     GameRun first = runGame("--play 1-1 --seed 11 --ticks 2400");
     GameRun second = runGame("--play 1-1 --seed 11 --ticks 2400");
     ASSERT_EQ(first.exitCode, 0);

@@ -54,9 +54,11 @@ GameRun runGame(const fs::path& folder, const std::string& arguments) {
     for (std::string line; std::getline(lines, line);) {
         if (line.rfind("{\"ticks\"", 0) == 0) run.summary = line;
     }
-    static const char* const kCosts[] = {"tick_us_median",  "tick_us_p99",  "tick_us_max",
-                                         "frame_us_median", "frame_us_p99", "peak_rss_kb",
-                                         "rss_start_kb",    "rss_warm_kb",  "rss_end_kb"};
+    static const char* const kCosts[] = {
+        "tick_us_median",   "tick_us_p99",     "tick_us_max",        "frame_us_median",
+        "frame_us_p99",     "peak_rss_kb",     "rss_start_kb",       "rss_warm_kb",
+        "rss_end_kb",       "tick_cpu_us_max", "ticks_over_2ms_cpu", "tick_wall_us_max",
+        "frame_wall_us_max"};
     const std::regex pair("\"([A-Za-z_0-9]+)\": (-?[0-9]+)");
     for (std::sregex_iterator it(run.summary.begin(), run.summary.end(), pair), end; it != end;
          ++it) {

@@ -9,6 +9,7 @@
 #include "RenderRecording.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
+#include "engine/base/RefPtr.h"
 #include "engine/files/AssetFiles.h"
 #include "engine/render/DecodedPicture.h"
 #include "engine/render/PictureLoader.h"
@@ -102,6 +103,7 @@ protected:
         resetReportedProblems();
     }
     void TearDown() override {
+        TextureCache::instance().setShownForAWhile({});
         TextureCache::instance().removeAll();
         AutoreleasePool::drain();
         AssetFiles::setRoot(oldRoot_);
@@ -213,6 +215,31 @@ TEST_F(PictureFilesTest, EmptyingTheCacheStopsThePreloading) {
     Texture* texture = cache.addImage(path(7));
     ASSERT_NE(texture, nullptr) << "still loads on the spot";
     EXPECT_EQ(texture->getPixelHeight(), 12);
+}
+
+TEST_F(PictureFilesTest, PicturesShownForAWhileGoOnceNothingShowsThemAndComeBackWhenAsked) {
+    TextureCache& cache = TextureCache::instance();
+    cache.setShownForAWhile({path(2), path(3)});
+    EXPECT_TRUE(cache.isShownForAWhile(path(2)));
+    EXPECT_FALSE(cache.isShownForAWhile(path(4)));
+    RefPtr<Texture> shown(cache.addImage(path(2)));
+    ASSERT_NE(shown.get(), nullptr);
+    ASSERT_NE(cache.addImage(path(3)), nullptr);
+    ASSERT_NE(cache.addImage(path(4)), nullptr);
+    AutoreleasePool::drain();
+    cache.releaseUnshown();
+    EXPECT_TRUE(cache.isLoaded(path(2))) << "still shown";
+    EXPECT_FALSE(cache.isLoaded(path(3))) << "shown by nothing";
+    EXPECT_TRUE(cache.isLoaded(path(4))) << "kept for the session";
+    EXPECT_EQ(cache.addImage(path(2)), shown.get()) << "one copy while shown";
+
+    shown = nullptr;
+    cache.releaseUnshown();
+    EXPECT_FALSE(cache.isLoaded(path(2)));
+    Texture* again = cache.addImage(path(2));
+    ASSERT_NE(again, nullptr) << "decoded again";
+    EXPECT_EQ(again->getPixelWidth(), 12);
+    EXPECT_EQ(reportedProblemCount(), 0);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Which renderer draws: asked for by name, or chosen by what the machine has.
 #include <gtest/gtest.h>
+#include <sched.h>
 
 #include <cstdlib>
 #include <optional>
@@ -96,11 +97,52 @@ TEST(RendererChoice, LlvmpipesThreadsAreWhatLpNumThreadsSaysElseOnePerCore) {
     }
     {
         ScopedEnvironment unset("LP_NUM_THREADS", nullptr);
-        EXPECT_EQ(softwareGlThreads(), SDL_GetCPUCount());
+        EXPECT_EQ(softwareGlThreads(), usableCores());
     }
     {
         ScopedEnvironment junk("LP_NUM_THREADS", "many");
-        EXPECT_EQ(softwareGlThreads(), SDL_GetCPUCount());
+        EXPECT_EQ(softwareGlThreads(), usableCores());
+    }
+}
+
+TEST(RendererChoice, CoresAreCountedByTheProcesssAffinity) {
+    cpu_set_t before;
+    CPU_ZERO(&before);
+    ASSERT_EQ(sched_getaffinity(0, sizeof before, &before), 0);
+    EXPECT_EQ(usableCores(), CPU_COUNT(&before));
+    // Pinned to one core (as `taskset -c N` does), whatever the machine has.
+    int first = 0;
+    while (!CPU_ISSET(first, &before)) ++first;
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(first, &one);
+    ASSERT_EQ(sched_setaffinity(0, sizeof one, &one), 0);
+    const int pinned = usableCores();
+    {
+        ScopedEnvironment unset("LP_NUM_THREADS", nullptr);
+        EXPECT_EQ(softwareGlThreads(), 1);
+        fitSoftwareGlThreadsToCores();
+        EXPECT_STREQ(std::getenv("LP_NUM_THREADS"), "1");
+    }
+    ASSERT_EQ(sched_setaffinity(0, sizeof before, &before), 0);
+    EXPECT_EQ(pinned, 1);
+    {
+        ScopedEnvironment asked("LP_NUM_THREADS", "7");
+        fitSoftwareGlThreadsToCores();  // what was asked stays
+        EXPECT_STREQ(std::getenv("LP_NUM_THREADS"), "7");
+    }
+}
+
+TEST(RendererChoice, LlvmpipeWinsInAWindowFromTwoThreadsAndOffscreenFromTwelve) {
+    struct Case {
+        int threads;
+        bool inWindow;
+        bool llvmpipeFaster;
+    };
+    for (const Case& c : {Case{1, true, false}, Case{2, true, true}, Case{15, true, true},
+                          Case{2, false, false}, Case{11, false, false}, Case{12, false, true}}) {
+        EXPECT_EQ(softwareGlIsFaster(c.threads, c.inWindow), c.llvmpipeFaster)
+            << c.threads << " threads, " << (c.inWindow ? "in a window" : "offscreen");
     }
 }
 

@@ -1,7 +1,10 @@
 // The loading scene: the splash, one asset per frame, and the button on.
+#include <algorithm>
+
 #include "ShellFixture.h"
 #include "app/LoadingScene.h"
 #include "data/LevelManager.h"
+#include "engine/files/AssetFiles.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureCache.h"
 #include "engine/ui/Button.h"
@@ -41,6 +44,27 @@ std::vector<std::string> listed(const std::string& path, std::size_t count) {
     std::vector<std::string> all = LoadingScene::readList(path);
     all.resize(std::min(count, all.size()));
     return all;
+}
+
+TEST_F(LoadingSceneTest, LoadsEveryCreaturesAtlasPictureBeforePlayBegins) {
+    const std::vector<std::string> atlases = LoadingScene::creatureAtlasPictures();
+    for (const char* expected : {"animations/CarnivorePlant_tex.png", "animations/Snowman_tex.png",
+                                 "animations/CrocBoss_tex.png", "animations/FairyPirate_tex.png"}) {
+        EXPECT_NE(std::find(atlases.begin(), atlases.end(), expected), atlases.end()) << expected;
+    }
+    engine::TextureCache::instance().removeAll();
+    LoadingScene* scene = start({}, listed(LoadingScene::kSoundList, 3));
+    EXPECT_EQ(scene->atlasPaths, atlases);
+    untilSplashGone(scene);
+    ticks(3);  // one atlas beside each sound, the rest with the last one
+    EXPECT_EQ(scene->soundsLoaded, 3);
+    for (const std::string& atlas : atlases) {
+        EXPECT_TRUE(engine::AssetFiles::exists(atlas)) << atlas;
+        EXPECT_TRUE(engine::TextureCache::instance().isLoaded(atlas)) << atlas;
+    }
+    EXPECT_FALSE(scene->nextButton->isVisible());
+    ticks(1);
+    EXPECT_TRUE(scene->nextButton->isVisible()) << "no frame more than before";
 }
 
 TEST_F(LoadingSceneTest, WithEmptyListsTheButtonShowsInTheFirstFrameAfterTheSplash) {

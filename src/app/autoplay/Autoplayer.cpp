@@ -1,5 +1,6 @@
 #include "app/autoplay/Autoplayer.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -75,6 +76,9 @@ void Autoplayer::beforeTick() {
     if (ticks_ == 1) rssStartKb_ = engine::RunCosts::residentKb();
     if (ticks_ == kWarmTicks) rssWarmKb_ = engine::RunCosts::residentKb();
     engine::Scene* scene = engine::Stage::instance().getRunningScene();
+    // The tick just run belonged to the scene running before it (which may be gone now).
+    if (ticks_ > 1) measurePlay(lastTickInPlay_);
+    lastTickInPlay_ = dynamic_cast<const GameScene*>(scene) != nullptr;
     if (scene != lastScene_) {
         lastScene_ = scene;
         sceneTicks_ = 0;
@@ -94,6 +98,20 @@ void Autoplayer::beforeTick() {
     if (!enabled_) return;
     if (hand_.liftIfDown()) return;
     act(scene);
+}
+
+void Autoplayer::measurePlay(bool inPlay) {
+    const engine::Application* app = engine::Application::instance();
+    if (!app) return;
+    const engine::RunCosts& costs = app->getRunCosts();
+    const bool frameDrawn = costs.framesDrawn != play_.framesSeen;
+    play_.framesSeen = costs.framesDrawn;
+    if (!inPlay) return;
+    constexpr long long kCpuHitchUs = 2000;
+    play_.tickCpuUsMax = std::max(play_.tickCpuUsMax, costs.lastTickCpuUs);
+    if (costs.lastTickCpuUs > kCpuHitchUs) ++play_.ticksOver2msCpu;
+    play_.tickWallUsMax = std::max(play_.tickWallUsMax, costs.lastTickWallUs);
+    if (frameDrawn) play_.frameWallUsMax = std::max(play_.frameWallUsMax, costs.lastFrameWallUs);
 }
 
 bool Autoplayer::shouldStop() const {
@@ -187,10 +205,13 @@ void Autoplayer::printSummary() const {
     std::printf(
         "%s, \"tick_us_median\": %lld, \"tick_us_p99\": %lld, \"tick_us_max\": %lld, "
         "\"frame_us_median\": %lld, \"frame_us_p99\": %lld, \"peak_rss_kb\": %ld, "
-        "\"rss_start_kb\": %ld, \"rss_warm_kb\": %ld, \"rss_end_kb\": %ld, \"renderer\": \"%s\"}\n",
+        "\"rss_start_kb\": %ld, \"rss_warm_kb\": %ld, \"rss_end_kb\": %ld, "
+        "\"tick_cpu_us_max\": %lld, \"ticks_over_2ms_cpu\": %lld, \"tick_wall_us_max\": %lld, "
+        "\"frame_wall_us_max\": %lld, \"renderer\": \"%s\"}\n",
         summary.c_str(), costs.ticks.percentile(0.5), costs.ticks.percentile(0.99),
         costs.ticks.maximum(), costs.frames.percentile(0.5), costs.frames.percentile(0.99),
         engine::RunCosts::peakResidentKb(), rssStartKb_, rssWarmKb_, engine::RunCosts::residentKb(),
+        play_.tickCpuUsMax, play_.ticksOver2msCpu, play_.tickWallUsMax, play_.frameWallUsMax,
         jsonText(costs.renderer).c_str());
     std::fflush(stdout);
 }

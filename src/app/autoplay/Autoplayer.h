@@ -73,6 +73,19 @@ private:
     // The rss at the start (after the first tick) and once the first seconds have loaded.
     long rssStartKb_ = 0;
     long rssWarmKb_ = 0;
+    // What play cost: the longest play tick by the main thread's CPU time and by wall time,
+    // the play ticks over 2 ms of CPU, and the longest frame drawn in play.
+    struct PlayCosts {
+        long long tickCpuUsMax = 0;
+        long long ticksOver2msCpu = 0;
+        long long tickWallUsMax = 0;
+        long long frameWallUsMax = 0;
+        long long framesSeen = 0;
+    };
+    PlayCosts play_;
+    bool lastTickInPlay_ = false;
+    // Counts the tick just run (and a frame drawn after it) when it was a play tick.
+    void measurePlay(bool inPlay);
     // Start-up report.
     bool reportStartup_ = false;
     double loadingDoneSeconds_ = -1.0;

@@ -41,6 +41,7 @@
 #include "engine/render/PictureSetSwitch.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/SdlRenderer.h"
+#include "engine/render/TextureCache.h"
 #include "engine/storage/Settings.h"
 
 namespace engine {
@@ -98,8 +99,13 @@ struct Application::Impl {
         capture.beforeTick(ticksDone);
         if (hooks.beforeTick) hooks.beforeTick();
         const Uint64 start = SDL_GetPerformanceCounter();
+        const double cpuStart = RunCosts::threadCpuMicroseconds();
         stage.tick();
-        costs.ticks.add(secondsSince(start) * 1e6);
+        const double wall = secondsSince(start) * 1e6;
+        costs.ticks.add(wall);
+        costs.lastTickWallUs = std::llround(wall);
+        costs.lastTickCpuUs = std::llround(RunCosts::threadCpuMicroseconds() - cpuStart);
+        TextureCache::instance().releaseUnshown();
         capture.afterTick(++ticksDone);
     }
     bool driverWantsStop() const { return hooks.shouldStop && hooks.shouldStop(); }
@@ -113,7 +119,10 @@ struct Application::Impl {
         if (window) windowFrame.finish(sdlRenderer());
         if (renderer) SDL_RenderFlush(sdlRenderer());
         offscreen.frameDrawn();
-        costs.frames.add(secondsSince(start) * 1e6);
+        const double wall = secondsSince(start) * 1e6;
+        costs.frames.add(wall);
+        costs.lastFrameWallUs = std::llround(wall);
+        ++costs.framesDrawn;
         if (costs.firstFrameSeconds < 0.0) costs.firstFrameSeconds = secondsSince(launchCounter);
     }
 
@@ -261,7 +270,8 @@ bool Application::createView(const std::string& name) {
         }
         setWindowIcon(delegate_.windowIconPath());
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-        RendererPick pick = tryAcceleratedRenderer(impl_->window, kind, SDL_RENDERER_PRESENTVSYNC);
+        RendererPick pick =
+            tryAcceleratedRenderer(impl_->window, kind, SDL_RENDERER_PRESENTVSYNC, true);
         impl_->windowRenderer = pick.renderer;
         if (!impl_->windowRenderer) {
             if (pick.failed) reportSoftwareFallback(pick.reason);

@@ -2,6 +2,8 @@
 
 #include <SDL_image.h>
 
+#include <cstdint>
+
 #include "engine/base/Log.h"
 #include "engine/render/RenderDevice.h"
 
@@ -45,7 +47,7 @@ bool OffscreenTarget::createAccelerated(RendererKind kind) {
     window_ = SDL_CreateWindow("Brinehook", 0, 0, width_, height_, SDL_WINDOW_HIDDEN);
     RendererPick pick;
     if (window_) {
-        pick = tryAcceleratedRenderer(window_, kind, SDL_RENDERER_TARGETTEXTURE);
+        pick = tryAcceleratedRenderer(window_, kind, SDL_RENDERER_TARGETTEXTURE, false);
     } else {
         pick.failed = true;
         pick.reason = std::string("no offscreen window: ") + SDL_GetError();
@@ -95,6 +97,56 @@ bool OffscreenTarget::createSoftware() {
     return true;
 }
 
+namespace {
+
+// The GL calls that bound the frames in flight; GLsync is a pointer in every GL header.
+using GlSync = void*;
+using FenceSync = GlSync (*)(unsigned int, unsigned int);
+using ClientWaitSync = unsigned int (*)(GlSync, unsigned int, std::uint64_t);
+using DeleteSync = void (*)(GlSync);
+using Finish = void (*)();
+using Flush = void (*)();
+constexpr unsigned int kSyncGpuCommandsComplete = 0x9117;
+constexpr unsigned int kSyncFlushCommandsBit = 0x00000001;
+constexpr std::uint64_t kWaitForever = ~0ULL;
+
+template <typename Function>
+Function glFunction(const char* name) {
+    return reinterpret_cast<Function>(SDL_GL_GetProcAddress(name));
+}
+
+}  // namespace
+
+void OffscreenTarget::frameDrawn() {
+    stale_ = true;
+    if (target_ && renderer_) waitForEarlierFrame();
+}
+
+void OffscreenTarget::waitForEarlierFrame() {
+    // The renderer's GL context must be current (another renderer may have been made or
+    // destroyed since it last drew); binding one of its textures makes it so. Not a GL renderer:
+    // nothing to wait for.
+    if (SDL_GL_BindTexture(target_, nullptr, nullptr) != 0) return;
+    SDL_GL_UnbindTexture(target_);
+    // Looked up each time: SDL unloads the GL library with the last window, and a later
+    // target may load it elsewhere.
+    const auto fenceSync = glFunction<FenceSync>("glFenceSync");
+    const auto clientWaitSync = glFunction<ClientWaitSync>("glClientWaitSync");
+    const auto deleteSync = glFunction<DeleteSync>("glDeleteSync");
+    if (!fenceSync || !clientWaitSync || !deleteSync) {
+        // Without sync objects: wait for this frame itself.
+        if (const auto finish = glFunction<Finish>("glFinish"); finish) finish();
+        return;
+    }
+    if (lastFrameFence_) {
+        clientWaitSync(lastFrameFence_, kSyncFlushCommandsBit, kWaitForever);
+        deleteSync(lastFrameFence_);
+    }
+    lastFrameFence_ = fenceSync(kSyncGpuCommandsComplete, 0);
+    // The frame starts drawing now, while the next ticks run.
+    if (const auto flush = glFunction<Flush>("glFlush"); flush) flush();
+}
+
 SDL_Surface* OffscreenTarget::surface() {
     if (!target_ || !renderer_) return surface_;
     if (!surface_) {
@@ -113,6 +165,7 @@ SDL_Surface* OffscreenTarget::surface() {
 }
 
 void OffscreenTarget::destroy() {
+    lastFrameFence_ = nullptr;  // goes with the renderer's GL context
     if (renderer_) {
         if (RenderDevice::instance().get() == renderer_) RenderDevice::instance().detach();
         if (target_) SDL_DestroyTexture(target_);

@@ -27,8 +27,12 @@ public:
     // The frame's pixels (ARGB8888). An accelerated target reads them back on the first call
     // after a frame was drawn (see frameDrawn).
     SDL_Surface* surface();
-    // Tells the target that the renderer has drawn into it since the last read.
-    void frameDrawn() { stale_ = true; }
+    // Tells the target that the renderer has drawn into it since the last read. An accelerated
+    // target then waits until the frame before this one is really drawn: with no window to
+    // present to, nothing else holds the game back, and a software GL (llvmpipe) would queue
+    // frame after frame it has not drawn yet, each holding its binned commands (hundreds of MB
+    // over a long run, more the fewer its threads).
+    void frameDrawn();
     int width() const { return width_; }
     int height() const { return height_; }
     bool isAccelerated() const { return target_ != nullptr; }
@@ -46,7 +50,10 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     SDL_Window* window_ = nullptr;
     SDL_Texture* target_ = nullptr;
+    void waitForEarlierFrame();
+
     bool stale_ = false;
+    void* lastFrameFence_ = nullptr;  // GL's sync object, set when the last frame was sent
     std::string name_;
     std::string reason_;
 };

@@ -1,5 +1,7 @@
 #include "engine/platform/RendererChoice.h"
 
+#include <sched.h>
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -42,6 +44,16 @@ RendererKind rendererKindFromEnvironment() {
     return kind;
 }
 
+int usableCores() {
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    if (sched_getaffinity(0, sizeof allowed, &allowed) == 0) {
+        const int count = CPU_COUNT(&allowed);
+        if (count > 0) return count;
+    }
+    return std::max(1, SDL_GetCPUCount());
+}
+
 int softwareGlThreads() {
     if (const char* set = std::getenv("LP_NUM_THREADS"); set && *set) {
         char* end = nullptr;
@@ -49,7 +61,16 @@ int softwareGlThreads() {
         // llvmpipe draws on the calling thread with 0.
         if (end && *end == '\0' && threads >= 0) return static_cast<int>(std::max(1L, threads));
     }
-    return SDL_GetCPUCount();
+    return usableCores();
+}
+
+void fitSoftwareGlThreadsToCores() {
+    if (const char* set = std::getenv("LP_NUM_THREADS"); set && *set) return;
+    setenv("LP_NUM_THREADS", std::to_string(usableCores()).c_str(), 0);
+}
+
+bool softwareGlIsFaster(int threads, bool inWindow) {
+    return threads >= (inWindow ? kSoftwareGlThreadsToWinInWindow : kSoftwareGlThreadsToWin);
 }
 
 std::string glRendererString(SDL_Renderer* renderer) {
@@ -76,12 +97,14 @@ std::string rendererName(SDL_Renderer* renderer) {
     return info.name;
 }
 
-RendererPick tryAcceleratedRenderer(SDL_Window* window, RendererKind kind, Uint32 flags) {
+RendererPick tryAcceleratedRenderer(SDL_Window* window, RendererKind kind, Uint32 flags,
+                                    bool inWindow) {
     RendererPick pick;
     if (kind == RendererKind::Software) {
         pick.reason = "asked for";
         return pick;
     }
+    fitSoftwareGlThreadsToCores();
     SDL_Renderer* renderer =
         window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | flags) : nullptr;
     if (!renderer) {
@@ -109,18 +132,24 @@ RendererPick tryAcceleratedRenderer(SDL_Window* window, RendererKind kind, Uint3
         return pick;
     }
     const int threads = softwareGlThreads();
-    const std::string count = std::to_string(threads) + (threads == 1 ? " thread" : " threads");
-    if (threads >= kSoftwareGlThreadsToWin) {
+    const int cores = usableCores();
+    const std::string count = std::to_string(threads) + (threads == 1 ? " thread" : " threads") +
+                              " (" + std::to_string(cores) + (cores == 1 ? " core" : " cores") +
+                              " usable)";
+    const int needed = inWindow ? kSoftwareGlThreadsToWinInWindow : kSoftwareGlThreadsToWin;
+    const std::string where = inWindow ? "in a window (measured at 1632 x 918 and 1920 x 1080)"
+                                       : "offscreen at 1920 x 1080";
+    if (softwareGlIsFaster(threads, inWindow)) {
         pick = {renderer, name,
                 what + ", a software GL, with " + count + ": faster than the software renderer " +
-                    "from " + std::to_string(kSoftwareGlThreadsToWin) + " threads",
+                    where + " from " + std::to_string(needed) + " threads",
                 false};
         return pick;
     }
     SDL_DestroyRenderer(renderer);
     pick.reason = "the only accelerated renderer is " + what + ", a software GL, with " + count +
-                  ": slower than the software renderer below " +
-                  std::to_string(kSoftwareGlThreadsToWin) + " threads";
+                  ": slower than the software renderer " + where + " below " +
+                  std::to_string(needed) + " threads";
     return pick;
 }
 

@@ -22,13 +22,26 @@ const char* rendererKindName(RendererKind kind);
 // does not know is reported and taken as Auto.
 RendererKind rendererKindFromEnvironment();
 
-// The threads llvmpipe will draw with: LP_NUM_THREADS when set, else one per core.
+// The cores this process may run on (its CPU affinity: `taskset -c 0,1` gives 2), at least 1.
+int usableCores();
+// The threads llvmpipe will draw with: LP_NUM_THREADS when set, else one per usable core.
 int softwareGlThreads();
-// From this many threads on, llvmpipe draws a game frame faster than the software renderer
-// (bench_game's BM_GameFrame on both at 1920 x 1080: with 8 threads llvmpipe still took 19-23 ms
-// where the software renderer took 12-19, with 15 it took 13-22). Below, the software renderer
-// is faster and keeps the other cores free.
+// Before a GL renderer is made: llvmpipe would start a thread per online CPU, also on cores
+// this process may not use; without LP_NUM_THREADS it is given one per usable core.
+void fitSoftwareGlThreadsToCores();
+// From this many threads on, llvmpipe draws a game frame offscreen faster than the software
+// renderer (bench_game's BM_GameFrame on both at 1920 x 1080: with 8 threads llvmpipe still took
+// 19-23 ms where the software renderer took 12-19, with 15 it took 13-22). Below, the software
+// renderer is faster and keeps the other cores free.
 constexpr int kSoftwareGlThreadsToWin = 12;
+// In a window, from this many threads on. Measured under Xvfb over 20 s of autoplay on 1-1:
+// in the default 1632 x 918 window the software renderer scales every picture and drew 18 fps
+// on 2 cores and on 15 alike, where llvmpipe drew 37.5 with 2 threads and 46.7 with 15; at
+// 1920 x 1080 fullscreen 30.8 against 41.5 with 2 threads.
+constexpr int kSoftwareGlThreadsToWinInWindow = 2;
+// Whether llvmpipe with this many threads draws faster than the software renderer, into a
+// player's window or into an offscreen target.
+bool softwareGlIsFaster(int threads, bool inWindow);
 
 // The renderer made, with SDL's name for it and why it was chosen.
 struct RendererPick {
@@ -42,8 +55,10 @@ struct RendererPick {
 
 // The accelerated renderer for the window, as kind asks: flags go to SDL_CreateRenderer along
 // with SDL_RENDERER_ACCELERATED (vsync, render targets). Null renderer, with the reason, when
-// kind is Software, when none can be made, or when Auto finds the software renderer faster.
-RendererPick tryAcceleratedRenderer(SDL_Window* window, RendererKind kind, Uint32 flags);
+// kind is Software, when none can be made, or when Auto finds the software renderer faster;
+// inWindow says whether it draws into a player's window (else offscreen, headless).
+RendererPick tryAcceleratedRenderer(SDL_Window* window, RendererKind kind, Uint32 flags,
+                                    bool inWindow);
 // Says once per run on stderr that drawing falls back to the software renderer, and why.
 void reportSoftwareFallback(const std::string& reason);
 // SDL's name of the renderer ("software" for a null one: nothing draws).

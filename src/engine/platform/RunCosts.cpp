@@ -1,6 +1,7 @@
 #include "engine/platform/RunCosts.h"
 
 #include <sys/resource.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -33,6 +34,12 @@ long long DurationHistogram::percentile(double share) const {
         return std::min(max_, kFine + (i - kFine + 1) * kCoarseStep - 1);
     }
     return max_;
+}
+
+double RunCosts::threadCpuMicroseconds() {
+    timespec now{};
+    if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now) != 0) return 0.0;
+    return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
 }
 
 long RunCosts::residentKb() {

@@ -34,10 +34,19 @@ struct RunCosts {
     DurationHistogram ticks;
     DurationHistogram frames;
     double firstFrameSeconds = -1.0;  // since launch; -1 until a frame was drawn
+    // The last tick: its wall time and the main thread's CPU time in it (which leaves out the
+    // time it waited, for a decoding worker say); and the last frame's wall time, with the
+    // texture uploads made while drawing, and how many frames were drawn.
+    long long lastTickWallUs = 0;
+    long long lastTickCpuUs = 0;
+    long long lastFrameWallUs = 0;
+    long long framesDrawn = 0;
     // SDL's name of the renderer that draws ("opengl", "software", ...) and why it was chosen.
     std::string renderer;
     std::string rendererReason;
 
+    // CPU time the calling thread has used, in microseconds.
+    static double threadCpuMicroseconds();
     // Resident memory of this process now, and its peak, in kilobytes (0 where unknown).
     static long residentKb();
     static long peakResidentKb();

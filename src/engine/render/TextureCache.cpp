@@ -26,6 +26,7 @@ Texture* TextureCache::addImage(const std::string& assetPath) {
         return nullptr;
     }
     textures_.emplace(assetPath, texture);
+    if (isShownForAWhile(assetPath)) loadedForAWhile_.insert(assetPath);
     return texture;
 }
 
@@ -52,10 +53,40 @@ Texture* TextureCache::getTextureForKey(const std::string& assetPath) const {
 
 void TextureCache::removeTexture(const std::string& assetPath) {
     textures_.erase(assetPath);
+    loadedForAWhile_.erase(assetPath);
+}
+
+void TextureCache::setShownForAWhile(const std::vector<std::string>& pathPrefixes) {
+    shownForAWhile_ = pathPrefixes;
+    loadedForAWhile_.clear();
+    for (const auto& [path, texture] : textures_) {
+        if (isShownForAWhile(path)) loadedForAWhile_.insert(path);
+    }
+}
+
+bool TextureCache::isShownForAWhile(const std::string& assetPath) const {
+    for (const std::string& prefix : shownForAWhile_) {
+        if (assetPath.rfind(prefix, 0) == 0) return true;
+    }
+    return false;
+}
+
+void TextureCache::releaseUnshown() {
+    for (auto path = loadedForAWhile_.begin(); path != loadedForAWhile_.end();) {
+        auto found = textures_.find(*path);
+        // Only the cache holds it: no sprite, button or label shows it.
+        if (found == textures_.end() || found->second->referenceCount() == 1) {
+            if (found != textures_.end()) textures_.erase(found);
+            path = loadedForAWhile_.erase(path);
+        } else {
+            ++path;
+        }
+    }
 }
 
 void TextureCache::removeAll() {
     loader_.cancel();
+    loadedForAWhile_.clear();
     textures_.clear();
     failed_.clear();
 }

@@ -32,6 +32,14 @@ public:
     Texture* getTextureForKey(const std::string& assetPath) const;
     bool isLoaded(const std::string& assetPath) const { return getTextureForKey(assetPath); }
     void removeTexture(const std::string& assetPath);
+    // Pictures under these path prefixes are shown for a while only (a story, a splash, one
+    // level's background): they are let go once nothing shows them and decoded again when
+    // asked for. Replaces the prefixes set before.
+    void setShownForAWhile(const std::vector<std::string>& pathPrefixes);
+    bool isShownForAWhile(const std::string& assetPath) const;
+    // Lets go of those pictures nothing shows any more (cheap: it looks only at them); the
+    // frame loop calls it after every tick.
+    void releaseUnshown();
     // Drops every picture (sprites that still show one keep it alive), stops the preloading
     // and forgets failures.
     void removeAll();
@@ -41,6 +49,8 @@ private:
     TextureCache() = default;
     std::unordered_map<std::string, RefPtr<Texture>> textures_;
     std::unordered_set<std::string> failed_;
+    std::vector<std::string> shownForAWhile_;
+    std::unordered_set<std::string> loadedForAWhile_;  // loaded ones under those prefixes
     PictureLoader loader_;
 };
 
