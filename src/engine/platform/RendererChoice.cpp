@@ -45,12 +45,15 @@ RendererKind rendererKindFromEnvironment() {
 }
 
 int usableCores() {
+#ifndef __EMSCRIPTEN__
+    // A browser has no affinity to ask for: it tells only how many cores there are.
     cpu_set_t allowed;
     CPU_ZERO(&allowed);
     if (sched_getaffinity(0, sizeof allowed, &allowed) == 0) {
         const int count = CPU_COUNT(&allowed);
         if (count > 0) return count;
     }
+#endif
     return std::max(1, SDL_GetCPUCount());
 }
 
