@@ -505,6 +505,11 @@ int Application::run(int argc, char** argv) {
     }
     shutdown();
     if (impl_->filmFailed) exitCode = 1;
+    // A run nobody watches must not pass for one that kept its progress.
+    if (options_.headless && Settings::hasUnsavedChanges()) {
+        reportAlways("this run's progress could not be kept (the lines above say why)");
+        exitCode = 1;
+    }
     return exitCode;
 }
 
