@@ -1,5 +1,6 @@
 // The recorded-run file (docs/replay-format.md) and its playback.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -195,9 +196,12 @@ struct Delivered {
     }
 };
 
-// The replayer reads the recording from a file, as --replay does.
+// The replayer reads the recording from a file, as --replay does. The file's name is this
+// process's own: ctest runs the tests of this file side by side.
 InputReplayer replayerOf(const std::string& text) {
-    const std::string path = testing::TempDir() + "brinehook-run-recording-test.txt";
+    static int made = 0;
+    const std::string path = testing::TempDir() + "brinehook-run-recording-test-" +
+                             std::to_string(getpid()) + "-" + std::to_string(++made) + ".txt";
     FILE* file = std::fopen(path.c_str(), "wb");
     std::fwrite(text.data(), 1, text.size(), file);
     std::fclose(file);
