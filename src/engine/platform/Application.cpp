@@ -638,7 +638,14 @@ void Application::saveFilmFrame(long long tick) {
 void Application::saveF12Screenshot() {
     // The settings store resolves (and creates) the data folder, --data-dir included, so the
     // first screenshot of a fresh install has somewhere to go.
-    std::string folder = Settings::dataDirectory();
+    // A replay plays on a throwaway folder that goes with it: the player's own keeps the picture.
+    std::string folder = impl_->capture.playerFolder();
+    if (folder.empty()) {
+        folder = Settings::dataDirectory();
+    } else {
+        std::error_code ignored;
+        std::filesystem::create_directories(folder, ignored);
+    }
     if (!folder.empty() && folder.back() != '/') folder += '/';
     const auto now = std::chrono::system_clock::now();
     const std::time_t seconds = std::chrono::system_clock::to_time_t(now);

@@ -9,7 +9,7 @@ namespace engine {
 
 namespace {
 
-constexpr const char* kMagic = "brinehook-replay";
+const std::string kMagicWord(RunRecording::kMagic);
 
 // Inside a field: backslash, line breaks and tabs are escaped, and so are spaces in every field
 // but a line's last, which runs to the end of the line.
@@ -329,9 +329,9 @@ bool RunRecording::parse(const std::string& text, RunRecording& recording, std::
         switch (part) {
             case Part::Magic: {
                 int version = 0;
-                if (word != kMagic || !readNumber(rest, version)) {
+                if (word != kMagicWord || !readNumber(rest, version)) {
                     return fail(std::string("not a brinehook recording (that starts with \"") +
-                                kMagic + " 1\")");
+                                kMagicWord + " 1\")");
                 }
                 if (version != kFormatVersion) {
                     return fail("a recording of format " + rest + "; this brinehook reads format " +
@@ -403,7 +403,7 @@ bool RunRecording::parse(const std::string& text, RunRecording& recording, std::
 }
 
 std::string RunRecording::headerText() const {
-    std::string out = std::string(kMagic) + " " + std::to_string(kFormatVersion) + "\n";
+    std::string out = kMagicWord + " " + std::to_string(kFormatVersion) + "\n";
     out += "game " + escape(game, false) + "\n";
     out += "seed " + std::to_string(seed) + "\n";
     if (!language.empty()) out += "language " + escape(language, true) + "\n";

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/base/Geometry.h"
@@ -45,6 +46,8 @@ struct RecordedEvent {
 // recording up to the crash.
 struct RunRecording {
     static constexpr int kFormatVersion = 1;
+    // The first word of every recording.
+    static constexpr std::string_view kMagic = "brinehook-replay";
     // A check point is written after every this many ticks.
     static constexpr long long kSyncEveryTicks = 120;
 

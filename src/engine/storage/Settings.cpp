@@ -167,6 +167,10 @@ void Settings::setDataDirectory(const std::string& dir) {
     settings.unsavedChanges_ = false;
 }
 
+std::string Settings::playerDirectory(const std::string& configured) {
+    return configured.empty() ? defaultDirectory() : configured;
+}
+
 std::string Settings::dataDirectory() {
     shared().ensureOpen();
     return shared().directory_;

@@ -56,6 +56,8 @@ public:
     // variable BRINEHOOK_DATA_DIR, else SDL's preference path for "Tolvan"/"Brinehook". The folder
     // is created when missing.
     static void setDataDirectory(const std::string& dir);
+    // The folder a configured one stands for: itself, or the default when it is empty.
+    static std::string playerDirectory(const std::string& configured);
     // The folder in use (resolved on first use).
     static std::string dataDirectory();
     // The full path of the database file in use.
