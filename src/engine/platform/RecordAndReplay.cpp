@@ -184,7 +184,13 @@ bool RecordAndReplay::finish(long long ticks, const ApplicationDelegate& delegat
     std::string message;
     const InputReplayer::Verdict verdict = replayer_->finish(ticks, delegate.runSummary(), message);
     if (verdict == InputReplayer::Verdict::Different) {
-        reportAlways(message);
+        // One report a line: the two summaries stand one above the other.
+        for (std::size_t start = 0; start <= message.size();) {
+            std::size_t end = message.find('\n', start);
+            if (end == std::string::npos) end = message.size();
+            reportAlways(message.substr(start, end - start));
+            start = end + 1;
+        }
         return false;
     }
     std::printf("brinehook: %s\n", message.c_str());
