@@ -10,6 +10,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/CommandLine.h"
 #include "engine/storage/Advertising.h"
+#include "engine/storage/Settings.h"
 #include "engine/ui/Button.h"
 #include "game/GameScene.h"
 #include "game/PlayStart.h"
@@ -115,6 +116,13 @@ bool AppDelegate::applicationDidFinishLaunching() {
     } else {
         stage.runWithScene(LoadingScene::create());
     }
+    // Said on screen once, in the player's language, the first tick after it arises.
+    stage.addTickHook([](float) {
+        const Settings::Keeping problem = Settings::takeNewKeepingProblem();
+        Application* running = Application::instance();
+        if (problem != Settings::Keeping::Saved && running)
+            running->showNotice(TolvanI18n::tr(Settings::noticeKey(problem)), kGameFont, 8.0);
+    });
     autoplay::Autoplayer::installIfAsked(options_, watchRun_, printWatchedRun_);
     Advertising::initialize();
     Advertising::cache("home");

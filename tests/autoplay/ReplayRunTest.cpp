@@ -253,6 +253,39 @@ TEST_F(RecordedRun, AReplayStartsOnlyFromItsRecordingAndABadOneIsTold) {
         << unwritable.errors;
 }
 
+// A record path that would write over the store, by any name, or over a file that is no
+// recording, is refused before anything is written, and the store is left as it was.
+TEST_F(RecordedRun, ARecordingIsNeverWrittenOverTheStoreOrAFileThatIsNoRecording) {
+    const fs::path data = playerData();
+    const fs::path store = data / "settings.db";
+    fs::create_hard_link(store, file("progress-link.db"));
+    writeWhole(file("notes.txt"), "the crew's shanties\n");
+    const std::string storeBytes = readWhole(store);
+    struct Case {
+        std::string path;
+        const char* said;
+    };
+    const Case cases[] = {
+        {store.string(), "stored progress"},
+        {(data / ".." / "player" / "settings.db").string(), "stored progress"},
+        {store.string() + "-wal", "stored progress"},
+        {store.string() + "-shm", "stored progress"},
+        {file("progress-link.db").string(), "stored progress"},
+        {data.string(), "is a folder"},
+        {file("notes.txt").string(), "is not a recording"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        const GameRun run = runGame(folder_, "--headless --ticks 10 --data-dir '" + data.string() +
+                                                 "' --record '" + c.path + "'");
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_NE(run.errors.find(c.said), std::string::npos) << run.errors;
+    }
+    EXPECT_EQ(readWhole(store), storeBytes);
+    EXPECT_EQ(readWhole(file("notes.txt")), "the crew's shanties\n");
+    EXPECT_FALSE(fs::exists(data / "settings.db.broken-1"));
+}
+
 TEST(GameVersion, IsPrintedByVersionAlone) {
     FILE* pipe = popen((std::string("'") + BRINEHOOK_BINARY + "' --version").c_str(), "r");
     ASSERT_NE(pipe, nullptr);

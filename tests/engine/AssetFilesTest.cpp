@@ -136,13 +136,18 @@ TEST_F(AssetFilesTest, LinksAreFollowedOnlyWhileTheyStayInsideTheRoot) {
     fs::create_symlink(base_ / "outside", base_ / "assets" / "linked-folder");
     fs::create_symlink("../images/real.png", base_ / "assets" / "conf" / "to-inside.png");
     fs::create_symlink(base_ / "nowhere", base_ / "assets" / "conf" / "dangling.csv");
+    // A folder beside the root whose name starts with the root's is outside it all the same.
+    fs::create_directories(base_ / "assets-extra");
+    put("assets-extra/table.csv", "beside");
+    fs::create_symlink(base_ / "assets-extra" / "table.csv",
+                       base_ / "assets" / "conf" / "beside.csv");
 
     // A link that stays in the tree is a file like any other.
     EXPECT_EQ(AssetFiles::readText("conf/to-inside.png"), "inside");
     EXPECT_EQ(engine::reportedProblemCount(), 0);
 
-    for (const std::string path :
-         {"conf/linked.csv", "linked-folder/table.csv", "linked-folder/absent.csv"}) {
+    for (const std::string path : {"conf/linked.csv", "linked-folder/table.csv",
+                                   "linked-folder/absent.csv", "conf/beside.csv"}) {
         SCOPED_TRACE(path);
         testing::internal::CaptureStderr();
         EXPECT_EQ(AssetFiles::readText(path), "");

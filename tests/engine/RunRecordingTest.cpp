@@ -1,6 +1,11 @@
 // The recorded-run file (docs/replay-format.md) and its playback.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -175,7 +180,20 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"BackInTime", kHead + "9 key p down\n8 key p up\n", "earlier"},
         BadFile{"EndBeforeLastEvent", kHead + "9 key p down\nend 8\n", "end comes before"},
         BadFile{"EventAfterEnd", kHead + "end 8\n9 key p down\n", "summary follows"},
-        BadFile{"TwoSummaries", kHead + "end 8\nsummary {}\nsummary {}\n", "nothing follows"}),
+        BadFile{"TwoSummaries", kHead + "end 8\nsummary {}\nsummary {}\n", "nothing follows"},
+        // What no recorder writes, and what would take the game's memory or time.
+        BadFile{"HugeFrame", kHead + "0 frame 30000 30000\n", "30000 x 30000 pixels"},
+        BadFile{"WideFrame", kHead + "0 frame 40000 1000\n", "8192 a side"},
+        BadFile{"TallFrame", kHead + "0 frame 1000 65536\n", "8192 a side"},
+        BadFile{"EndOfNoRun", kHead + "end 1000000000000\n", "past the longest run"},
+        BadFile{"EventOfNoRun", kHead + "100000000000 key space down\n", "past the longest run"},
+        BadFile{"LastTick", kHead + "9223372036854775807 key space down\n", "past the longest"},
+        BadFile{"PastTheChecks", kHead + "120 sync 5\n100000 key space down\n", "check point"},
+        BadFile{"EndPastTheChecks", kHead + "120 sync 5\nend 100000\n", "check point"},
+        BadFile{"FirstCheckLate", kHead + "480 sync 5\n", "check point"},
+        BadFile{"LongLine", "brinehook-replay 1\n#" + std::string(5000, 'x') + "\n",
+                "2: a line longer than 4096 bytes"},
+        BadFile{"LongFirstLine", std::string(5000, 'x'), "1: a line longer"}),
     [](const auto& test) { return std::string(test.param.name); });
 
 struct Delivered {
@@ -195,9 +213,12 @@ struct Delivered {
     }
 };
 
-// The replayer reads the recording from a file, as --replay does.
+// The replayer reads the recording from a file, as --replay does. The file's name is this
+// process's own: ctest runs the tests of this file side by side.
 InputReplayer replayerOf(const std::string& text) {
-    const std::string path = testing::TempDir() + "brinehook-run-recording-test.txt";
+    static int made = 0;
+    const std::string path = testing::TempDir() + "brinehook-run-recording-test-" +
+                             std::to_string(getpid()) + "-" + std::to_string(++made) + ".txt";
     FILE* file = std::fopen(path.c_str(), "wb");
     std::fwrite(text.data(), 1, text.size(), file);
     std::fclose(file);
@@ -291,6 +312,49 @@ TEST(InputReplayer, AFileThatCannotBeReadIsAnErrorNamingIt) {
     std::string error;
     EXPECT_FALSE(replayer.load("/nonexistent/run.txt", error));
     EXPECT_NE(error.find("/nonexistent/run.txt"), std::string::npos) << error;
+}
+
+// Files that are no recording are refused by what they are, before anything is read from them:
+// a pipe would block and a device never end.
+TEST(InputReplayer, NoFileButARegularOneOfAtMost64MbIsRead) {
+    const std::string folder =
+        testing::TempDir() + "brinehook-odd-recordings-" + std::to_string(getpid());
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder + "/folder");
+    ASSERT_EQ(mkfifo((folder + "/pipe").c_str(), 0600), 0);
+    const std::string large = folder + "/large.txt";
+    { std::ofstream(large) << "brinehook-replay 1\n#"; }
+    std::filesystem::resize_file(large, (64u << 20) + 1);
+    const struct {
+        std::string path;
+        const char* says;
+    } cases[] = {{folder + "/folder", "is a folder"},
+                 {folder + "/pipe", "not a regular file"},
+                 {"/dev/zero", "not a regular file"},
+                 {large, "more than the 64 MB"}};
+    for (const auto& c : cases) {
+        InputReplayer replayer;
+        std::string error;
+        EXPECT_FALSE(replayer.load(c.path, error)) << c.path;
+        EXPECT_NE(error.find(c.says), std::string::npos) << error;
+    }
+    std::filesystem::remove_all(folder);
+}
+
+// A crash can cut the last line anywhere: what comes before it is replayed, and the verdict says
+// where the cut is.
+TEST(InputReplayer, ARecordingCutInTheMiddleOfALineReplaysUpToItsLastWholeLine) {
+    const std::string whole = fileOf(sample(), false);
+    const std::string cut = whole + "250 touch began 57";
+    InputReplayer replayer = replayerOf(cut);
+    EXPECT_EQ(replayer.recording().events.size(), sample().events.size());
+    EXPECT_EQ(replayer.recording().cutInLine, std::count(whole.begin(), whole.end(), '\n') + 1);
+    std::string message;
+    EXPECT_EQ(replayer.finish(400, "", message), InputReplayer::Verdict::Unfinished);
+    EXPECT_NE(
+        message.find("cut in the middle of line " + std::to_string(replayer.recording().cutInLine)),
+        std::string::npos)
+        << message;
 }
 
 }  // namespace

@@ -321,7 +321,9 @@ TEST_F(SettingsTest, KilledWriterLosesNoReturnedWrite) {
     EXPECT_EQ(engine::reportedProblemCount(), 0);
 }
 
-TEST_F(SettingsTest, TwoProcessesWritingAtOnceLoseNothing) {
+// Two copies started at once: the one that gets the folder keeps every write, the other plays on
+// from memory and leaves nothing of its own on the disk.
+TEST_F(SettingsTest, TwoProcessesWritingAtOnceKeepOneWholeRunAndNothingOfTheOther) {
     constexpr int kWrites = 150;
     Settings::close();
     pid_t children[2];
@@ -336,7 +338,9 @@ TEST_F(SettingsTest, TwoProcessesWritingAtOnceLoseNothing) {
                 const std::string key = "p" + std::to_string(who) + "-" + std::to_string(i);
                 if (Settings::shared().getInt(key, -1) != i) _exit(4);
             }
-            _exit(engine::reportedProblemCount() == 0 ? 0 : 5);
+            // The copy that finds the folder taken says so once, and nothing else.
+            const int said = Settings::isInMemory() ? 1 : 0;
+            _exit(engine::reportedProblemCount() == said ? 0 : 5);
         }
     }
     for (pid_t child : children) {
@@ -344,11 +348,12 @@ TEST_F(SettingsTest, TwoProcessesWritingAtOnceLoseNothing) {
         waitpid(child, &status, 0);
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
     }
+    const int owner = store().getInt("p0-0", -1) == 0 ? 0 : 1;
     for (int who = 0; who < 2; ++who)
         for (int i = 0; i < kWrites; ++i)
-            EXPECT_EQ(store().getInt("p" + std::to_string(who) + "-" + std::to_string(i), -1), i);
-    const int last = store().getInt("shared", -1);
-    EXPECT_TRUE(last == kWrites - 1 || last == 1000 + kWrites - 1) << last;
+            EXPECT_EQ(store().getInt("p" + std::to_string(who) + "-" + std::to_string(i), -1),
+                      who == owner ? i : -1);
+    EXPECT_EQ(store().getInt("shared", -1), owner * 1000 + kWrites - 1);
     Settings::close();
     EXPECT_EQ(pragma(databaseFile(), "PRAGMA integrity_check"), "ok");
     EXPECT_FALSE(fs::exists(dir_ / "settings.db.broken-1"));
@@ -503,4 +508,157 @@ TEST_F(SettingsTest, AFailedIntegrityCheckIsReportedInTheChecksOwnWords) {
     EXPECT_EQ(said.find("not an error"), std::string::npos) << said;
     EXPECT_NE(said.find("integrity check: "), std::string::npos) << said;
     EXPECT_TRUE(fs::exists(dir_ / "settings.db.broken-1")) << said;
+}
+
+namespace {
+
+// Everything the file on disk holds under a key, read past the store under test.
+int storedOnDisk(const fs::path& db, const std::string& key) {
+    sqlite3* handle = nullptr;
+    sqlite3_open_v2(db.c_str(), &handle, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* statement = nullptr;
+    int value = -1;
+    if (sqlite3_prepare_v2(handle, "SELECT value FROM settings WHERE key = ?1", -1, &statement,
+                           nullptr) == SQLITE_OK) {
+        sqlite3_bind_text(statement, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+        if (sqlite3_step(statement) == SQLITE_ROW) value = sqlite3_column_int(statement, 0);
+    }
+    sqlite3_finalize(statement);
+    sqlite3_close(handle);
+    return value;
+}
+
+int count(const std::string& text, const std::string& part) {
+    int found = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++found;
+    return found;
+}
+
+// Another copy of the game: it opens the folder's store, writes, and holds it until told to go.
+struct OtherCopy {
+    pid_t pid = -1;
+    int toParent[2] = {-1, -1};
+    int toChild[2] = {-1, -1};
+
+    explicit OtherCopy(const fs::path& dir) {
+        if (pipe(toParent) != 0 || pipe(toChild) != 0) return;
+        pid = fork();
+        if (pid != 0) return;
+        Settings::setDataDirectory(dir.string());
+        Settings::shared().setInt("coin_save_key", 10);
+        const char ready = Settings::isInMemory() ? 'm' : 'd';
+        if (write(toParent[1], &ready, 1) != 1) _exit(2);
+        char go = 0;
+        if (read(toChild[0], &go, 1) != 1) _exit(3);
+        Settings::close();
+        _exit(0);
+    }
+    char waitUntilOpen() const {
+        char ready = 0;
+        return read(toParent[0], &ready, 1) == 1 ? ready : '?';
+    }
+    int end() {
+        const char go = 'g';
+        if (write(toChild[1], &go, 1) != 1) return -1;
+        int status = 0;
+        waitpid(pid, &status, 0);
+        for (int fd : {toParent[0], toParent[1], toChild[0], toChild[1]}) close(fd);
+        return status;
+    }
+};
+
+}  // namespace
+
+TEST_F(SettingsTest, ASecondCopyOnTheFolderPlaysFromMemoryAndWritesNothing) {
+    Settings::close();
+    OtherCopy first(dir_);
+    ASSERT_GT(first.pid, 0);
+    ASSERT_EQ(first.waitUntilOpen(), 'd');
+
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(store().getInt("coin_save_key", 0), 10);
+    EXPECT_TRUE(Settings::isInMemory());
+    EXPECT_EQ(Settings::keeping(), Settings::Keeping::OtherCopyOpen);
+    store().setInt("coin_save_key", 99);
+    {
+        Settings::Transaction step;
+        store().setInt("current_level", 3);
+    }
+    EXPECT_EQ(store().getInt("coin_save_key", 0), 99);
+    EXPECT_EQ(store().getInt("current_level", 0), 3);
+    EXPECT_TRUE(Settings::hasUnsavedChanges());
+    // Told once on screen, whatever the run does afterwards.
+    EXPECT_EQ(Settings::takeNewKeepingProblem(), Settings::Keeping::OtherCopyOpen);
+    EXPECT_EQ(Settings::takeNewKeepingProblem(), Settings::Keeping::Saved);
+    EXPECT_STREQ(Settings::noticeKey(Settings::Keeping::OtherCopyOpen),
+                 "progress_in_memory_other_copy");
+    reopen();
+    store().getInt("coin_save_key", 0);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(count(said, "already open"), 1) << said;  // once a run, however often it opens
+    EXPECT_EQ(Settings::takeNewKeepingProblem(), Settings::Keeping::Saved);
+
+    EXPECT_EQ(first.end(), 0);
+    EXPECT_EQ(storedOnDisk(databaseFile(), "coin_save_key"), 10);
+    EXPECT_EQ(storedOnDisk(databaseFile(), "current_level"), -1);
+    // Once the first copy has gone, the folder is this copy's.
+    reopen();
+    EXPECT_FALSE(Settings::isInMemory());
+    EXPECT_EQ(Settings::keeping(), Settings::Keeping::Saved);
+    store().setInt("coin_save_key", 12);
+    EXPECT_EQ(storedOnDisk(databaseFile(), "coin_save_key"), 12);
+}
+
+TEST_F(SettingsTest, AFolderOwnedByThisCopyKeepsOtherCopiesOut) {
+    store().setInt("coin_save_key", 5);
+    OtherCopy second(dir_);
+    ASSERT_GT(second.pid, 0);
+    EXPECT_EQ(second.waitUntilOpen(), 'm');
+    EXPECT_EQ(second.end(), 0);
+    EXPECT_EQ(storedOnDisk(databaseFile(), "coin_save_key"), 5);
+    EXPECT_FALSE(Settings::isInMemory());
+}
+
+TEST_F(SettingsTest, AStepTheDiskCannotTakeIsPlayedOnFromMemoryAndWrittenOnceThereIsRoom) {
+    store().setInt("current_island", 2);
+    store().setInt("coin_save_key", 40);
+    bool full = true;
+    Settings::setWriteHookForTesting([&](const std::string&) { return !full; });
+
+    testing::internal::CaptureStderr();
+    for (int island = 3; island <= 5; ++island) {
+        Settings::Transaction step;
+        store().setInt("current_island", island);
+        store().setInt("coin_save_key", store().getInt("coin_save_key", 0) + 10);
+    }
+    store().setInt("music_volume", 50);
+    // The run follows its own steps, and the disk holds the last step it took whole.
+    EXPECT_EQ(store().getInt("current_island", 0), 5);
+    EXPECT_EQ(store().getInt("coin_save_key", 0), 70);
+    EXPECT_EQ(storedOnDisk(databaseFile(), "current_island"), 2);
+    EXPECT_EQ(storedOnDisk(databaseFile(), "coin_save_key"), 40);
+    EXPECT_EQ(Settings::keeping(), Settings::Keeping::DiskFull);
+    EXPECT_TRUE(Settings::hasUnsavedChanges());
+    EXPECT_EQ(Settings::takeNewKeepingProblem(), Settings::Keeping::DiskFull);
+    EXPECT_STREQ(Settings::noticeKey(Settings::Keeping::DiskFull), "progress_in_memory_disk_full");
+
+    full = false;
+    {
+        Settings::Transaction step;
+        store().setInt("current_level", 2);
+    }
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(count(said, "could not be written"), 1) << said;
+    EXPECT_EQ(count(said, "written again"), 2) << said;  // the promise, then that it is kept
+    EXPECT_FALSE(Settings::isInMemory());
+    EXPECT_FALSE(Settings::hasUnsavedChanges());
+    EXPECT_EQ(Settings::keeping(), Settings::Keeping::Saved);
+    Settings::setWriteHookForTesting({});
+    reopen();
+    EXPECT_EQ(store().getInt("current_island", 0), 5);
+    EXPECT_EQ(store().getInt("coin_save_key", 0), 70);
+    EXPECT_EQ(store().getInt("music_volume", 0), 50);
+    EXPECT_EQ(store().getInt("current_level", 0), 2);
+    EXPECT_EQ(Settings::takeNewKeepingProblem(), Settings::Keeping::Saved);
 }

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <system_error>
 
 #include "engine/base/Log.h"
 #include "engine/core/Scene.h"
@@ -16,7 +18,18 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const fs::path kWork = fs::path(BRINEHOOK_ASSET_DIR) / ".." / "rig-tool-test";
+// This process's own: ctest runs the tests of this file side by side, and a second run of the
+// suite may share the build folder.
+const fs::path kWork =
+    fs::path(BRINEHOOK_ASSET_DIR) / ".." / ("rig-tool-test-" + std::to_string(::getpid()));
+
+// The folder goes with the process.
+struct WorkFolderRemover {
+    ~WorkFolderRemover() {
+        std::error_code ignored;
+        fs::remove_all(kWork, ignored);
+    }
+} const removeWorkFolder;
 
 std::string readAll(const fs::path& path) {
     std::ifstream in(path);

@@ -2,6 +2,7 @@
 // must not crash, must say on stderr what it could not use, and must play on to the end of
 // the run.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "GameRun.h"
 #include "support/PngHeader.h"
@@ -10,7 +11,8 @@ using namespace robustness;
 
 namespace {
 
-enum class Damage { Missing, Truncated, Garbage };
+// A pipe stands for every file that is no regular file: opening it would wait for a writer.
+enum class Damage { Missing, Truncated, Garbage, Pipe };
 
 const char* damageName(Damage damage) {
     switch (damage) {
@@ -20,6 +22,8 @@ const char* damageName(Damage damage) {
             return "truncated";
         case Damage::Garbage:
             return "garbage";
+        case Damage::Pipe:
+            return "pipe";
     }
     return "?";
 }
@@ -74,6 +78,10 @@ void damageFile(const fs::path& file, Damage damage) {
     // The copy may share the file with the built tree: unlink before writing anew.
     fs::remove(file);
     if (damage == Damage::Missing) return;
+    if (damage == Damage::Pipe) {
+        ASSERT_EQ(mkfifo(file.c_str(), 0600), 0) << file;
+        return;
+    }
     std::ofstream out(file, std::ios::binary);
     if (damage == Damage::Truncated) {
         out << original.substr(0, original.size() / 3);
@@ -112,7 +120,7 @@ struct Case {
 std::vector<Case> allCases() {
     std::vector<Case> cases;
     for (const Sample& sample : kSamples) {
-        for (Damage damage : {Damage::Missing, Damage::Truncated, Damage::Garbage})
+        for (Damage damage : {Damage::Missing, Damage::Truncated, Damage::Garbage, Damage::Pipe})
             cases.push_back({&sample, damage});
     }
     return cases;
@@ -138,6 +146,14 @@ TEST_P(BrokenAssets, TheGameReportsWhatItCannotUseAndPlaysOn) {
         // Without its lists and tables the game has nothing to play: it says so and stops.
         EXPECT_EQ(run.status >> 8, 1) << run.errors;
         EXPECT_NE(run.errors.find("lacks conf/"), std::string::npos) << run.errors;
+        if (!HasFailure()) fs::remove_all(folder);
+        return;
+    }
+    if (c.damage == Damage::Pipe && c.sample->required) {
+        EXPECT_EQ(run.status >> 8, 1) << run.errors;
+        EXPECT_NE(run.errors.find("no regular file (a pipe, a device or a socket) in place of"),
+                  std::string::npos)
+            << run.errors;
         if (!HasFailure()) fs::remove_all(folder);
         return;
     }

@@ -108,9 +108,23 @@ bool resolve(const std::string& path, std::string& full) {
     return false;
 }
 
+// What is in a file's place when it is no regular file, looked at without opening it: opening a
+// pipe waits for a writer, and a device may never end. Empty when it is a file, or not on the
+// file system at all (a packaged asset, which SDL opens from the package).
+std::string kindProblem(const std::string& full) {
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(full, error);
+    // A folder is told from a file when it is opened, as it always was.
+    if (error || !std::filesystem::exists(status) || std::filesystem::is_regular_file(status) ||
+        std::filesystem::is_directory(status))
+        return {};
+    return "not a regular file (a pipe, a device or a socket)";
+}
+
 // Opens a file for reading; a folder is no file, though some systems open one and then report a
 // huge size and read nothing.
 SDL_RWops* openResolved(const std::string& full) {
+    if (!kindProblem(full).empty()) return nullptr;
     SDL_RWops* stream = SDL_RWFromFile(full.c_str(), "rb");
     if (!stream) return nullptr;
     if (SDL_RWsize(stream) != 0) {
@@ -143,6 +157,10 @@ bool readAll(SDL_RWops* stream, std::string& contents) {
 std::string readText(const std::string& path, bool reportMissing) {
     std::string full;
     if (!resolve(path, full)) return {};
+    if (const std::string kind = kindProblem(full); !kind.empty()) {
+        reportProblem("asset file \"" + path + "\" is " + kind);
+        return {};
+    }
     SDL_RWops* stream = openResolved(full);
     if (!stream) {
         if (reportMissing) reportProblem("missing asset file: \"" + path + "\"");
@@ -219,6 +237,7 @@ bool AssetFiles::exists(const std::string& path) {
 std::string AssetFiles::problemWith(const std::string& path) {
     std::string full, why;
     if (!resolveQuietly(path, full, why)) return why;
+    if (std::string kind = kindProblem(full); !kind.empty()) return kind;
     SDL_RWops* stream = openResolved(full);
     if (!stream) return "no such file";
     SDL_RWclose(stream);
@@ -228,6 +247,10 @@ std::string AssetFiles::problemWith(const std::string& path) {
 SDL_RWops* AssetFiles::openFile(const std::string& path) {
     std::string full;
     if (!resolve(path, full)) return nullptr;
+    if (const std::string kind = kindProblem(full); !kind.empty()) {
+        reportProblem("asset file \"" + path + "\" is " + kind);
+        return nullptr;
+    }
     return openResolved(full);
 }
 

@@ -586,6 +586,11 @@ int Application::finishRun() {
     }
     shutdown();
     if (impl_->filmFailed) exitCode = 1;
+    // A run nobody watches must not pass for one that kept its progress.
+    if (options_.headless && Settings::hasUnsavedChanges()) {
+        reportAlways("this run's progress could not be kept (the lines above say why)");
+        exitCode = 1;
+    }
     return exitCode;
 }
 
@@ -738,7 +743,14 @@ void Application::saveFilmFrame(long long tick) {
 void Application::saveF12Screenshot() {
     // The settings store resolves (and creates) the data folder, --data-dir included, so the
     // first screenshot of a fresh install has somewhere to go.
-    std::string folder = Settings::dataDirectory();
+    // A replay plays on a throwaway folder that goes with it: the player's own keeps the picture.
+    std::string folder = impl_->capture.playerFolder();
+    if (folder.empty()) {
+        folder = Settings::dataDirectory();
+    } else {
+        std::error_code ignored;
+        std::filesystem::create_directories(folder, ignored);
+    }
     if (!folder.empty() && folder.back() != '/') folder += '/';
     const auto now = std::chrono::system_clock::now();
     const std::time_t seconds = std::chrono::system_clock::to_time_t(now);

@@ -52,7 +52,8 @@ void InputReplayer::deliverDue(long long ticks, const Sinks& sinks) {
 bool InputReplayer::isOver(long long ticks) const {
     if (recording_.endTick >= 0) return ticks >= recording_.endTick;
     const long long last = recording_.events.empty() ? 0 : recording_.events.back().tick;
-    return ticks >= last + RunRecording::kSyncEveryTicks;
+    // Both are never negative, so the difference cannot overflow.
+    return ticks >= last && ticks - last >= RunRecording::kSyncEveryTicks;
 }
 
 InputReplayer::Verdict InputReplayer::finish(long long ticks, const std::string& summary,
@@ -66,8 +67,12 @@ InputReplayer::Verdict InputReplayer::finish(long long ticks, const std::string&
         return Verdict::Different;
     }
     if (recording_.endTick < 0) {
-        message = "the recording has no end (its run was stopped or crashed); replayed " + at +
-                  " the same way";
+        message = "the recording has no end (its run was stopped or crashed)" +
+                  (recording_.cutInLine > 0
+                       ? "; it is cut in the middle of line " +
+                             std::to_string(recording_.cutInLine) + ", which is left out"
+                       : std::string()) +
+                  "; replayed " + at + " the same way";
         return Verdict::Unfinished;
     }
     if (ticks < recording_.endTick) {

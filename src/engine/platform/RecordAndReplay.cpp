@@ -1,6 +1,11 @@
 #include "engine/platform/RecordAndReplay.h"
 
+#include <sys/stat.h>
+
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
 
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -13,6 +18,48 @@
 #include "engine/storage/Settings.h"
 
 namespace engine {
+
+namespace {
+
+bool sameFile(const struct stat& a, const std::string& path) {
+    struct stat b {};
+    return ::stat(path.c_str(), &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+}  // namespace
+
+std::string RecordAndReplay::recordPathProblem(const std::string& path,
+                                               const std::string& storePath) {
+    namespace fs = std::filesystem;
+    const std::string quoted = "\"" + path + "\"";
+    const char* const sideFiles[] = {"", "-wal", "-shm", "-journal"};
+    struct stat file {};
+    if (::stat(path.c_str(), &file) != 0) {
+        // Not there yet: it must not be where the store would make one of its files either.
+        std::error_code error;
+        const fs::path wanted = fs::weakly_canonical(path, error);
+        for (const char* suffix : sideFiles) {
+            std::error_code ignored;
+            if (!error && wanted == fs::weakly_canonical(storePath + suffix, ignored))
+                return quoted + " is a file of the game's stored progress; record elsewhere";
+        }
+        return {};
+    }
+    for (const char* suffix : sideFiles) {
+        if (sameFile(file, storePath + suffix))
+            return quoted + " is a file of the game's stored progress; record elsewhere";
+    }
+    if (S_ISDIR(file.st_mode)) return quoted + " is a folder; record into a file";
+    if (!S_ISREG(file.st_mode)) return quoted + " is not a regular file; record into a file";
+    if (file.st_size == 0) return {};
+    // Only an earlier recording is written over.
+    std::ifstream in(path, std::ios::binary);
+    std::string start(RunRecording::kMagic.size(), '\0');
+    in.read(start.data(), static_cast<std::streamsize>(start.size()));
+    if (!in || start != RunRecording::kMagic)
+        return quoted + " is there and is not a recording; it is left as it is";
+    return {};
+}
 
 bool RecordAndReplay::prepare(LaunchOptions& options, ApplicationDelegate& delegate,
                               std::string& error) {
@@ -30,6 +77,7 @@ bool RecordAndReplay::prepare(LaunchOptions& options, ApplicationDelegate& deleg
         error = "no folder for the replay's settings";
         return false;
     }
+    playerFolder_ = Settings::playerDirectory(options.dataDir);
     options.dataDir = replayData_.path();
     options.seed = recording.seed;
     options.hasSeed = true;
@@ -55,6 +103,8 @@ bool RecordAndReplay::start(ApplicationDelegate& delegate, std::string& error) {
     header.language = Device::languageCode();
     delegate.describeRecordedRun(header.fields);
     header.settings = Settings::shared().entries();
+    error = recordPathProblem(recordPath_, Settings::databasePath());
+    if (!error.empty()) return false;
     return recorder_.open(recordPath_, header, error);
 }
 
@@ -134,7 +184,13 @@ bool RecordAndReplay::finish(long long ticks, const ApplicationDelegate& delegat
     std::string message;
     const InputReplayer::Verdict verdict = replayer_->finish(ticks, delegate.runSummary(), message);
     if (verdict == InputReplayer::Verdict::Different) {
-        reportAlways(message);
+        // One report a line: the two summaries stand one above the other.
+        for (std::size_t start = 0; start <= message.size();) {
+            std::size_t end = message.find('\n', start);
+            if (end == std::string::npos) end = message.size();
+            reportAlways(message.substr(start, end - start));
+            start = end + 1;
+        }
         return false;
     }
     std::printf("brinehook: %s\n", message.c_str());

@@ -47,6 +47,13 @@ public:
     Size frameSize(Size real, long long ticks);
     // A replay's frame size at this point; zero when not replaying.
     Size replayFrame() const { return replayer_ ? replayer_->currentFrame() : Size{}; }
+    // The player's own data folder during a replay (which plays on a throwaway one), for what
+    // the player keeps, such as screenshots; empty when not replaying.
+    const std::string& playerFolder() const { return playerFolder_; }
+    // Why a run may not be recorded into path, or empty: it is a file of the store at storePath
+    // (by device and inode, or by name when it is not there yet), no regular file, or a file
+    // that is no recording.
+    static std::string recordPathProblem(const std::string& path, const std::string& storePath);
     // The recorded run ended here.
     bool replayIsOver(long long ticks) const;
     // Writes the recording's end or judges the replay; returns false when a replay went another
@@ -58,6 +65,7 @@ private:
     std::string recordPath_;
     std::unique_ptr<InputReplayer> replayer_;
     ThrowawayFolder replayData_;
+    std::string playerFolder_;
     std::function<void(Size)> applyFrame_;
     EventRouter* router_ = nullptr;
     long long ticks_ = 0;  // when the router's sinks are called

@@ -2,8 +2,10 @@
 
 #include <charconv>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <system_error>
 #include <type_traits>
 
 #include "engine/platform/FloatText.h"
@@ -12,7 +14,7 @@ namespace engine {
 
 namespace {
 
-constexpr const char* kMagic = "brinehook-replay";
+const std::string kMagicWord(RunRecording::kMagic);
 
 // Inside a field: backslash, line breaks and tabs are escaped, and so are spaces in every field
 // but a line's last, which runs to the end of the line.
@@ -229,7 +231,11 @@ bool parseEvent(const std::string& line, RecordedEvent& event) {
         event.kind = RecordedEvent::Kind::Frame;
         int width = 0, height = 0;
         if (f.size() != 4 || !readNumber(f[2], width) || !readNumber(f[3], height)) return false;
-        if (width <= 0 || height <= 0 || width > 65536 || height > 65536) return false;
+        if (width <= 0 || height <= 0) return false;
+        if (width > RunRecording::kLargestFrameSide || height > RunRecording::kLargestFrameSide) {
+            event.frame = {static_cast<float>(width), static_cast<float>(height)};
+            return true;  // refused by the reader, which names the size
+        }
         event.frame = {static_cast<float>(width), static_cast<float>(height)};
         return true;
     }
@@ -289,56 +295,34 @@ RecordedEvent RecordedEvent::syncAt(long long tick, std::uint64_t draws) {
     return e;
 }
 
-bool RunRecording::load(const std::string& path, RunRecording& recording, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "cannot read \"" + path + "\"";
-        return false;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) {
-        error = "cannot read \"" + path + "\"";
-        return false;
-    }
-    if (!parse(text.str(), recording, error)) {
-        error = path + ":" + error;
-        return false;
-    }
-    return true;
-}
+namespace {
 
-bool RunRecording::parse(const std::string& text, RunRecording& recording, std::string& error) {
-    recording = RunRecording{};
-    enum class Part { Magic, Header, Events, End, Done } part = Part::Magic;
-    bool hasSeed = false;
-    std::istringstream lines(text);
-    std::string line;
-    int number = 0;
-    auto fail = [&](const std::string& why) {
-        error = std::to_string(number) + ": " + why;
-        return false;
-    };
-    while (std::getline(lines, line)) {
-        ++number;
+// Reads a recording line by line, so that a file is never held whole.
+class RecordingReader {
+public:
+    explicit RecordingReader(RunRecording& into) : recording(into) { recording = RunRecording{}; }
+
+    // One line without its line break; false with the reason in error.
+    bool line(std::string line, int lineNumber) {
+        number = lineNumber;
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.empty() || line[0] == '#') continue;
+        if (line.empty() || line[0] == '#') return true;
         const std::vector<std::string> f = split(line, 2);
         const std::string& word = f[0];
         const std::string rest = f.size() > 1 ? f[1] : std::string();
         switch (part) {
             case Part::Magic: {
                 int version = 0;
-                if (word != kMagic || !readNumber(rest, version)) {
+                if (word != kMagicWord || !readNumber(rest, version)) {
                     return fail(std::string("not a brinehook recording (that starts with \"") +
-                                kMagic + " 1\")");
+                                kMagicWord + " 1\")");
                 }
-                if (version != kFormatVersion) {
+                if (version != RunRecording::kFormatVersion) {
                     return fail("a recording of format " + rest + "; this brinehook reads format " +
-                                std::to_string(kFormatVersion));
+                                std::to_string(RunRecording::kFormatVersion));
                 }
                 part = Part::Header;
-                continue;
+                return true;
             }
             case Part::Header:
                 if (word == "game") {
@@ -367,7 +351,7 @@ bool RunRecording::parse(const std::string& text, RunRecording& recording, std::
                 } else {
                     return fail("\"" + word + "\" has no place before \"start\"");
                 }
-                continue;
+                return true;
             case Part::Events:
                 if (word == "end") {
                     if (!readNumber(rest, recording.endTick) || recording.endTick < 0) {
@@ -377,33 +361,200 @@ bool RunRecording::parse(const std::string& text, RunRecording& recording, std::
                         recording.events.back().tick > recording.endTick) {
                         return fail("the end comes before the last event");
                     }
+                    if (!reachable(recording.endTick, false)) return false;
                     part = Part::End;
                 } else {
                     RecordedEvent event;
                     if (!parseEvent(line, event)) return fail("a bad event: " + line);
+                    if (event.kind == RecordedEvent::Kind::Frame &&
+                        (event.frame.width > RunRecording::kLargestFrameSide ||
+                         event.frame.height > RunRecording::kLargestFrameSide)) {
+                        return fail("a frame of " +
+                                    std::to_string(static_cast<int>(event.frame.width)) + " x " +
+                                    std::to_string(static_cast<int>(event.frame.height)) +
+                                    " pixels, more than the " +
+                                    std::to_string(RunRecording::kLargestFrameSide) + " a side " +
+                                    "a replay draws");
+                    }
                     if (!recording.events.empty() && event.tick < recording.events.back().tick) {
                         return fail("an event earlier than the one before it");
                     }
+                    if (!reachable(event.tick, event.kind == RecordedEvent::Kind::Sync))
+                        return false;
+                    if (event.kind == RecordedEvent::Kind::Sync) {
+                        lastCheck = event.tick;
+                        hasChecks = true;
+                    }
                     recording.events.push_back(event);
                 }
-                continue;
+                return true;
             case Part::End:
                 if (word != "summary" || !unescape(rest, recording.summary)) {
                     return fail("only the summary follows the end");
                 }
                 part = Part::Done;
-                continue;
+                return true;
             case Part::Done:
                 return fail("nothing follows the summary");
         }
+        return true;
     }
-    if (part == Part::Magic) return fail("an empty file");
-    if (part == Part::Header) return fail("the recording stops before \"start\"");
+
+    // After the last line: whether the recording is whole enough to replay.
+    bool end(int lineNumber) {
+        number = lineNumber;
+        if (part == Part::Magic) return fail("an empty file");
+        if (part == Part::Header) return fail("the recording stops before \"start\"");
+        return true;
+    }
+    // A last line without its line break, as a crash leaves it: read when it ends the recording
+    // whole, else the recording stops before it.
+    bool cutLine(const std::string& text, int lineNumber) {
+        if (part != Part::Events) return line(text, lineNumber);
+        recording.cutInLine = lineNumber;
+        return true;
+    }
+
+    std::string error;
+
+private:
+    // A tick the recorded run can have come to: no later than the longest run, and, once the
+    // recording has check points, within one check interval of the last.
+    bool reachable(long long tick, bool isCheck) {
+        if (tick > RunRecording::kLongestRunTicks) {
+            return fail("tick " + std::to_string(tick) + " is past the longest run a recording " +
+                        "holds (" + std::to_string(RunRecording::kLongestRunTicks) + " ticks)");
+        }
+        if ((hasChecks || isCheck) && tick - lastCheck > RunRecording::kSyncEveryTicks) {
+            return fail("tick " + std::to_string(tick) + " comes more than " +
+                        std::to_string(RunRecording::kSyncEveryTicks) +
+                        " ticks after the check point before it, which a recorded run never does");
+        }
+        return true;
+    }
+
+    bool fail(const std::string& why) {
+        error = std::to_string(number) + ": " + why;
+        return false;
+    }
+
+    enum class Part { Magic, Header, Events, End, Done };
+    RunRecording& recording;
+    Part part = Part::Magic;
+    bool hasSeed = false;
+    int number = 0;
+    // Where the run stood at its last check point: no tick lies more than one check interval
+    // past it in a recording the recorder wrote.
+    long long lastCheck = 0;
+    bool hasChecks = false;
+};
+
+}  // namespace
+
+bool RunRecording::load(const std::string& path, RunRecording& recording, std::string& error) {
+    const std::string quoted = "\"" + path + "\"";
+    std::error_code failed;
+    const std::filesystem::file_status status = std::filesystem::status(path, failed);
+    if (!std::filesystem::exists(status)) {
+        error = "cannot read " + quoted + ": there is no such file";
+        return false;
+    }
+    // Looked at by name before it is opened: a pipe or a device would block or never end.
+    if (std::filesystem::is_directory(status)) {
+        error = quoted + " is a folder, not a recording";
+        return false;
+    }
+    if (!std::filesystem::is_regular_file(status)) {
+        error = quoted + " is not a regular file (a device, a pipe or a socket), not a recording";
+        return false;
+    }
+    const std::uintmax_t size = std::filesystem::file_size(path, failed);
+    if (!failed && size > kLargestFile) {
+        error = quoted + " is " + std::to_string(size >> 20) + " MB, more than the " +
+                std::to_string(kLargestFile >> 20) + " MB a recording may have";
+        return false;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "cannot read " + quoted;
+        return false;
+    }
+    RecordingReader reader(recording);
+    std::string line;
+    int number = 0;
+    std::uintmax_t read = 0;
+    for (;;) {
+        line.clear();
+        bool ended = false;
+        bool tooLong = false;
+        for (int c; (c = in.get()) != std::char_traits<char>::eof();) {
+            if (c == '\n') {
+                ended = true;
+                break;
+            }
+            if (line.size() >= kLongestLine) {
+                tooLong = true;
+                break;
+            }
+            line.push_back(static_cast<char>(c));
+        }
+        if (line.empty() && !ended && !tooLong) break;  // the end of the file
+        ++number;
+        read += line.size() + 1;
+        if (tooLong || read > kLargestFile) {
+            error = path + ":" + std::to_string(number) + ": a line longer than " +
+                    std::to_string(kLongestLine) + " bytes" +
+                    (number == 1 ? ", not a brinehook recording" : "");
+            return false;
+        }
+        const bool taken = ended ? reader.line(line, number) : reader.cutLine(line, number);
+        if (!taken) {
+            error = path + ":" + reader.error;
+            return false;
+        }
+        if (!ended) break;
+    }
+    if (in.bad()) {
+        error = "cannot read " + quoted;
+        return false;
+    }
+    if (!reader.end(number + 1)) {
+        error = path + ":" + reader.error;
+        return false;
+    }
+    return true;
+}
+
+bool RunRecording::parse(const std::string& text, RunRecording& recording, std::string& error) {
+    RecordingReader reader(recording);
+    int number = 0;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t lineEnd = text.find('\n', start);
+        const bool ended = lineEnd != std::string::npos;
+        const std::string line = text.substr(start, (ended ? lineEnd : text.size()) - start);
+        ++number;
+        if (line.size() > kLongestLine) {
+            error = std::to_string(number) + ": a line longer than " +
+                    std::to_string(kLongestLine) + " bytes";
+            return false;
+        }
+        if (!(ended ? reader.line(line, number) : reader.cutLine(line, number))) {
+            error = reader.error;
+            return false;
+        }
+        if (!ended) break;
+        start = lineEnd + 1;
+    }
+    if (!reader.end(number + 1)) {
+        error = reader.error;
+        return false;
+    }
     return true;
 }
 
 std::string RunRecording::headerText() const {
-    std::string out = std::string(kMagic) + " " + std::to_string(kFormatVersion) + "\n";
+    std::string out = kMagicWord + " " + std::to_string(kFormatVersion) + "\n";
     out += "game " + escape(game, false) + "\n";
     out += "seed " + std::to_string(seed) + "\n";
     if (!language.empty()) out += "language " + escape(language, true) + "\n";

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/base/Geometry.h"
@@ -45,6 +46,16 @@ struct RecordedEvent {
 // recording up to the crash.
 struct RunRecording {
     static constexpr int kFormatVersion = 1;
+    // What a recording may hold: a file is read line by line within these, so that no file can
+    // make the game take much memory or time. A real recording's lines are under 100 bytes, but
+    // for a long text setting; a frame's side is the largest a renderer is asked to make; the
+    // longest run is twelve hours.
+    static constexpr std::uintmax_t kLargestFile = 64u << 20;
+    static constexpr std::size_t kLongestLine = 4096;
+    static constexpr int kLargestFrameSide = 8192;
+    static constexpr long long kLongestRunTicks = 120LL * 60 * 60 * 12;
+    // The first word of every recording.
+    static constexpr std::string_view kMagic = "brinehook-replay";
     // A check point is written after every this many ticks.
     static constexpr long long kSyncEveryTicks = 120;
 
@@ -56,6 +67,7 @@ struct RunRecording {
     std::vector<RecordedEvent> events;
     long long endTick = -1;  // -1: the recording stops short (the run was killed or crashed)
     std::string summary;     // the game's own summary at the end
+    int cutInLine = 0;       // the line a crash cut in the middle (it is not read), or 0
 
     // Reads a recording; false with the reason, and the line it was found on, in error.
     static bool load(const std::string& path, RunRecording& recording, std::string& error);

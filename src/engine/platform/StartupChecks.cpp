@@ -30,7 +30,13 @@ std::string StartupChecks::assetFolderProblem(const std::string& root,
     std::string lacking;
     int count = 0;
     for (const std::string& file : requiredFiles) {
-        if (fs::is_regular_file(fs::path(root) / file, error)) continue;
+        const fs::file_status status = fs::status(fs::path(root) / file, error);
+        if (fs::is_regular_file(status)) continue;
+        // Something there that is no file is named for what it is, not as missing.
+        if (fs::is_directory(status)) return named + " has a folder in place of " + file;
+        if (fs::exists(status))
+            return named + " has no regular file (a pipe, a device or a socket) in place of " +
+                   file;
         lacking += (count++ ? ", " : "") + file;
     }
     if (count == 0) return {};

@@ -17,11 +17,9 @@ ThrowawayFolder::~ThrowawayFolder() {
 
 bool ThrowawayFolder::create(const std::string& prefix) {
     std::error_code error;
-    const std::filesystem::path base = std::filesystem::temp_directory_path(error);
-    if (error) {
-        reportAlways("no temporary folder: " + error.message());
-        return false;
-    }
+    std::filesystem::path base = std::filesystem::temp_directory_path(error);
+    // A TMPDIR that names no folder is a slip of the environment, not a reason to refuse.
+    if (error) base = "/tmp";
     std::string pattern = (base / (prefix + "-XXXXXX")).string();
     if (!mkdtemp(pattern.data())) {
         reportAlways("cannot make a temporary folder in " + base.string());

@@ -120,6 +120,28 @@ void finish(sqlite3_stmt* statement) {
     sqlite3_clear_bindings(statement);
 }
 
+// A database in memory holding a copy of the source's settings table; null when it cannot be
+// made or the copy is no store of ours.
+sqlite3* copyIntoMemory(sqlite3* source) {
+    sqlite3* memory = nullptr;
+    if (sqlite3_open(":memory:", &memory) != SQLITE_OK) {
+        sqlite3_close_v2(memory);
+        return nullptr;
+    }
+    sqlite3_backup* backup = sqlite3_backup_init(memory, "main", source, "main");
+    bool ok = backup && sqlite3_backup_step(backup, -1) == SQLITE_DONE;
+    sqlite3_backup_finish(backup);
+    sqlite3_stmt* probe = nullptr;
+    ok = ok && sqlite3_prepare_v2(memory, "SELECT key, type, value FROM settings LIMIT 0", -1,
+                                  &probe, nullptr) == SQLITE_OK;
+    sqlite3_finalize(probe);
+    if (!ok) {
+        sqlite3_close_v2(memory);
+        return nullptr;
+    }
+    return memory;
+}
+
 }  // namespace
 
 namespace {
@@ -151,6 +173,14 @@ Settings::~Settings() {
 void Settings::setDataDirectory(const std::string& dir) {
     close();
     configuredDirectory() = dir;
+    Settings& settings = shared();
+    settings.newProblem_ = Keeping::Saved;
+    settings.toldProblems_ = 0;
+    settings.unsavedChanges_ = false;
+}
+
+std::string Settings::playerDirectory(const std::string& configured) {
+    return configured.empty() ? defaultDirectory() : configured;
 }
 
 std::string Settings::dataDirectory() {
@@ -174,6 +204,12 @@ void Settings::closeDatabase() {
     upsert_ = nullptr;
     if (db_) sqlite3_close_v2(db_);
     db_ = nullptr;
+    if (disk_) sqlite3_close_v2(disk_);
+    disk_ = nullptr;
+    settings_files::releaseFolder(folderLock_);
+    folderLock_ = -1;
+    keeping_ = Keeping::Saved;
+    stepWrites_.clear();
     inMemory_ = false;
     directory_.clear();
     path_.clear();
@@ -306,16 +342,150 @@ bool Settings::openCopyInMemory(const std::string& path) {
     return ok;
 }
 
+bool Settings::lockFolder() {
+    bool heldElsewhere = false;
+    folderLock_ = settings_files::lockFolder(directory_, heldElsewhere);
+    // A folder that cannot be locked at all (gone, not a folder) is left to the opening, which
+    // says what is wrong with it.
+    return folderLock_ >= 0 || !heldElsewhere;
+}
+
+// The store of the copy that owns the folder, read through SQLite (which knows how to read a
+// store another process is writing) into memory.
+bool Settings::openReadOnlyCopy(const std::string& path) {
+    sqlite3* source = nullptr;
+    if (sqlite3_open_v2(path.c_str(), &source, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        sqlite3_close_v2(source);
+        return false;
+    }
+    sqlite3_busy_timeout(source, kBusyTimeoutMs);
+    db_ = copyIntoMemory(source);
+    sqlite3_close_v2(source);
+    inMemory_ = db_ != nullptr;
+    return inMemory_;
+}
+
+bool Settings::noteProblem(Keeping problem) {
+    keeping_ = problem;
+    const unsigned bit = 1u << static_cast<unsigned>(problem);
+    if ((toldProblems_ & bit) != 0) return false;
+    toldProblems_ |= bit;
+    newProblem_ = problem;
+    return true;
+}
+
+bool Settings::applyWrites(sqlite3* db, const std::vector<StepWrite>& writes) {
+    sqlite3_stmt* upsert = nullptr;
+    sqlite3_stmt* erase = nullptr;
+    bool ok = sqlite3_prepare_v2(db,
+                                 "INSERT OR REPLACE INTO settings (key, type, value) "
+                                 "VALUES (?1, ?2, ?3)",
+                                 -1, &upsert, nullptr) == SQLITE_OK &&
+              sqlite3_prepare_v2(db, "DELETE FROM settings WHERE key = ?1", -1, &erase, nullptr) ==
+                  SQLITE_OK;
+    for (const StepWrite& write : writes) {
+        if (!ok) break;
+        if (db != db_ && writeHook_ && !writeHook_(write.key)) {
+            ok = false;
+            break;
+        }
+        sqlite3_stmt* statement = write.removed ? erase : upsert;
+        sqlite3_bind_text(statement, 1, write.key.data(), static_cast<int>(write.key.size()),
+                          SQLITE_STATIC);
+        if (!write.removed) {
+            sqlite3_bind_int(statement, 2, static_cast<int>(write.type));
+            if (write.type == Type::Text)
+                sqlite3_bind_text(statement, 3, write.text.data(),
+                                  static_cast<int>(write.text.size()), SQLITE_STATIC);
+            else
+                sqlite3_bind_int64(statement, 3, write.number);
+        }
+        ok = sqlite3_step(statement) == SQLITE_DONE;
+        finish(statement);
+    }
+    sqlite3_finalize(upsert);
+    sqlite3_finalize(erase);
+    return ok;
+}
+
+// A write that did not reach the disk: the run goes on from a copy in memory of what the disk
+// holds plus the writes that failed, so that it never plays a step again that it has played.
+void Settings::fallBackToMemory(const std::vector<StepWrite>& unsaved, int code,
+                                const std::string& why) {
+    sqlite3* memory = copyIntoMemory(db_);
+    if (!memory) {
+        reportAlways("stored settings: a step was not saved (" + why +
+                     "); the values from before it are kept");
+        return;
+    }
+    std::swap(memory, db_);
+    applyWrites(db_, unsaved);
+    sqlite3_finalize(select_);
+    sqlite3_finalize(upsert_);
+    select_ = nullptr;
+    upsert_ = nullptr;
+    disk_ = memory;
+    inMemory_ = true;
+    unsavedChanges_ = true;
+    const bool full = (code & 0xff) == SQLITE_FULL;
+    noteProblem(full ? Keeping::DiskFull : Keeping::CannotSave);
+    reportAlways("stored settings in \"" + path_ + "\": a step could not be written (" + why +
+                 "); the run plays on from memory, and the next step is written again when it "
+                 "can be");
+}
+
+// After a step played from memory: the whole store is written back in one transaction, and
+// once that works the run is on the disk again.
+void Settings::trySavingAgain() {
+    if (!disk_ || stepDepth_ > 0) return;
+    std::vector<StepWrite> all;
+    for (Entry& entry : entries()) {
+        StepWrite write{entry.key, Type::Int, entry.number, std::move(entry.text), false};
+        write.type = entry.kind == Entry::Kind::Text   ? Type::Text
+                     : entry.kind == Entry::Kind::Bool ? Type::Bool
+                                                       : Type::Int;
+        all.push_back(std::move(write));
+    }
+    bool ok = execute(disk_, "BEGIN IMMEDIATE") == SQLITE_OK &&
+              execute(disk_, "DELETE FROM settings") == SQLITE_OK && applyWrites(disk_, all) &&
+              execute(disk_, "COMMIT") == SQLITE_OK;
+    if (!ok) {
+        if (!sqlite3_get_autocommit(disk_)) execute(disk_, "ROLLBACK");
+        return;
+    }
+    sqlite3_finalize(select_);
+    sqlite3_finalize(upsert_);
+    select_ = nullptr;
+    upsert_ = nullptr;
+    sqlite3_close_v2(db_);
+    db_ = disk_;
+    disk_ = nullptr;
+    inMemory_ = false;
+    keeping_ = Keeping::Saved;
+    unsavedChanges_ = false;
+    reportAlways("stored settings in \"" + path_ +
+                 "\" can be written again; the run's progress is "
+                 "saved");
+}
+
 bool Settings::ensureOpen() {
     if (db_) return true;
     directory_ = configuredDirectory().empty() ? defaultDirectory() : configuredDirectory();
     if (directory_.empty()) {
         reportAlways("no folder for the stored settings; progress will not be kept this session");
+        noteProblem(Keeping::CannotSave);
         return openFresh();
     }
     std::error_code error;
     std::filesystem::create_directories(directory_, error);
     path_ = joinPath(directory_, kDatabaseName);
+    if (!lockFolder()) {
+        if (noteProblem(Keeping::OtherCopyOpen))
+            reportAlways("the game is already open with the progress in \"" + directory_ +
+                         "\"; this copy plays on from a copy in memory and writes nothing");
+        if (openReadOnlyCopy(path_) || openCopyInMemory(path_)) return true;
+        return openFresh();
+    }
 
     // Another tab of the browser holds the store: its progress, read only.
     if (!platform::storeWritable()) return openCopyInMemory(path_) || openFresh();
@@ -339,14 +509,17 @@ bool Settings::ensureOpen() {
         problem = lastOpenError_;
     }
     const std::string path = path_;
+    const bool firstTime = noteProblem(Keeping::CannotSave);
     if (openCopyInMemory(path)) {
-        reportAlways("stored settings in \"" + path + "\" cannot be written (" + problem +
-                     "); this run plays on with the stored progress, but nothing it changes is "
-                     "kept; the files are left untouched");
+        if (firstTime)
+            reportAlways("stored settings in \"" + path + "\" cannot be written (" + problem +
+                         "); this run plays on with the stored progress, but nothing it changes is "
+                         "kept; the files are left untouched");
         return true;
     }
-    reportAlways("stored settings in \"" + path + "\" cannot be opened (" + problem +
-                 "); progress will not be kept this session; the files are left untouched");
+    if (firstTime)
+        reportAlways("stored settings in \"" + path + "\" cannot be opened (" + problem +
+                     "); progress will not be kept this session; the files are left untouched");
     return openFresh();
 }
 
@@ -425,6 +598,7 @@ bool Settings::read(const std::string& key, Type type, Stored& stored) {
 bool Settings::stepFailed(const std::string& key, int code, const std::string& message) {
     if (!stepFailed_) {
         stepFailed_ = true;
+        stepCode_ = code;
         stepError_ = "\"" + key + "\": " + message;
     }
     stepCorrupt_ = stepCorrupt_ || isCorruption(code);
@@ -432,16 +606,18 @@ bool Settings::stepFailed(const std::string& key, int code, const std::string& m
 }
 
 void Settings::write(const std::string& key, Type type, long long number, const std::string* text) {
+    const StepWrite made{key, type, number, text ? *text : std::string(), false};
+    if (stepDepth_ > 0) stepWrites_.push_back(made);
     for (int attempt = 0; attempt < 2; ++attempt) {
         if (!ensureOpen()) return;
         if (stepDepth_ > 0 && stepFailed_) return;
-        if (writeHook_ && !writeHook_(key)) {
-            const char* message = sqlite3_errstr(SQLITE_IOERR_WRITE);
+        if (!inMemory_ && writeHook_ && !writeHook_(key)) {
+            const char* message = sqlite3_errstr(SQLITE_FULL);
             if (stepDepth_ > 0) {
-                stepFailed(key, SQLITE_IOERR_WRITE, message);
+                stepFailed(key, SQLITE_FULL, message);
                 return;
             }
-            reportAlways("stored setting \"" + key + "\" could not be saved: " + message);
+            fallBackToMemory({made}, SQLITE_FULL, "\"" + key + "\": " + message);
             return;
         }
         int rc = prepare(upsert_,
@@ -461,7 +637,11 @@ void Settings::write(const std::string& key, Type type, long long number, const 
         const std::string message = sqlite3_errmsg(db_);
         finish(statement);
         if (rc == SQLITE_DONE) {
-            if (stepDepth_ == 0 && !inMemory_) platform::storeCommitted();
+            if (inMemory_) unsavedChanges_ = true;
+            if (stepDepth_ == 0) {
+                trySavingAgain();
+                if (!inMemory_) platform::storeCommitted();
+            }
             return;
         }
         if (stepDepth_ > 0) {
@@ -471,6 +651,10 @@ void Settings::write(const std::string& key, Type type, long long number, const 
         if (isCorruption(rc) && attempt == 0) {
             recoverFromCorruption(message);
             continue;
+        }
+        if (!inMemory_) {
+            fallBackToMemory({made}, rc, "\"" + key + "\": " + message);
+            return;
         }
         reportAlways("stored setting \"" + key + "\" could not be saved: " + message);
         return;
@@ -482,6 +666,7 @@ void Settings::beginStep() {
     stepFailed_ = false;
     stepCorrupt_ = false;
     stepError_.clear();
+    stepWrites_.clear();
     if (!ensureOpen()) {
         stepFailed_ = true;
         stepError_ = "no store";
@@ -497,19 +682,29 @@ void Settings::endStep() {
     if (stepDepth_ == 0) return;  // the store was closed under the step
     if (--stepDepth_ > 0) return;
     if (!db_) return;
+    int code = SQLITE_OK;
     if (!stepFailed_) {
-        const int rc = execute(db_, "COMMIT");
-        if (rc != SQLITE_OK) stepFailed("(end of the step)", rc, sqlite3_errmsg(db_));
+        code = execute(db_, "COMMIT");
+        if (code != SQLITE_OK) stepFailed("(end of the step)", code, sqlite3_errmsg(db_));
     }
     if (!stepFailed_) {
+        stepWrites_.clear();
+        trySavingAgain();
         if (!inMemory_) platform::storeCommitted();
         return;
     }
     // SQLite may already have rolled the transaction back itself after an I/O error.
     if (!sqlite3_get_autocommit(db_)) execute(db_, "ROLLBACK");
-    reportAlways("stored settings: a step was not saved (" + stepError_ +
-                 "); the values from before it are kept");
-    if (stepCorrupt_) recoverFromCorruption(stepError_);
+    if (stepCorrupt_) {
+        reportAlways("stored settings: a step was not saved (" + stepError_ +
+                     "); the values from before it are kept");
+        recoverFromCorruption(stepError_);
+    } else if (!inMemory_) {
+        fallBackToMemory(stepWrites_, stepCode_, stepError_);
+    } else {
+        reportAlways("stored settings: a step was not kept even in memory (" + stepError_ + ")");
+    }
+    stepWrites_.clear();
     stepFailed_ = false;
     stepCorrupt_ = false;
 }
@@ -529,6 +724,39 @@ void Settings::setWriteHookForTesting(WriteHook hook) {
 bool Settings::isInMemory() {
     shared().ensureOpen();
     return shared().inMemory_;
+}
+
+Settings::Keeping Settings::keeping() {
+    shared().ensureOpen();
+    return shared().keeping_;
+}
+
+Settings::Keeping Settings::takeNewKeepingProblem() {
+    const Keeping problem = shared().newProblem_;
+    shared().newProblem_ = Keeping::Saved;
+    return problem;
+}
+
+void Settings::reportKeepingProblem(Keeping problem) {
+    if (problem != Keeping::Saved) shared().noteProblem(problem);
+}
+
+const char* Settings::noticeKey(Keeping problem) {
+    switch (problem) {
+        case Keeping::OtherCopyOpen:
+            return "progress_in_memory_other_copy";
+        case Keeping::DiskFull:
+            return "progress_in_memory_disk_full";
+        case Keeping::CannotSave:
+            return "progress_in_memory_cannot_save";
+        case Keeping::Saved:
+            break;
+    }
+    return "";
+}
+
+bool Settings::hasUnsavedChanges() {
+    return shared().unsavedChanges_;
 }
 
 bool Settings::getBool(const std::string& key, bool defaultValue) {
@@ -584,6 +812,10 @@ bool Settings::contains(const std::string& key) {
 }
 
 void Settings::remove(const std::string& key) {
+    StepWrite made;
+    made.key = key;
+    made.removed = true;
+    if (stepDepth_ > 0) stepWrites_.push_back(made);
     if (!ensureOpen()) return;
     if (stepDepth_ > 0 && stepFailed_) return;
     sqlite3_stmt* statement = nullptr;
@@ -593,14 +825,18 @@ void Settings::remove(const std::string& key) {
         sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
         rc = sqlite3_step(statement);
     }
-    if (rc != SQLITE_DONE) {
-        if (stepDepth_ > 0)
-            stepFailed(key, rc, sqlite3_errmsg(db_));
-        else
-            reportAlways("stored setting \"" + key +
-                         "\" could not be removed: " + sqlite3_errmsg(db_));
-    }
+    const std::string message = sqlite3_errmsg(db_);
     sqlite3_finalize(statement);
+    if (rc == SQLITE_DONE) {
+        if (inMemory_) unsavedChanges_ = true;
+        if (stepDepth_ == 0) trySavingAgain();
+    } else if (stepDepth_ > 0) {
+        stepFailed(key, rc, message);
+    } else if (!inMemory_) {
+        fallBackToMemory({made}, rc, "\"" + key + "\": " + message);
+    } else {
+        reportAlways("stored setting \"" + key + "\" could not be removed: " + message);
+    }
 }
 
 std::vector<Settings::Entry> Settings::entries() {

@@ -23,7 +23,12 @@ namespace engine {
 // sound but cannot be used as it is (its write-ahead log or shared-memory file is no usable
 // file, the file is not writable, another copy holds it too long) is left untouched: it is
 // reported, and the run keeps a copy of its values in memory, so nothing it changes is kept.
-// Several processes may use the same folder at once.
+//
+// One copy of the game owns a folder: the first to open it holds the kernel's lock on the folder
+// until it closes the store. A second copy finds it taken and plays from a copy in memory,
+// writing nothing. A write that fails (a full disk) moves the run onto a copy in memory that
+// holds the failed step too, so that the run goes on from what it did; each later step then
+// writes the whole copy back, and once that succeeds the run is on the disk again.
 class Settings {
 public:
     // Makes the writes done while it lives one step: all of them are kept, or none. A failed
@@ -39,8 +44,8 @@ public:
         Transaction& operator=(const Transaction&) = delete;
     };
 
-    // For tests: asked before every write with its key; false makes that write fail as a failed
-    // disk write would. An empty hook removes it.
+    // For tests: asked before every write to the disk with its key; false makes that write fail
+    // as it would on a full disk. An empty hook removes it.
     using WriteHook = std::function<bool(const std::string& key)>;
     static void setWriteHookForTesting(WriteHook hook);
 
@@ -51,6 +56,8 @@ public:
     // variable BRINEHOOK_DATA_DIR, else SDL's preference path for "Tolvan"/"Brinehook". The folder
     // is created when missing.
     static void setDataDirectory(const std::string& dir);
+    // The folder a configured one stands for: itself, or the default when it is empty.
+    static std::string playerDirectory(const std::string& configured);
     // The folder in use (resolved on first use).
     static std::string dataDirectory();
     // The full path of the database file in use.
@@ -59,6 +66,19 @@ public:
     static void close();
     // True when this run's values live in memory only (nothing written is kept).
     static bool isInMemory();
+
+    // Whether this run's changes reach the disk, and why not when they do not.
+    enum class Keeping { Saved, OtherCopyOpen, DiskFull, CannotSave };
+    static Keeping keeping();
+    // The problem that arose since the last call, once a run for each kind (Saved when nothing
+    // new): the game shows it on screen. A host that finds a problem of its own (a web page
+    // whose lock another tab holds) hands it in with reportKeepingProblem.
+    static Keeping takeNewKeepingProblem();
+    static void reportKeepingProblem(Keeping problem);
+    // The key of the game's text that tells the player about a problem.
+    static const char* noticeKey(Keeping problem);
+    // True when this run changed something that is not on the disk now.
+    static bool hasUnsavedChanges();
 
     bool getBool(const std::string& key, bool defaultValue);
     int getInt(const std::string& key, int defaultValue);
@@ -96,6 +116,14 @@ private:
 
     enum class Type { Bool = 1, Int = 2, Text = 3 };
     struct Stored;
+    // A write of the open step, kept so that the step can be done again in memory.
+    struct StepWrite {
+        std::string key;
+        Type type = Type::Int;
+        long long number = 0;
+        std::string text;
+        bool removed = false;
+    };
 
     bool ensureOpen();
     bool openAt(const std::string& path);
@@ -109,6 +137,12 @@ private:
     void beginStep();
     void endStep();
     int prepare(sqlite3_stmt*& statement, const char* sql);
+    bool lockFolder();
+    bool openReadOnlyCopy(const std::string& path);
+    void fallBackToMemory(const std::vector<StepWrite>& unsaved, int code, const std::string& why);
+    bool applyWrites(sqlite3* db, const std::vector<StepWrite>& writes);
+    void trySavingAgain();
+    bool noteProblem(Keeping problem);
 
     sqlite3* db_ = nullptr;
     // Kept prepared while the database is open; a read costs a few microseconds that way.
@@ -124,8 +158,19 @@ private:
     int stepDepth_ = 0;
     bool stepFailed_ = false;
     bool stepCorrupt_ = false;
+    int stepCode_ = 0;
     std::string stepError_;
     WriteHook writeHook_;
+    // The lock on the folder while this copy owns it.
+    int folderLock_ = -1;
+    // The store on disk while the run plays from memory after a failed write.
+    sqlite3* disk_ = nullptr;
+    std::vector<StepWrite> stepWrites_;
+    Keeping keeping_ = Keeping::Saved;
+    // Outlive closing the store: told once a run, and unsaved until written.
+    Keeping newProblem_ = Keeping::Saved;
+    unsigned toldProblems_ = 0;
+    bool unsavedChanges_ = false;
 };
 
 }  // namespace engine

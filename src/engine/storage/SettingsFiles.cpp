@@ -1,9 +1,11 @@
 #include "engine/storage/SettingsFiles.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
@@ -49,6 +51,33 @@ std::string accessProblem(const std::string& path) {
         ::close(fd);
     }
     return {};
+}
+
+int lockFolder(const std::string& folder, bool& heldElsewhere) {
+    heldElsewhere = false;
+#if defined(__EMSCRIPTEN__)
+    // The browser's page holds a Web Lock for the same purpose; a file lock means nothing there.
+    (void)folder;
+    return INT_MAX;
+#else
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return -1;
+    // Never waits: a copy that finds the folder taken plays on from memory at once.
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        heldElsewhere = errno == EWOULDBLOCK;
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+#endif
+}
+
+void releaseFolder(int handle) {
+#if !defined(__EMSCRIPTEN__)
+    if (handle >= 0) ::close(handle);  // closing the only descriptor lets go of the lock
+#else
+    (void)handle;
+#endif
 }
 
 }  // namespace engine::settings_files

@@ -14,4 +14,10 @@ bool moveAside(const std::string& path, std::string& keptAs);
 // file we may not read and write. None of this is damage to the store, so nothing is moved.
 std::string accessProblem(const std::string& path);
 
+// Takes the kernel's lock on the data folder, held until releaseFolder: only one copy of the game
+// keeps progress in a folder. Returns the lock's handle, or -1 with heldElsewhere set when
+// another process holds it (and clear when the folder cannot be locked at all).
+int lockFolder(const std::string& folder, bool& heldElsewhere);
+void releaseFolder(int handle);
+
 }  // namespace engine::settings_files
