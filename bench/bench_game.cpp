@@ -34,6 +34,7 @@
 #include "game/GameObjectFactory.h"
 #include "game/GameScene.h"
 #include "game/PlayStart.h"
+#include "support/GameSceneProbe.h"
 
 using namespace engine;
 
@@ -108,7 +109,7 @@ public:
             if (game->getCaptain() && game->getCaptain()->lifesLeft < 3)
                 game->getCaptain()->setLifesLeft(6);
             if (ticks_ % kBurstEvery == 0 && game->getCaptain()) {
-                game->bloodBurst(game->getCaptain()->getPosition());
+                GameSceneProbe::sea(game).bloodBurst(game->getCaptain()->getPosition());
             }
         }
         ++ticks_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "data/GameRules.h"
 #include "data/WeaponCode.h"
@@ -10,19 +11,28 @@
 
 namespace engine {
 class PhysicsBody;
-}
+class PhysicsWorld;
+}  // namespace engine
 
+class AmmoDisplay;
 class BaseWeapon;
-class GameScene;
 
 // The player character: a puppet of separate pictures on a physics circle hanging from the rope.
 // His six lives show on his body: every lost life takes away a limb.
 class Captain : public engine::Node {
 public:
     static constexpr float kMaxEnergy = 10.0f;
+    // At or below this much rum the run hears that it runs low (three throws or fewer).
+    static constexpr float kRumLowEnergy = 3.0f;
+
+    // Told the energy left whenever it changes.
+    using EnergyListener = std::function<void(float energy)>;
 
     static Captain* createCaptain();
-    bool initCaptain(GameScene* scene);
+    // world: where his limbs are pinned to him; ammo: where the weapon he holds shows its
+    // readiness (both may be null).
+    bool initCaptain(engine::PhysicsWorld* world, AmmoDisplay* ammo = nullptr,
+                     EnergyListener energyChanged = {});
 
     // The chest picture's size, which the rope takes as the captain's size.
     engine::Size getContentSize() const;
@@ -65,7 +75,6 @@ public:
     BaseWeapon* weapon = nullptr;
     engine::Node* electrocutedA = nullptr;
     engine::Node* electrocutedB = nullptr;
-    GameScene* scene = nullptr;
 
     Captain() = default;
 
@@ -81,5 +90,11 @@ private:
     void pinLimb(engine::Sprite* limb, engine::PhysicsBody* main, engine::Vec2 pointOnMain,
                  engine::Vec2 pointOnLimb);
 
+    // Tells the energy listener the energy now.
+    void updateEnergyInfo();
+
     engine::Size chestSize_;
+    engine::PhysicsWorld* world_ = nullptr;
+    AmmoDisplay* ammo_ = nullptr;
+    EnergyListener energyChanged_;
 };

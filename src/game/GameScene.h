@@ -1,13 +1,20 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <string>
 
 #include "engine/base/Geometry.h"
 #include "engine/base/RefPtr.h"
 #include "engine/base/RefVector.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Sprite.h"
+#include "game/LevelResult.h"
+#include "game/PlayLayers.h"
 #include "game/RopeReel.h"
+#include "game/RopeSystem.h"
+#include "game/RunEvents.h"
+#include "game/RunProgress.h"
 #include "objects/enemies/AttackTarget.h"
 #include "objects/enemies/BossArena.h"
 #include "objects/items/AmmoDisplay.h"
@@ -23,21 +30,15 @@ class Touch;
 }  // namespace engine
 
 class BaseEnemy;
-class BaseWeapon;
 class Captain;
+class ContactRules;
+class RunOverlays;
+class SeaEffects;
 class FairyPirate;
 class GameOver;
 class GUI;
 class IslandInfo;
 class PauseMenu;
-
-// What a finished level hands to the scene that takes over from the run.
-struct LevelResult {
-    int runCoins = 0;
-    int runScore = 0;
-    int runMaxScore = 0;
-    int startIsland = 0;
-};
 
 // The scene in which the islands of one level are played: the captain on his rope, the sea and
 // sky, the objects each island serves, and the decisions of when an island, the level or the run
@@ -52,6 +53,11 @@ class GameScene : public engine::Scene,
 public:
     static GameScene* createScene();
     bool initGameScene();
+
+    // The run's changes, for whoever hooks in: island and level ends, pickups, rum, lives.
+    RunEvents& events() { return events_; }
+    // The run's score and progress (read only: the run changes it).
+    const RunProgress& progress() const { return *progress_; }
 
     // The running game scene, or null when another scene runs.
     static GameScene* getRunning();
@@ -96,19 +102,14 @@ public:
     void hurtPirate();
     void updateEnergyInfo();
 
-    // Rope.
+    // The rope (RopeSystem) with the captain tied to it.
     void setupRopeSystem();
-    // Marks the line stale and holds the captain below the top of the screen; every tick.
     void updateRopeSystem();
-    // Draws the line into ropeCanvas, from the mast top through the segments to the captain;
-    // the canvas calls it when a frame is drawn.
-    void drawRopeLine();
-    // Where the rope is tied: the top of the boat's mast, in scene coordinates.
+    // The rope as the built-in player learns it: where it is tied, how much is out, the reel.
+    const RopeSystem& rope() const { return *rope_; }
     engine::Vec2 getMastTop() const;
-    // How much rope is out now, from the mast top to where the captain hangs on it, and the
-    // reel's rules (what the built-in player learns of the rope).
-    float getRopeLength() const { return ropeLength; }
-    const RopeReel& getRopeReel() const { return ropeReel; }
+    float getRopeLength() const;
+    const RopeReel& getRopeReel() const;
 
     // Touch and keys.
     void setupTouchListeners();
@@ -134,47 +135,33 @@ public:
     // current island, or one made by hand).
     void serveIsland(IslandInfo* island);
 
-    // Environment and effects.
-    void setupEnvironment();
-    void addClouds(float dt);
-    void addRandomDecoration(float dt);
-    void animateDecoration(engine::Sprite* sprite, bool bobbing);
-    void refreshDropEffects();
-    void updateBleeding(float dt);
-    void bleed(engine::Vec2 position);
-    void bloodBurst(engine::Vec2 position);
-    engine::Sprite* createBloodDrop();
-    void waterSplash(engine::Vec2 position);
-    void splashWater();
-    static int getTenth(float t);
-
     // What the run's collaborators (the built-in player, the fairy) and the tests read.
     engine::PhysicsWorld* getPhysicsWorld() const;
     int getLevel() const;
     int getIsland() const;
     IslandInfo* getIslandInfo() const { return islandInfo; }
     Captain* getCaptain() const { return captain; }
-    GUI* getGUI() const { return gui; }
-    PauseMenu* getPauseMenu() const { return pauseMenu; }
-    GameOver* getGameOverPanel() const { return gameOverPanel; }
+    GUI* getGUI() const;
+    PauseMenu* getPauseMenu() const;
+    GameOver* getGameOverPanel() const;
     FairyPirate* getFairy() const { return fairy; }
     engine::Size getVisibleSize() const { return visibleSize; }
     // The last life is lost: the run waits for its lose panel or a restart.
     bool isGameOver() const { return gameOver; }
-    std::int32_t getRunScore() const { return runScore; }
-    std::int32_t getRunMaxScore() const { return runMaxScore; }
-    std::int32_t getRunCoins() const { return runCoins; }
+    std::int32_t getRunScore() const { return progress_ ? progress_->getRunScore() : 0; }
+    std::int32_t getRunMaxScore() const { return progress_ ? progress_->getRunMaxScore() : 0; }
+    std::int32_t getRunCoins() const { return progress_ ? progress_->getRunCoins() : 0; }
     // Seconds before the next level object is served (0: at the next frame).
     float getSpawnWait() const { return spawnWait; }
 
-    static constexpr int kRopeSegmentCount = 15;
+    static constexpr int kRopeSegmentCount = RopeSystem::kRopeSegmentCount;
     // Drawing order of the scene's children.
-    static constexpr int kZBackground = 0;
-    static constexpr int kZBackWave = 3;
-    static constexpr int kZBoat = 4;
-    static constexpr int kZPlay = 5;
-    static constexpr int kZFront = 6;
-    static constexpr int kZOverlay = 7;
+    static constexpr int kZBackground = play_layers::kBackground;
+    static constexpr int kZBackWave = play_layers::kBackWave;
+    static constexpr int kZBoat = play_layers::kBoat;
+    static constexpr int kZPlay = play_layers::kPlay;
+    static constexpr int kZFront = play_layers::kFront;
+    static constexpr int kZOverlay = play_layers::kOverlay;
 
     GameScene() = default;
 
@@ -188,50 +175,27 @@ private:
     void setupOverlays();
     void setupFairy();
     void setupIsleBanners();
-    // The steps of setupEnvironment, in order.
-    void addBackground();
-    float addWaves();
-    void placeBoat(float backWaveY);
     bool isFairyBusy() const;
-    // The rules of the contact dispatch that take more than a line.
-    void enemyAttacks(BaseEnemy* enemy);
-    void collectWeapon(BaseWeapon* weapon);
-    void collectCoins(engine::Node* item);
+    // The captain was hit (cause: the enemy's kind, or "projectile").
+    void captainHit(const std::string& cause);
+    // The captain's energy changed: the HUD's bar, and the rum-low event on the way down.
+    void energyChanged(float energy);
 
+    RunEvents events_;
+    std::unique_ptr<RunProgress> progress_;
+    std::unique_ptr<ContactRules> rules_;
+    std::unique_ptr<SeaEffects> sea_;
+    std::unique_ptr<RopeSystem> rope_;
+    std::unique_ptr<RunOverlays> overlays_;
+    float lastEnergy_ = 0.0f;
     bool gameOver = false;
-    std::int32_t runScore = 0;
-    std::int32_t runMaxScore = 0;
-    std::int32_t runCoins = 0;
-    std::int32_t bleedTicks = 0;
-    std::int32_t startIsland = 0;
     float sweepTimer = 0.0f;
     float bossMagicCountdown = -1.0f;
     float spawnWait = 0.0f;
-    float elapsed = 0.0f;
     engine::Size visibleSize;
     engine::Vec2 visibleOrigin;
-    engine::DrawNode* ropeCanvas = nullptr;
-    engine::Sprite* boat = nullptr;
     IslandInfo* islandInfo = nullptr;
-    GameOver* gameOverPanel = nullptr;
     FairyPirate* fairy = nullptr;
-    engine::Sprite* ropeEnd = nullptr;
-    GUI* gui = nullptr;
-    PauseMenu* pauseMenu = nullptr;
     Captain* captain = nullptr;
-    engine::Vec2 splashPoint;
     engine::RefVector<engine::Sprite> isleSprites;
-    engine::RefVector<engine::Sprite> drops;
-    engine::RefVector<engine::Sprite> ropeSegments;
-    // The joints between the segments, which the reel lengthens and shortens with the rope.
-    engine::RefVector<engine::PhysicsJointLimit> ropeJoints;
-    RopeReel ropeReel;
-    float ropeLength = 0.0f;
-    // What of the segments' line keeps its length: the ties at both ends and the segments.
-    float ropeFixedPart = 0.0f;
-    engine::RefPtr<engine::PhysicsJointLimit> ropeHold;
-    void setupRopeReel(engine::PhysicsBody* anchor, engine::PhysicsBody* captainBody,
-                       engine::Vec2 tie, float segmentHeight);
-    void payOutRope(float length);
-    bool levelEndReported_ = false;
 };

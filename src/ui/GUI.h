@@ -6,6 +6,7 @@
 
 #include "engine/base/Geometry.h"
 #include "engine/core/Node.h"
+#include "ui/PlayHud.h"
 
 namespace engine {
 class Button;
@@ -21,7 +22,7 @@ class Minimap;
 // scene calls in whenever something shown changes; score and coins count up on screen as their
 // flying pop-ups arrive. Placed at the centre of the visible area, so its origin is the screen's
 // centre.
-class GUI : public engine::Node {
+class GUI : public engine::Node, public PlayHud {
 public:
     static GUI* createGUI(RunControls* run);
     bool initGUI(RunControls* run);
@@ -29,7 +30,7 @@ public:
     void displayScore(int score);
     void increaseScoreDisplayed(int points);
     // position: where the points were scored, in screen coordinates.
-    void displayPoints(int points, engine::Vec2 position, float duration);
+    void displayPoints(int points, engine::Vec2 position, float duration) override;
     void showLifes(int lives);
     void showMessage(const char* text);
     void updateEnergy(float fraction);
@@ -39,11 +40,13 @@ public:
     void updateMinimap(float progress);
     void updateCurrentIsland();
     void enableAttackButton(bool enabled);
-    void refreshWeaponControls();
+    void refreshWeaponControls() override;
     void failedJump();
     void restart();
     // position: where the coins come from, in the HUD's own coordinates.
     void addCoins(int count, engine::Vec2 position);
+    // The same from a point of the play scene (the HUD's parent).
+    void addCoinsFrom(int count, engine::Vec2 scenePoint) override;
     void increaseCoinCount();
 
     // Where a point of the screen lies in the HUD's coordinates, pushed inside the screen by

@@ -36,6 +36,9 @@ protected:
     Boss* add(Boss* boss) {
         EXPECT_NE(boss, nullptr);
         if (!boss) return nullptr;
+        // The run hands a boss its arena as the spawner does.
+        if (auto* fighter = dynamic_cast<BaseBossEnemy*>(static_cast<engine::Node*>(boss)))
+            fighter->setArena(scene);
         scene->addChild(boss, GameScene::kZPlay);
         boss->resume();
         return boss;
@@ -262,11 +265,11 @@ TEST_F(BossFight, DamageAboveTheLifeLeftKillsOnceAndTheBossSinksSlowly) {
         {"carnivorePlant", 15, "sounds/death.mp3"},
     };
     for (const Case& c : cases) {
-        GameSceneProbe::runScore(scene) = 0;
+        GameSceneProbe::setRunScore(scene, 0);
         SoundPlayer::instance().clearPlayed();
         RefPtr<ObjectInfo> info(ObjectInfo::createObjectInfo(c.type, "start;0", "10"));
         RefPtr<BaseBossEnemy> held(dynamic_cast<BaseBossEnemy*>(
-            GameObjectFactory::createGameObject(info.get(), scene->getCaptain())));
+            GameObjectFactory::createGameObject(info.get(), scene->getCaptain(), scene)));
         BaseBossEnemy* boss = held.get();
         ASSERT_NE(boss, nullptr) << c.type;
         EXPECT_TRUE(boss->isPaused()) << "the scene resumes it when it adds it";
@@ -344,7 +347,7 @@ TEST_F(BossFight, EveryBossWearsDownACaptainWhoChargesWithoutDodging) {
         serve({1000.0f});
         ticks(1);
         RefPtr<ObjectInfo> info(ObjectInfo::createObjectInfo(c.type, "start;0", "10"));
-        Node* boss = GameObjectFactory::createGameObject(info.get(), scene->getCaptain());
+        Node* boss = GameObjectFactory::createGameObject(info.get(), scene->getCaptain(), scene);
         ASSERT_NE(boss, nullptr);
         add(boss);
         const int lives = scene->getCaptain()->lifesLeft;

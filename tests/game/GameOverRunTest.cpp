@@ -85,7 +85,7 @@ TEST_F(GameSceneTest, ThePauseButtonShowsTheMenuAndItsButtonsResumeRestartAndLea
     EXPECT_FALSE(scene->getPauseMenu()->isVisible());
 
     tapOn(host(), scene->getGUI()->pauseButton);
-    GameSceneProbe::runScore(scene) = 30;
+    GameSceneProbe::setRunScore(scene, 30);
     tapOn(host(), scene->getPauseMenu()->restartButton);
     EXPECT_FALSE(scene->isPaused());
     EXPECT_FALSE(scene->getPauseMenu()->isVisible());

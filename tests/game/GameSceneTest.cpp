@@ -48,7 +48,7 @@ TEST_F(GameSceneTest, CreationBuildsTheWorldAndStartsIdle) {
     GameScene* scene = start(2, 3);
     ASSERT_NE(scene->getPhysicsWorld(), nullptr);
     EXPECT_EQ(scene->getPhysicsWorld()->getGravity(), (Vec2{0.0f, -3920.0f}));
-    EXPECT_EQ(GameSceneProbe::startIsland(scene), 3);
+    EXPECT_EQ(scene->progress().getStartIsland(), 3);
     EXPECT_EQ(scene->getLevel(), 2);
     EXPECT_EQ(GameSceneProbe::bossMagicCountdown(scene), -1.0f);
     EXPECT_EQ(scene->getSpawnWait(), 0.0f);
@@ -112,9 +112,9 @@ TEST_F(GameSceneTest, RestartRemovesExactlyTheGameObjectsAndClearsTheRun) {
     TestObject* uncounted = TestObject::create(0, false);
     scene->addChild(uncounted, GameScene::kZPlay);
     const std::size_t others = scene->getChildrenCount() - 2;
-    GameSceneProbe::runScore(scene) = 40;
-    GameSceneProbe::runMaxScore(scene) = 90;
-    GameSceneProbe::runCoins(scene) = 5;
+    GameSceneProbe::setRunScore(scene, 40);
+    GameSceneProbe::setRunMaxScore(scene, 90);
+    GameSceneProbe::setRunCoins(scene, 5);
     scene->hurtPirate();
     scene->hurtPirate();
     const Vec2 captainAt = scene->getCaptain()->getPosition();
@@ -139,10 +139,10 @@ TEST_F(GameSceneTest, RestartAfterMovingOnRestartsTheLaterIsland) {
     serve({});
     seconds(3.0f);
     ASSERT_EQ(LevelManager::getCurrentIsland(), 3);
-    GameSceneProbe::runScore(scene) = 12;
+    GameSceneProbe::setRunScore(scene, 12);
     scene->restart();
     EXPECT_EQ(scene->getIsland(), 3);
-    EXPECT_EQ(GameSceneProbe::startIsland(scene), 2);
+    EXPECT_EQ(scene->progress().getStartIsland(), 2);
     EXPECT_EQ(scene->getRunScore(), 0);
 }
 
@@ -231,7 +231,7 @@ TEST_P(IslandEnd, IslandsOneToFourMoveOnToTheNextWithItsBannerAndWait) {
     }
     ASSERT_EQ(scene->getIsland(), island + 1);
     EXPECT_FLOAT_EQ(scene->getSpawnWait(), 3.5f);
-    EXPECT_EQ(GameSceneProbe::startIsland(scene), island);
+    EXPECT_EQ(scene->progress().getStartIsland(), island);
     EXPECT_FALSE(LevelManager::isFirstTime());
     EXPECT_FALSE(LevelManager::isLevelIslandLocked(2, island + 1));
     engine::Sprite* banner =
@@ -268,8 +268,8 @@ TEST_F(GameSceneTest, IslandFiveEndsTheLevelOnceAndTheRunStaysThere) {
 TEST_F(GameSceneTest, ARunFromIslandTwoToTheLevelEndPassesTheIslandItStartedOn) {
     GameScene* scene = start(3, 2);
     serve({});
-    GameSceneProbe::runCoins(scene) = 7;
-    GameSceneProbe::runScore(scene) = 30;
+    GameSceneProbe::setRunCoins(scene, 7);
+    GameSceneProbe::setRunScore(scene, 30);
     LevelEndScene* levelEnd = nullptr;
     for (int tick = 0; tick < 120 * 60 && !levelEnd; ++tick) {
         // Every island the run moves on to is emptied at once, so that it ends straight away.

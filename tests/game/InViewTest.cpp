@@ -348,7 +348,7 @@ TEST_P(InView, PickupsInTheSeaAndThrownJavelinsAreSeen) {
         untouchable(scene->getCaptain());
         engine::RefPtr<ObjectInfo> info(ObjectInfo::createObjectInfo(p.type, p.position, "1"));
         engine::RefPtr<engine::Node> item(
-            GameObjectFactory::createGameObject(info.get(), scene->getCaptain()));
+            GameObjectFactory::createGameObject(info.get(), scene->getCaptain(), scene));
         ASSERT_NE(item.get(), nullptr);
         scene->addChild(item.get(), GameScene::kZPlay);
         // Risen to its place.

@@ -1,5 +1,7 @@
 // The scenery of the play field and its short-lived effects: background, boat,
 // waves, clouds, decorations, blood and water drops, splashes and explosions.
+#include "game/SeaEffects.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -8,12 +10,14 @@
 #include "engine/actions/Actions.h"
 #include "engine/base/FormatPath.h"
 #include "engine/base/Random.h"
+#include "engine/core/Node.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/physics/PhysicsShape.h"
 #include "engine/render/Sprite.h"
 #include "game/Captain.h"
-#include "game/GameScene.h"
 #include "game/InfiniteWave.h"
+#include "game/PlayLayers.h"
+#include "game/RunProgress.h"
 #include "objects/GameTags.h"
 
 namespace {
@@ -57,33 +61,40 @@ engine::Vec2 captainVelocity(Captain* captain) {
 
 }  // namespace
 
-void GameScene::setupEnvironment() {
+SeaEffects::SeaEffects(engine::Node& scene, const RunProgress& progress, engine::Size visibleSize,
+                       engine::Vec2 visibleOrigin)
+    : scene_(scene),
+      progress_(progress),
+      visibleSize_(visibleSize),
+      visibleOrigin_(visibleOrigin) {}
+
+void SeaEffects::setupEnvironment() {
     addBackground();
     // The rope hangs from the boat, so a missing picture still leaves an (invisible) boat.
-    boat = engine::Sprite::create("images/Environment/boat.png");
-    if (!boat) boat = engine::Sprite::create();
+    boat_ = engine::Sprite::create("images/Environment/boat.png");
+    if (!boat_) boat_ = engine::Sprite::create();
     const float backWaveY = addWaves();
     placeBoat(backWaveY);
 }
 
-void GameScene::addBackground() {
-    const float W = visibleSize.width;
-    const float H = visibleSize.height;
+void SeaEffects::addBackground() {
+    const float W = visibleSize_.width;
+    const float H = visibleSize_.height;
     if (engine::Sprite* background = engine::Sprite::create(
-            engine::formatPath("images/Environment/background%d.png", getLevel()))) {
-        background->setPosition(visibleOrigin.x + W / 2.0f, visibleOrigin.y + H / 2.0f);
-        addChild(background, kZBackground);
+            engine::formatPath("images/Environment/background%d.png", progress_.getLevel()))) {
+        background->setPosition(visibleOrigin_.x + W / 2.0f, visibleOrigin_.y + H / 2.0f);
+        scene_.addChild(background, play_layers::kBackground);
     }
 }
 
 // Three swaying waves, each a sixth of its height above the one in front; the front one is the
 // sea surface that makes the captain splash. Returns the back wave's height, where the boat
 // floats.
-float GameScene::addWaves() {
-    const float W = visibleSize.width;
-    const float ox = visibleOrigin.x;
-    const float oy = visibleOrigin.y;
-    const int level = getLevel();
+float SeaEffects::addWaves() {
+    const float W = visibleSize_.width;
+    const float ox = visibleOrigin_.x;
+    const float oy = visibleOrigin_.y;
+    const int level = progress_.getLevel();
     InfiniteWave* frontWave = InfiniteWave::createInfiniteWave(1, level);
     InfiniteWave* middleWave = InfiniteWave::createInfiniteWave(2, level);
     InfiniteWave* backWave = InfiniteWave::createInfiniteWave(3, level);
@@ -95,7 +106,7 @@ float GameScene::addWaves() {
         frontWave->setPosition(position);
         frontWave->runAction(
             swayBetween(position + engine::Vec2{size.width / 100.0f, 0.0f}, position));
-        addChild(frontWave, kZFront, TagWave);
+        scene_.addChild(frontWave, play_layers::kFront, TagWave);
         // The sea surface: touching it makes the captain splash.
         if (engine::PhysicsBody* body =
                 engine::PhysicsBody::createBox(size, engine::PhysicsMaterial{1.0f, 1.0f, 1.0f})) {
@@ -116,7 +127,7 @@ float GameScene::addWaves() {
         middleWave->setPosition(position);
         middleWave->runAction(
             swayBetween(position, position + engine::Vec2{0.0f, size.height / 10.0f}));
-        addChild(middleWave, kZPlay);
+        scene_.addChild(middleWave, play_layers::kPlay);
         middleY = position.y;
         middleHeight = size.height;
     }
@@ -128,83 +139,83 @@ float GameScene::addWaves() {
         backWave->setPosition(position);
         backWave->runAction(
             swayBetween(position, position + engine::Vec2{size.width / 100.0f, 0.0f}));
-        addChild(backWave, kZBackWave);
+        scene_.addChild(backWave, play_layers::kBackWave);
         backY = position.y;
     }
     return backY;
 }
 
 // The boat rocks on the back wave at the left, its flag and its crew aboard.
-void GameScene::placeBoat(float backWaveY) {
-    const float ox = visibleOrigin.x;
-    engine::Size boatSize = boat->getContentSize();
+void SeaEffects::placeBoat(float backWaveY) {
+    const float ox = visibleOrigin_.x;
+    engine::Size boatSize = boat_->getContentSize();
     engine::Vec2 boatPosition{ox + boatSize.width / 2.0f - 20.0f,
                               backWaveY + boatSize.height / 3.0f};
-    boat->setPosition(boatPosition);
-    boat->runAction(engine::RepeatForever::create(engine::Spawn::create(
+    boat_->setPosition(boatPosition);
+    boat_->runAction(engine::RepeatForever::create(engine::Spawn::create(
         {engine::Sequence::create(
              {engine::MoveTo::create(1.0f, boatPosition),
               engine::MoveTo::create(1.0f,
                                      boatPosition + engine::Vec2{0.0f, boatSize.height / 50.0f})}),
          engine::Sequence::create(
              {engine::RotateTo::create(2.0f, 4.0f), engine::RotateTo::create(2.0f, 0.0f)})})));
-    addChild(boat, kZBoat);
+    scene_.addChild(boat_, play_layers::kBoat);
 
     if (engine::Sprite* flag = engine::Sprite::create("images/Environment/flag.png")) {
         engine::Size size = flag->getContentSize();
         flag->setPosition(size.width / 2.0f, boatSize.height / 2.0f + size.height / 2.0f);
-        boat->addChild(flag, -1);
+        boat_->addChild(flag, -1);
     }
     if (engine::Sprite* pirate = engine::Sprite::create("images/Environment/pirate1.png")) {
         float height = pirate->getContentSize().height;
         pirate->setPosition(boatPosition +
                             engine::Vec2{0.0f, boatSize.height / 3.0f + height / 2.0f});
-        boat->addChild(pirate, -1);
+        boat_->addChild(pirate, -1);
     }
     if (engine::Sprite* pirate = engine::Sprite::create("images/Environment/pirate2.png")) {
         float height = pirate->getContentSize().height;
         pirate->setPosition(boatPosition + engine::Vec2{-boatSize.width / 3.0f,
                                                         boatSize.height / 4.0f + height / 2.0f});
-        boat->addChild(pirate, -1);
+        boat_->addChild(pirate, -1);
     }
 }
 
-void GameScene::addClouds(float dt) {
-    const int now = static_cast<int>(elapsed);
-    const int before = static_cast<int>(elapsed - dt);
+void SeaEffects::addClouds(float dt) {
+    const int now = static_cast<int>(elapsed_);
+    const int before = static_cast<int>(elapsed_ - dt);
     if (now % 3 != 0 || before % 3 == 0) return;
 
-    const float W = visibleSize.width;
-    const float H = visibleSize.height;
+    const float W = visibleSize_.width;
+    const float H = visibleSize_.height;
     engine::Sprite* cloud = engine::Sprite::create(
         engine::formatPath("images/Environment/cloud%d.png", engine::Random::integer(1, 3)));
     const float height = engine::Random::real(H / 3.0f, H);
     if (!cloud) return;
-    cloud->setColor(cloudTint(getLevel()));
+    cloud->setColor(cloudTint(progress_.getLevel()));
     const float width = cloud->getContentSize().width;
-    const float y = visibleOrigin.y + height;
-    cloud->setPosition(visibleOrigin.x + W + width, y);
+    const float y = visibleOrigin_.y + height;
+    cloud->setPosition(visibleOrigin_.x + W + width, y);
     cloud->runAction(
-        engine::Sequence::create({engine::MoveTo::create(25.0f, {visibleOrigin.x - width, y}),
+        engine::Sequence::create({engine::MoveTo::create(25.0f, {visibleOrigin_.x - width, y}),
                                   engine::RemoveSelf::create()}));
-    addChild(cloud, kZBackground);
+    scene_.addChild(cloud, play_layers::kBackground);
 }
 
-void GameScene::addRandomDecoration(float dt) {
+void SeaEffects::addRandomDecoration(float dt, bool gameOver) {
     if (gameOver) return;
-    const int now = static_cast<int>(elapsed);
-    const int before = static_cast<int>(elapsed - dt);
+    const int now = static_cast<int>(elapsed_);
+    const int before = static_cast<int>(elapsed_ - dt);
     if (now % 20 != 0 || before % 20 == 0) return;
 
     engine::Sprite* decoration = engine::Sprite::create(engine::formatPath(
-        "images/Decorations/deco%d-%d.png", getLevel(), engine::Random::integer(2, 5)));
+        "images/Decorations/deco%d-%d.png", progress_.getLevel(), engine::Random::integer(2, 5)));
     if (!decoration) return;
-    decoration->setPosition(1.2f * visibleSize.width, 0.25f * visibleSize.height);
+    decoration->setPosition(1.2f * visibleSize_.width, 0.25f * visibleSize_.height);
     animateDecoration(decoration, true);
-    addChild(decoration, kZBackWave);
+    scene_.addChild(decoration, play_layers::kBackWave);
 }
 
-void GameScene::animateDecoration(engine::Sprite* sprite, bool bobbing) {
+void SeaEffects::animateDecoration(engine::Sprite* sprite, bool bobbing) {
     if (!sprite) return;
     if (bobbing) {
         sprite->runAction(engine::RepeatForever::create(
@@ -213,31 +224,31 @@ void GameScene::animateDecoration(engine::Sprite* sprite, bool bobbing) {
                                       engine::MoveBy::create(1.0f, {0.0f, 20.0f})})));
     }
     sprite->runAction(
-        engine::Sequence::create({engine::MoveBy::create(15.0f, {-1.5f * visibleSize.width, 0.0f}),
+        engine::Sequence::create({engine::MoveBy::create(15.0f, {-1.5f * visibleSize_.width, 0.0f}),
                                   engine::RemoveSelf::create()}));
 }
 
-void GameScene::refreshDropEffects() {
+void SeaEffects::refreshDropEffects() {
     std::vector<engine::Sprite*> fallen;
-    for (engine::Sprite* drop : drops) {
+    for (engine::Sprite* drop : drops_) {
         if (drop->getPositionY() < 0.0f) fallen.push_back(drop);
     }
     for (engine::Sprite* drop : fallen) {
         drop->removeFromParent();
-        drops.eraseObject(drop);
+        drops_.eraseObject(drop);
     }
 }
 
-void GameScene::updateBleeding(float dt) {
-    if (bleedTicks <= 0) return;
-    if (getTenth(elapsed) % 2 == getTenth(elapsed - dt) % 2) return;
-    engine::Vec2 at = captain ? captain->getPosition() : engine::Vec2{};
-    if (bleedTicks == 15) bloodBurst(at);
+void SeaEffects::updateBleeding(float dt) {
+    if (bleedTicks_ <= 0) return;
+    if (getTenth(elapsed_) % 2 == getTenth(elapsed_ - dt) % 2) return;
+    engine::Vec2 at = captain_ ? captain_->getPosition() : engine::Vec2{};
+    if (bleedTicks_ == 15) bloodBurst(at);
     bleed(at);
-    bleedTicks -= 1;
+    bleedTicks_ -= 1;
 }
 
-engine::Sprite* GameScene::createBloodDrop() {
+engine::Sprite* SeaEffects::createBloodDrop() {
     engine::Sprite* drop = engine::Sprite::create(
         engine::formatPath("images/Drops/bloodDrop%d.png", engine::Random::integer(1, 3)));
     if (!drop) return nullptr;
@@ -245,29 +256,29 @@ engine::Sprite* GameScene::createBloodDrop() {
     return drop;
 }
 
-void GameScene::bleed(engine::Vec2 position) {
-    if (!captain || captain->lifesLeft > 5) return;
-    const engine::Vec2 captainSpeed = captainVelocity(captain);
+void SeaEffects::bleed(engine::Vec2 position) {
+    if (!captain_ || captain_->lifesLeft > 5) return;
+    const engine::Vec2 captainSpeed = captainVelocity(captain_);
     const int count = engine::Random::integer(5, 7);
     for (int i = 0; i < count; ++i) {
         engine::Sprite* drop = createBloodDrop();
         const float spread = engine::Random::real(-0.1f, 0.1f);
         if (!drop) continue;
         const engine::Vec2 velocity{spread * captainSpeed.x, 0.2f * captainSpeed.y};
-        addChild(drop, kZPlay);
+        scene_.addChild(drop, play_layers::kPlay);
         drop->setPosition(position);
         drop->setRotation(velocity.x < 0.0f ? 120.0f : 60.0f);
         if (auto* body = static_cast<engine::PhysicsBody*>(drop->getPhysicsBody())) {
             body->setVelocity(velocity);
         }
-        drops.pushBack(drop);
+        drops_.pushBack(drop);
     }
 }
 
-void GameScene::bloodBurst(engine::Vec2 position) {
+void SeaEffects::bloodBurst(engine::Vec2 position) {
     // The ring starts on the captain, wherever the hurt was reported.
-    const engine::Vec2 centre = captain ? captain->getPosition() : position;
-    const float H = visibleSize.height;
+    const engine::Vec2 centre = captain_ ? captain_->getPosition() : position;
+    const float H = visibleSize_.height;
     for (int i = 0; i < 36; ++i) {
         engine::Sprite* drop = engine::Sprite::create(
             engine::formatPath("images/Drops/bloodDrop%d.png", engine::Random::integer(1, 3)));
@@ -281,14 +292,14 @@ void GameScene::bloodBurst(engine::Vec2 position) {
         const float angle = 10.0f * i * engine::kPi / 180.0f;
         drop->setPosition(centre);
         drop->setRotation(-10.0f * i);
-        addChild(drop, kZPlay);
+        scene_.addChild(drop, play_layers::kPlay);
         if (body) body->setVelocity({std::cos(angle) * speed, std::sin(angle) * speed});
-        drops.pushBack(drop);
+        drops_.pushBack(drop);
     }
 }
 
-void GameScene::waterSplash(engine::Vec2 position) {
-    const float H = visibleSize.height;
+void SeaEffects::waterSplash(engine::Vec2 position) {
+    const float H = visibleSize_.height;
     const int count = engine::Random::integer(3, 5);
     for (int i = 0; i < count; ++i) {
         engine::Sprite* drop = engine::Sprite::create(
@@ -297,21 +308,21 @@ void GameScene::waterSplash(engine::Vec2 position) {
         if (!drop) continue;
         engine::PhysicsBody* body = createDropCircle(drop);
         drop->setPhysicsBody(body);
-        addChild(drop, kZPlay);
+        scene_.addChild(drop, play_layers::kPlay);
         drop->setPosition(position);
         drop->setRotation(sideways < 0.0f ? 150.0f : -150.0f);
         if (body) body->setVelocity({sideways, H});
-        drops.pushBack(drop);
+        drops_.pushBack(drop);
     }
 }
 
-void GameScene::splashWater() {
-    if (splashPoint.x == 0.0f && splashPoint.y == 0.0f) return;
-    waterSplash(splashPoint);
-    splashPoint = {0.0f, 0.0f};
+void SeaEffects::splashWater() {
+    if (splashPoint_.x == 0.0f && splashPoint_.y == 0.0f) return;
+    waterSplash(splashPoint_);
+    splashPoint_ = {0.0f, 0.0f};
 }
 
-void GameScene::createExplosion(engine::Vec2 position) {
+void SeaEffects::createExplosion(engine::Vec2 position) {
     engine::Sprite* explosion = engine::Sprite::create("images/Effects/explosion.png");
     if (!explosion) return;
     explosion->setPosition(position);
@@ -319,9 +330,9 @@ void GameScene::createExplosion(engine::Vec2 position) {
     explosion->runAction(
         engine::Sequence::create({engine::ScaleTo::create(0.2f, 1.0f),
                                   engine::FadeOut::create(0.2f), engine::RemoveSelf::create()}));
-    addChild(explosion, kZFront);
+    scene_.addChild(explosion, play_layers::kFront);
 }
 
-int GameScene::getTenth(float t) {
+int SeaEffects::getTenth(float t) {
     return static_cast<int>(t * 10.0f) % 10;
 }

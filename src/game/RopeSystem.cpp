@@ -1,12 +1,15 @@
+#include "game/RopeSystem.h"
+
 #include <algorithm>
 #include <cmath>
 
 #include "engine/core/Stage.h"
 #include "engine/files/Device.h"
+#include "engine/physics/PhysicsJoint.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/DrawNode.h"
 #include "game/Captain.h"
-#include "game/GameScene.h"
+#include "game/PlayLayers.h"
 #include "game/RopeGeometry.h"
 
 using namespace engine;
@@ -35,6 +38,14 @@ constexpr float kRopeSagUnits = 6.0f;
 
 }  // namespace
 
+RopeSystem::RopeSystem(Node& scene, PhysicsWorld* world, Sprite* boat, Size visibleSize,
+                       Vec2 visibleOrigin)
+    : scene_(scene),
+      world_(world),
+      boat_(boat),
+      visibleSize_(visibleSize),
+      visibleOrigin_(visibleOrigin) {}
+
 Vec2 RopeGeometry::mastTopOffset(Size boat) {
     return Vec2{boat.width * 0.5f - kMastInset, boat.height * 0.5f - kMastInset};
 }
@@ -43,29 +54,29 @@ int RopeGeometry::lineWidthPixels(int frameWidth) {
     return static_cast<int>(static_cast<float>(frameWidth) / 800.0f * 5.0f);
 }
 
-Vec2 GameScene::getMastTop() const {
-    if (!boat) return Vec2{};
-    return boat->getPosition() + RopeGeometry::mastTopOffset(boat->getContentSize());
+Vec2 RopeSystem::getMastTop() const {
+    if (!boat_) return Vec2{};
+    return boat_->getPosition() + RopeGeometry::mastTopOffset(boat_->getContentSize());
 }
 
-void GameScene::setupRopeSystem() {
-    const float maxSpeed = 2.0f * visibleSize.height;
-    if (!boat) {
+void RopeSystem::setupRopeSystem() {
+    const float maxSpeed = 2.0f * visibleSize_.height;
+    if (!boat_) {
         // The scenery normally brings the boat; without it the rope still needs its anchor.
-        boat = Sprite::create("images/Environment/boat.png");
-        if (!boat) {
-            boat = Sprite::create();
-            boat->setContentSize(Size{500.0f, 400.0f});
+        boat_ = Sprite::create("images/Environment/boat.png");
+        if (!boat_) {
+            boat_ = Sprite::create();
+            boat_->setContentSize(Size{500.0f, 400.0f});
         }
-        boat->setPosition(visibleOrigin.x + boat->getContentSize().width / 2.0f - 20.0f,
-                          visibleOrigin.y + boat->getContentSize().height / 2.0f);
-        addChild(boat, kZBoat);
+        boat_->setPosition(visibleOrigin_.x + boat_->getContentSize().width / 2.0f - 20.0f,
+                           visibleOrigin_.y + boat_->getContentSize().height / 2.0f);
+        scene_.addChild(boat_, play_layers::kBoat);
     }
-    PhysicsBody* anchor = silentBox(boat->getContentSize());
+    PhysicsBody* anchor = silentBox(boat_->getContentSize());
     anchor->setDynamic(false);
-    boat->setPhysicsBody(anchor);
+    boat_->setPhysicsBody(anchor);
 
-    PhysicsWorld* world = getPhysicsWorld();
+    PhysicsWorld* world = world_;
     const Vec2 mastTop = getMastTop();
     float segmentHeight = 0.0f;
     Sprite* previous = nullptr;
@@ -86,8 +97,8 @@ void GameScene::setupRopeSystem() {
         body->setMass(0.1f * size.width * size.height / 10.0f);
         segment->setPhysicsBody(body);
         segment->setPosition(mastTop.x, y);
-        addChild(segment, kZPlay);
-        ropeSegments.pushBack(segment);
+        scene_.addChild(segment, play_layers::kPlay);
+        ropeSegments_.pushBack(segment);
 
         const Vec2 top{0.0f, segmentHeight / 6.0f};
         PhysicsJoint* joint = nullptr;
@@ -98,11 +109,11 @@ void GameScene::setupRopeSystem() {
                 (previous->getPosition() + bottom).distance(segment->getPosition() + top);
             PhysicsJointLimit* between =
                 PhysicsJointLimit::create(bodyOf(previous), body, bottom, top, 0.0f, apart);
-            if (between) ropeJoints.pushBack(between);
+            if (between) ropeJoints_.pushBack(between);
             joint = between;
         } else {
             joint = PhysicsJointDistance::create(
-                anchor, body, RopeGeometry::mastTopOffset(boat->getContentSize()), top);
+                anchor, body, RopeGeometry::mastTopOffset(boat_->getContentSize()), top);
         }
         if (joint && world) {
             joint->setCollisionEnabled(false);
@@ -111,107 +122,117 @@ void GameScene::setupRopeSystem() {
         previous = segment;
         y -= 1.5f * segmentHeight;
     }
-    ropeEnd = ropeSegments.back();
+    ropeEnd_ = ropeSegments_.back();
 
-    ropeCanvas = DrawNode::create();
-    addChild(ropeCanvas, kZPlay);
+    ropeCanvas_ = DrawNode::create();
+    scene_.addChild(ropeCanvas_, play_layers::kPlay);
     // The line is built when a frame is drawn, not in the tick.
-    ropeCanvas->setBuilder([this](DrawNode&) { drawRopeLine(); });
+    ropeCanvas_->setBuilder([this](DrawNode&) { drawRopeLine(); });
 
-    captain = Captain::createCaptain();
-    addChild(captain, kZPlay);
-    captain->initCaptain(this);
-    captain->setPosition(ropeEnd->getPositionX() - 1.0f,
-                         ropeEnd->getPositionY() - segmentHeight / 2.0f);
-    if (PhysicsBody* body = bodyOf(captain)) {
+    anchor_ = anchor;
+    segmentHeight_ = segmentHeight;
+}
+
+void RopeSystem::tieCaptain(Captain* captain) {
+    captain_ = captain;
+    if (!captain_ || !ropeEnd_) return;
+    const float maxSpeed = 2.0f * visibleSize_.height;
+    const float segmentHeight = segmentHeight_;
+    PhysicsWorld* world = world_;
+    captain_->setPosition(ropeEnd_->getPositionX() - 1.0f,
+                          ropeEnd_->getPositionY() - segmentHeight / 2.0f);
+    if (PhysicsBody* body = bodyOf(captain_)) {
         body->setVelocityLimit(maxSpeed);
-        const Vec2 tie{0.0f, captain->getContentSize().height / 3.0f};
+        const Vec2 tie{0.0f, captain_->getContentSize().height / 3.0f};
         PhysicsJointDistance* joint = PhysicsJointDistance::create(
-            bodyOf(ropeEnd), body, Vec2{0.0f, -segmentHeight / 2.0f}, tie);
+            bodyOf(ropeEnd_), body, Vec2{0.0f, -segmentHeight / 2.0f}, tie);
         if (joint && world) {
             joint->setCollisionEnabled(false);
             world->addJoint(joint);
         }
-        setupRopeReel(anchor, body, tie, segmentHeight);
+        setupRopeReel(anchor_, body, tie, segmentHeight);
     }
 }
 
-void GameScene::setupRopeReel(PhysicsBody* anchor, PhysicsBody* captainBody, Vec2 tie,
-                              float segmentHeight) {
+void RopeSystem::setupRopeReel(PhysicsBody* anchor, PhysicsBody* captainBody, Vec2 tie,
+                               float segmentHeight) {
     // The rope as built, from the mast top to where the captain is tied: the tie at the mast
     // (h/6), each segment's two joint points (2h/3 apart), the joints between them and his own
     // joint, all in a line.
-    ropeFixedPart = segmentHeight / 6.0f +
-                    static_cast<float>(kRopeSegmentCount) * 2.0f * segmentHeight / 3.0f + tie.y;
+    ropeFixedPart_ = segmentHeight / 6.0f +
+                     static_cast<float>(kRopeSegmentCount) * 2.0f * segmentHeight / 3.0f + tie.y;
     float between = 0.0f;
-    for (PhysicsJointLimit* joint : ropeJoints) between += joint->getMaxDistance();
-    const float built = ropeFixedPart + between;
+    for (PhysicsJointLimit* joint : ropeJoints_) between += joint->getMaxDistance();
+    const float built = ropeFixedPart_ + between;
     // What holds him: as much rope as is out, mast top to tie, slack allowed. The segments hang
     // along it a little longer, so they sag as a rope does and never pull against it.
-    ropeHold = PhysicsJointLimit::create(
-        anchor, captainBody, RopeGeometry::mastTopOffset(boat->getContentSize()), tie, 0.0f, built);
-    if (ropeHold && getPhysicsWorld()) {
-        ropeHold->setCollisionEnabled(false);
-        getPhysicsWorld()->addJoint(ropeHold.get());
+    ropeHold_ = PhysicsJointLimit::create(anchor, captainBody,
+                                          RopeGeometry::mastTopOffset(boat_->getContentSize()), tie,
+                                          0.0f, built);
+    if (ropeHold_ && world_) {
+        ropeHold_->setCollisionEnabled(false);
+        world_->addJoint(ropeHold_.get());
     }
     // His centre keeps his chest's width inside every edge; the rope's end is a little above it.
-    const float room = captain->getContentSize().width;
-    ropeReel = RopeReel(built, kFullRope,
-                        Rect{visibleOrigin.x + room, visibleOrigin.y + room,
-                             visibleSize.width - 2.0f * room, visibleSize.height - 2.0f * room});
-    ropeLength = 0.0f;
+    const float room = captain_->getContentSize().width;
+    ropeReel_ = RopeReel(built, kFullRope,
+                         Rect{visibleOrigin_.x + room, visibleOrigin_.y + room,
+                              visibleSize_.width - 2.0f * room, visibleSize_.height - 2.0f * room});
+    ropeLength_ = 0.0f;
     payOutRope(built);
 }
 
-void GameScene::payOutRope(float length) {
-    if (!ropeHold || ropeJoints.empty() || std::fabs(length - ropeLength) < 0.01f) return;
-    ropeLength = length;
-    ropeHold->setMaxDistance(length);
+void RopeSystem::payOutRope(float length) {
+    if (!ropeHold_ || ropeJoints_.empty() || std::fabs(length - ropeLength_) < 0.01f) return;
+    ropeLength_ = length;
+    ropeHold_->setMaxDistance(length);
     const float hanging = length * (1.0f + kRopeSag) + kRopeSagUnits;
     const float each =
-        std::max(0.0f, (hanging - ropeFixedPart) / static_cast<float>(ropeJoints.size()));
-    for (PhysicsJointLimit* joint : ropeJoints) joint->setMaxDistance(each);
+        std::max(0.0f, (hanging - ropeFixedPart_) / static_cast<float>(ropeJoints_.size()));
+    for (PhysicsJointLimit* joint : ropeJoints_) joint->setMaxDistance(each);
 }
 
-void GameScene::updateRopeSystem() {
-    if (!ropeCanvas || ropeSegments.size() != kRopeSegmentCount || !captain) return;
+void RopeSystem::updateRopeSystem() {
+    if (!ropeCanvas_ || ropeSegments_.size() != kRopeSegmentCount || !captain_) return;
     // The segments and the captain have moved: the next frame drawn builds the line again.
-    ropeCanvas->markStale();
-    PhysicsBody* body = bodyOf(captain);
+    ropeCanvas_->markStale();
+    PhysicsBody* body = bodyOf(captain_);
     if (!body) return;
     Vec2 velocity = body->getVelocity();
-    if (captain->getPositionY() > visibleSize.height && velocity.y > 0.0f) {
+    if (captain_->getPositionY() > visibleSize_.height && velocity.y > 0.0f) {
         velocity.y *= 0.9f;
         body->setVelocity(velocity);
     }
-    if (ropeHold) {
+    if (ropeHold_) {
         const float dt = static_cast<float>(Stage::instance().getFrameInterval());
-        payOutRope(
-            ropeReel.step(ropeHold->getWorldAnchorA(), ropeHold->getWorldAnchorB(), velocity, dt));
+        payOutRope(ropeReel_.step(ropeHold_->getWorldAnchorA(), ropeHold_->getWorldAnchorB(),
+                                  velocity, dt));
     }
 }
 
-void GameScene::drawRopeLine() {
-    if (!ropeCanvas || ropeSegments.size() != kRopeSegmentCount || !captain) return;
+void RopeSystem::drawRopeLine() {
+    if (!ropeCanvas_ || ropeSegments_.size() != kRopeSegmentCount || !captain_) return;
     // The width is given in pixels of the device's frame; the canvas draws in design units.
     const float contentScale = Stage::instance().getContentScale();
     const float width = static_cast<float>(RopeGeometry::lineWidthPixels(Device::frameWidth())) /
                         (contentScale > 0.0f ? contentScale : 1.0f);
     const Color4F brown{126.0f / 255.0f, 97.0f / 255.0f, 58.0f / 255.0f, 1.0f};
-    auto at = [this](int i) { return ropeSegments.at(static_cast<std::size_t>(i))->getPosition(); };
+    auto at = [this](int i) {
+        return ropeSegments_.at(static_cast<std::size_t>(i))->getPosition();
+    };
 
     bool odd = false;
     for (int i = 0; i < kRopeSegmentCount; ++i) {
         if (odd) {
-            ropeCanvas->setLineWidth(width);
+            ropeCanvas_->setLineWidth(width);
             const Vec2 start = i == 1 ? getMastTop() : at(i - 2);
-            ropeCanvas->drawQuadBezier(start, at(i - 1), at(i), RopeGeometry::kCurveSegments,
-                                       brown);
+            ropeCanvas_->drawQuadBezier(start, at(i - 1), at(i), RopeGeometry::kCurveSegments,
+                                        brown);
         }
         if (i == kRopeSegmentCount - 1) {
-            ropeCanvas->setLineWidth(width);
-            ropeCanvas->drawQuadBezier(at(i - 1), at(i), captain->getPosition(),
-                                       RopeGeometry::kCurveSegments, brown);
+            ropeCanvas_->setLineWidth(width);
+            ropeCanvas_->drawQuadBezier(at(i - 1), at(i), captain_->getPosition(),
+                                        RopeGeometry::kCurveSegments, brown);
         }
         odd = !odd;
     }

@@ -1,0 +1,11 @@
+#pragma once
+
+// What a finished level hands to the scene that takes over from the run.
+struct LevelResult {
+    int runCoins = 0;
+    int runScore = 0;
+    int runMaxScore = 0;
+    int startIsland = 0;
+    // The level the run played (its own record, not the stored current level).
+    int level = 0;
+};
