@@ -132,7 +132,7 @@ private:
         GameScene* game = GameScene::getRunning();
         if (!info || !game || !game->getCaptain()) return;
         if (Node* object = GameObjectFactory::createGameObject(info, game->getCaptain())) {
-            game->addChild(object, GameScene::kZPlay);
+            game->addChild(object, play_layers::kPlay);
             object->resume();
         }
     }

@@ -50,7 +50,7 @@ void countDown(float& value, float dt) {
     value = value > dt ? value - dt : 0.0f;
 }
 
-GameScene::LevelEndSceneMaker levelEndSceneMaker = nullptr;
+LevelEndSceneMaker levelEndSceneMaker = nullptr;
 
 }  // namespace
 
@@ -75,14 +75,6 @@ GameScene* GameScene::getRunning() {
 
 PhysicsWorld* GameScene::getPhysicsWorld() const {
     return PhysicsWorld::of(this);
-}
-
-int GameScene::getLevel() const {
-    return islandInfo && progress_ ? progress_->getLevel() : 0;
-}
-
-int GameScene::getIsland() const {
-    return islandInfo && progress_ ? progress_->getIsland() : 0;
 }
 
 bool GameScene::initGameScene() {
@@ -155,7 +147,7 @@ void GameScene::setupFairy() {
     const Vec2 home{1.5f * visibleSize.width, 0.5f * visibleSize.height};
     fairy->homePosition = home;
     fairy->setPosition(home);
-    addChild(fairy, kZFront);
+    addChild(fairy, play_layers::kFront);
 }
 
 bool GameScene::isFairyBusy() const {
@@ -189,7 +181,8 @@ void GameScene::update(float dt) {
         bossMagicCountdown = -1.0f;
         return;
     }
-    const bool bossStage = getIsland() == 5 || getChildByTag(TagBoss) != nullptr;
+    const bool bossStage = progress_->getIsland() == LevelManager::kIslandsPerLevel ||
+                           getChildByTag(TagBoss) != nullptr;
     if (bossStage && captain && captain->lifesLeft <= 2 && !isFairyBusy() &&
         bossMagicCountdown == -1.0f) {
         bossMagicCountdown = kBossMagicDelay;
@@ -223,7 +216,7 @@ void GameScene::resumeGame() {
 void GameScene::showLoseScreen() {
     stopTime();
     pause();
-    overlays_->showLoseScreen(getRunScore());
+    overlays_->showLoseScreen(progress_->getRunScore());
 }
 
 void GameScene::onFrameResized(Rect frame) {
@@ -263,7 +256,7 @@ void GameScene::checkGameOver() {
     runAction(loseScreen);
     if (Node* angel = PirateAngel::createPirateAngel()) {
         angel->setPosition(captain->getPositionX(), 0.0f);
-        addChild(angel, kZPlay);
+        addChild(angel, play_layers::kPlay);
         angel->runAction(Sequence::create(
             {MoveBy::create(2.0f, Vec2{0.0f, 1.1f * visibleSize.height}), RemoveSelf::create()}));
     }
@@ -285,7 +278,7 @@ void GameScene::goToNextIsland() {
     spawnWait = kNextIslandWait;
     overlays_->updateCurrentIsland();
 
-    const int index = getIsland() - 1;
+    const int index = progress_->getIsland() - 1;
     if (index >= 0 && index < static_cast<int>(isleSprites.size())) {
         Sprite* banner = isleSprites.at(static_cast<std::size_t>(index));
         if (!banner->getParent()) {
@@ -294,7 +287,7 @@ void GameScene::goToNextIsland() {
             banner->setScale(2.0f);
             banner->setPosition(1.2f * visibleSize.width, 0.1f * visibleSize.height);
             sea_->animateDecoration(banner, false);
-            addChild(banner, kZBackground);
+            addChild(banner, play_layers::kBackground);
         }
     }
 }
@@ -303,7 +296,7 @@ void GameScene::healPirate() {
     if (!captain || captain->isDead()) return;
     if (Sprite* sparkle = Sprite::create("images/Effects/magic.png")) {
         sparkle->setPosition(captain->getPosition());
-        addChild(sparkle, kZFront);
+        addChild(sparkle, play_layers::kFront);
         sparkle->runAction(Sequence::create(
             {DelayTime::create(0.5f), FadeOut::create(0.5f), RemoveSelf::create()}));
     }
@@ -344,7 +337,7 @@ void GameScene::updateBossLife(float fraction) {
 }
 
 void GameScene::addThrownObject(Node* thrown) {
-    addChild(thrown, kZPlay);
+    addChild(thrown, play_layers::kPlay);
 }
 
 void GameScene::attack() {
@@ -364,7 +357,7 @@ void GameScene::leaveGame() {
 void GameScene::setupTouchListeners() {
     TouchListener* listener = TouchListener::create();
     listener->onTouchBegan = [this](const Touch& touch) { return onTouchBegan(touch); };
-    listener->onTouchEnded = [this](const Touch& touch) { onTouchEnded(touch); };
+    listener->onTouchEnded = [](const Touch&) {};
     TouchDispatcher::instance().addListener(listener, this);
 }
 
@@ -387,15 +380,13 @@ bool GameScene::onTouchBegan(const Touch& touch) {
     return true;
 }
 
-void GameScene::onTouchEnded(const Touch& touch) {}
-
 void GameScene::setupKeyboardListener() {
     // The keys must still be heard while the scene and its children are paused (to resume), so
     // the listener sits on a grandchild, which pausing the scene's children does not reach.
     Node* holder = Node::create();
     Node* keys = Node::create();
     holder->addChild(keys);
-    addChild(holder, kZOverlay);
+    addChild(holder, play_layers::kOverlay);
     KeyboardListener* listener = KeyboardListener::create();
     listener->onKeyPressed = [this](Key key) {
         if (overlays_->isLosing()) return false;
@@ -434,7 +425,7 @@ void GameScene::updateGameObjects() {
     if (ObjectInfo* info = islandInfo->getNextObjectInfo()) {
         spawnWait = info->time;
         if (Node* object = GameObjectFactory::createGameObject(info, captain, this)) {
-            addChild(object, kZPlay);
+            addChild(object, play_layers::kPlay);
             object->resume();
             RunStats::objectSpawned();
         }
@@ -545,35 +536,11 @@ void GameScene::setupRopeSystem() {
                                          visibleOrigin);
     rope_->setupRopeSystem();
     captain = Captain::createCaptain();
-    addChild(captain, kZPlay);
+    addChild(captain, play_layers::kPlay);
     captain->initCaptain(getPhysicsWorld(), this, [this](float energy) { energyChanged(energy); });
     rope_->tieCaptain(captain);
 }
 
 void GameScene::updateRopeSystem() {
     rope_->updateRopeSystem();
-}
-
-Vec2 GameScene::getMastTop() const {
-    return rope_->getMastTop();
-}
-
-float GameScene::getRopeLength() const {
-    return rope_->getRopeLength();
-}
-
-const RopeReel& GameScene::getRopeReel() const {
-    return rope_->getRopeReel();
-}
-
-GUI* GameScene::getGUI() const {
-    return overlays_ ? overlays_->getGUI() : nullptr;
-}
-
-PauseMenu* GameScene::getPauseMenu() const {
-    return overlays_ ? overlays_->getPauseMenu() : nullptr;
-}
-
-GameOver* GameScene::getGameOverPanel() const {
-    return overlays_ ? overlays_->getGameOverPanel() : nullptr;
 }

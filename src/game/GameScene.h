@@ -14,6 +14,7 @@
 #include "game/RopeReel.h"
 #include "game/RopeSystem.h"
 #include "game/RunEvents.h"
+#include "game/RunOverlays.h"
 #include "game/RunProgress.h"
 #include "objects/enemies/AttackTarget.h"
 #include "objects/enemies/BossArena.h"
@@ -32,7 +33,6 @@ class Touch;
 class BaseEnemy;
 class Captain;
 class ContactRules;
-class RunOverlays;
 class SeaEffects;
 class FairyPirate;
 class GameOver;
@@ -52,26 +52,21 @@ class GameScene : public engine::Scene,
                   public AttackTarget {
 public:
     static GameScene* createScene();
-    bool initGameScene();
-
-    // The run's changes, for whoever hooks in: island and level ends, pickups, rum, lives.
-    RunEvents& events() { return events_; }
-    // The run's score and progress (read only: the run changes it).
-    const RunProgress& progress() const { return *progress_; }
-
     // The running game scene, or null when another scene runs.
     static GameScene* getRunning();
 
     // The scene that follows island 5, made from the level's result; the program's start-up
     // names it (the level-end scene lives above the play scene). Without one the run stays on
     // its last island.
-    using LevelEndSceneMaker = engine::Scene* (*)(const LevelResult& result);
     static void setLevelEndSceneMaker(LevelEndSceneMaker maker);
 
-    void update(float dt) override;
-    void updateTimers(float dt);
-    // The HUD and the pause menu keep to the window's edges when it changes shape.
-    void onFrameResized(engine::Rect frame) override;
+    // The run's changes, for whoever hooks in: island and level ends, pickups, rum, lives.
+    RunEvents& events() { return events_; }
+    // The parts, to read (the run changes them): the run's level, island, score and coins; the
+    // rope as the built-in player learns it; the HUD and the two panels.
+    const RunProgress& progress() const { return *progress_; }
+    const RopeSystem& rope() const { return *rope_; }
+    const RunOverlays& overlays() const { return *overlays_; }
 
     // RunControls: what the HUD, the pause menu and the game-over panel ask for.
     void attack() override;
@@ -82,86 +77,24 @@ public:
     // program when the game was started straight into this scene.
     void leaveGame() override;
 
-    // AmmoDisplay: the weapon's readiness, to the HUD's bar.
-    void updateAmmo(float fraction) override;
-
-    // BossArena: what a boss throws, and its life on the HUD.
-    void addThrownObject(engine::Node* thrown) override;
-    void updateBossLife(float fraction) override;
-
-    // AttackTarget: what an enemy's attack does beyond the hurt.
-    void electrocuteCaptain() override;
-    void blowCaptainAway(engine::Vec2 direction) override;
-    void createExplosion(engine::Vec2 position) override;
-
-    void stopTime();
-    void showLoseScreen();
-    void checkGameOver();
+    // After the fairy's flight at an island's end: the run takes up its next island.
     void goToNextIsland();
     void healPirate();
     void hurtPirate();
-    void updateEnergyInfo();
-
-    // The rope (RopeSystem) with the captain tied to it.
-    void setupRopeSystem();
-    void updateRopeSystem();
-    // The rope as the built-in player learns it: where it is tied, how much is out, the reel.
-    const RopeSystem& rope() const { return *rope_; }
-    engine::Vec2 getMastTop() const;
-    float getRopeLength() const;
-    const RopeReel& getRopeReel() const;
-
-    // Touch and keys.
-    void setupTouchListeners();
-    bool onTouchBegan(const engine::Touch& touch);
-    void onTouchEnded(const engine::Touch& touch);
-    void setupKeyboardListener();
-
-    // Contacts and scoring.
-    void setupContactListener();
-    bool onContactBegin(engine::PhysicsContact& contact);
+    // The captain's weapon has killed the enemy: its points go to the run (ContactRules).
     void killEnemy(BaseEnemy* enemy);
     void addPoints(int points, engine::Vec2 position);
 
-    // Spawning and sweeping.
-    void updateGameObjects();
-    int gameObjectsCount() const;
-    void removeDeletableGameObjects();
-    // The end of an island when nothing is left to serve or to fight.
-    void checkIslandEnd();
-    // Island 5 is done: the level-end scene takes over.
-    void finishLevel();
-    // The island whose objects the scene serves from now on (the level tables' record of the
-    // current island, or one made by hand).
-    void serveIsland(IslandInfo* island);
-
     // What the run's collaborators (the built-in player, the fairy) and the tests read.
     engine::PhysicsWorld* getPhysicsWorld() const;
-    int getLevel() const;
-    int getIsland() const;
     IslandInfo* getIslandInfo() const { return islandInfo; }
     Captain* getCaptain() const { return captain; }
-    GUI* getGUI() const;
-    PauseMenu* getPauseMenu() const;
-    GameOver* getGameOverPanel() const;
     FairyPirate* getFairy() const { return fairy; }
     engine::Size getVisibleSize() const { return visibleSize; }
     // The last life is lost: the run waits for its lose panel or a restart.
     bool isGameOver() const { return gameOver; }
-    std::int32_t getRunScore() const { return progress_ ? progress_->getRunScore() : 0; }
-    std::int32_t getRunMaxScore() const { return progress_ ? progress_->getRunMaxScore() : 0; }
-    std::int32_t getRunCoins() const { return progress_ ? progress_->getRunCoins() : 0; }
-    // Seconds before the next level object is served (0: at the next frame).
-    float getSpawnWait() const { return spawnWait; }
-
-    static constexpr int kRopeSegmentCount = RopeSystem::kRopeSegmentCount;
-    // Drawing order of the scene's children.
-    static constexpr int kZBackground = play_layers::kBackground;
-    static constexpr int kZBackWave = play_layers::kBackWave;
-    static constexpr int kZBoat = play_layers::kBoat;
-    static constexpr int kZPlay = play_layers::kPlay;
-    static constexpr int kZFront = play_layers::kFront;
-    static constexpr int kZOverlay = play_layers::kOverlay;
+    // The level objects on the field now.
+    int gameObjectsCount() const;
 
     GameScene() = default;
 
@@ -171,6 +104,51 @@ protected:
 private:
     // The tests' hands on the state they set up directly (tests/support/GameSceneProbe.h).
     friend class GameSceneProbe;
+
+    bool initGameScene();
+    void update(float dt) override;
+    void updateTimers(float dt);
+    // The HUD and the pause menu keep to the window's edges when it changes shape.
+    void onFrameResized(engine::Rect frame) override;
+
+    // AmmoDisplay: the weapon's readiness, to the HUD's bar.
+    void updateAmmo(float fraction) override;
+    // BossArena: what a boss throws, and its life on the HUD.
+    void addThrownObject(engine::Node* thrown) override;
+    void updateBossLife(float fraction) override;
+    // AttackTarget: what an enemy's attack does beyond the hurt.
+    void electrocuteCaptain() override;
+    void blowCaptainAway(engine::Vec2 direction) override;
+    void createExplosion(engine::Vec2 position) override;
+
+    void stopTime();
+    void showLoseScreen();
+    void checkGameOver();
+    void updateEnergyInfo();
+
+    // The rope (RopeSystem) with the captain tied to it.
+    void setupRopeSystem();
+    void updateRopeSystem();
+
+    // Touch and keys.
+    void setupTouchListeners();
+    bool onTouchBegan(const engine::Touch& touch);
+    void setupKeyboardListener();
+
+    // Contacts (ContactRules).
+    void setupContactListener();
+    bool onContactBegin(engine::PhysicsContact& contact);
+
+    // Spawning and sweeping.
+    void updateGameObjects();
+    void removeDeletableGameObjects();
+    // The end of an island when nothing is left to serve or to fight.
+    void checkIslandEnd();
+    // Island 5 is done: the level-end scene takes over.
+    void finishLevel();
+    // The island whose objects the scene serves from now on (the level tables' record of the
+    // current island, or one made by hand).
+    void serveIsland(IslandInfo* island);
 
     void setupOverlays();
     void setupFairy();

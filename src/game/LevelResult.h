@@ -1,5 +1,9 @@
 #pragma once
 
+namespace engine {
+class Scene;
+}
+
 // What a finished level hands to the scene that takes over from the run.
 struct LevelResult {
     int runCoins = 0;
@@ -9,3 +13,6 @@ struct LevelResult {
     // The level the run played (its own record, not the stored current level).
     int level = 0;
 };
+
+// Makes the scene that takes over from a finished level (the level-end scene).
+using LevelEndSceneMaker = engine::Scene* (*)(const LevelResult& result);

@@ -47,7 +47,7 @@ protected:
             ASSERT_TRUE(captain);
             captain->setPhysicsBody(engine::PhysicsBody::createCircle(40.0f));
             captain->setPosition(600.0f, 500.0f);
-            game->addChild(captain, GameScene::kZPlay);
+            game->addChild(captain, play_layers::kPlay);
             GameSceneProbe::setCaptain(game, captain);
         }
     }
@@ -127,7 +127,7 @@ TEST_F(EnvironmentTest, CloudsTakeOnTheLightOfTheLevelsSky) {
     IslandInfo* played = game->getIslandInfo();
     for (const Case c : {Case{1, false}, Case{2, false}, Case{3, true}}) {
         engine::RefPtr<IslandInfo> island(IslandInfo::createLevelInfo(c.level, 1, 0, {}));
-        game->serveIsland(island.get());
+        GameSceneProbe::serveIsland(game, island.get());
         const std::size_t before = game->getChildren().size();
         GameSceneProbe::elapsed(game) = 3.0f;
         GameSceneProbe::sea(game).addClouds(0.1f);
@@ -148,7 +148,7 @@ TEST_F(EnvironmentTest, CloudsTakeOnTheLightOfTheLevelsSky) {
             EXPECT_GT(light, 3 * 255 * 9 / 10) << "level " << c.level;
         }
         cloud->removeFromParent();
-        game->serveIsland(played);
+        GameSceneProbe::serveIsland(game, played);
     }
 }
 
@@ -308,7 +308,7 @@ TEST_F(EnvironmentTest, DropsBelowTheScreenAreTakenAway) {
 }
 
 TEST_F(EnvironmentTest, ExplosionGrowsFadesAndGoes) {
-    game->createExplosion({400.0f, 300.0f});
+    GameSceneProbe::createExplosion(game, {400.0f, 300.0f});
     ASSERT_EQ(countShowing("images/Effects/explosion.png"), 1);
     engine::Sprite* explosion = nullptr;
     for (engine::Node* child : game->getChildren()) {

@@ -84,7 +84,7 @@ TEST_P(RopeReachTest, EveryPlacedCrocodileOfTheTablesCanBeLuredIntoItsLeap) {
         auto* croc = dynamic_cast<Crocodile*>(
             GameObjectFactory::createGameObject(info.get(), scene->getCaptain(), scene));
         ASSERT_NE(croc, nullptr);
-        scene->addChild(croc, GameScene::kZPlay);
+        scene->addChild(croc, play_layers::kPlay);
         croc->resume();
         seconds(1.5f);  // it takes its place
         for (int throwing = 0; throwing < 30 && !croc->triggered; ++throwing) {

@@ -27,14 +27,14 @@ TEST_F(GameSceneTest, AStoreChangedFromOutsideMidRunNeitherMovesNorEndsTheRunsLe
     // Another copy of the game, on level 2's last island, writes the shared store.
     LevelManager::setCurrentLevelAndIsland(2, 5);
 
-    for (int tick = 0; tick < 120 * 10 && scene->getIsland() == 1; ++tick) ticks(1);
+    for (int tick = 0; tick < 120 * 10 && scene->progress().getIsland() == 1; ++tick) ticks(1);
 
     ASSERT_EQ(ends.size(), 1u);
     EXPECT_EQ(ends[0].level, 1);
     EXPECT_EQ(ends[0].island, 1);
     EXPECT_FALSE(ends[0].lastOfLevel);
-    EXPECT_EQ(scene->getLevel(), 1);
-    EXPECT_EQ(scene->getIsland(), 2);
+    EXPECT_EQ(scene->progress().getLevel(), 1);
+    EXPECT_EQ(scene->progress().getIsland(), 2);
     EXPECT_EQ(LevelManager::getCurrentLevel(), 1);
     EXPECT_EQ(LevelManager::getCurrentIsland(), 2);
     EXPECT_FALSE(LevelManager::isLevelIslandLocked(1, 2));
@@ -56,7 +56,8 @@ TEST_F(GameSceneTest, AnIslandEndTellsThePointsScoredOnItAndTheLevelEndTellsItsR
     scene->events().levelEnded.subscribe([&](const LevelResult& r) { results.push_back(r); });
     scene->addPoints(3, {});  // worth 6 on level 2
     for (int tick = 0; tick < 120 * 60 && results.empty(); ++tick) {
-        if (scene->getIslandInfo() != island_.get() && scene->getIsland() == 5) serve({});
+        if (scene->getIslandInfo() != island_.get() && scene->progress().getIsland() == 5)
+            serve({});
         ticks(1);
     }
     ASSERT_EQ(ends.size(), 2u);

@@ -71,7 +71,7 @@ TEST_F(GameSceneTest, ATouchOnTheCaptainStopsHimAndStillCostsEnergy) {
     captainBody()->setVelocity(Vec2{120.0f, -40.0f});
     engine::Touch touch;
     touch.begin(scene->getCaptain()->getPosition());
-    EXPECT_TRUE(scene->onTouchBegan(touch));
+    EXPECT_TRUE(GameSceneProbe::onTouchBegan(scene, touch));
     EXPECT_EQ(captainBody()->getVelocity(), Vec2{});
     EXPECT_FLOAT_EQ(scene->getCaptain()->energy, 9.0f);
 }

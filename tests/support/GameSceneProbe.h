@@ -46,6 +46,25 @@ public:
         return scene->rope_->ropeSegments_;
     }
 
+    // The scene's own steps, run straight instead of waiting for them.
+    static void updateTimers(GameScene* scene, float dt) { scene->updateTimers(dt); }
+    static void checkGameOver(GameScene* scene) { scene->checkGameOver(); }
+    static void showLoseScreen(GameScene* scene) { scene->showLoseScreen(); }
+    static void updateRopeSystem(GameScene* scene) { scene->updateRopeSystem(); }
+    static void removeDeletableGameObjects(GameScene* scene) {
+        scene->removeDeletableGameObjects();
+    }
+    static void serveIsland(GameScene* scene, IslandInfo* island) { scene->serveIsland(island); }
+    static bool onContactBegin(GameScene* scene, engine::PhysicsContact& contact) {
+        return scene->onContactBegin(contact);
+    }
+    static bool onTouchBegan(GameScene* scene, const engine::Touch& touch) {
+        return scene->onTouchBegan(touch);
+    }
+    static void createExplosion(GameScene* scene, engine::Vec2 position) {
+        scene->createExplosion(position);
+    }
+
     // The sea's effects, driven straight (the scene drives them every tick).
     static SeaEffects& sea(GameScene* scene) { return *scene->sea_; }
     static float& elapsed(GameScene* scene) { return scene->sea_->elapsed_; }
