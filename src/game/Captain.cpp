@@ -71,6 +71,28 @@ Captain* Captain::createCaptain() {
 
 Captain::~Captain() = default;
 
+Node* Captain::getPart(Part part) const {
+    switch (part) {
+        case Part::Head:
+            return head;
+        case Part::Chest:
+            return chest;
+        case Part::LeftArm:
+            return leftArm;
+        case Part::Hook:
+            return hook;
+        case Part::LeftLeg:
+            return leftLeg;
+        case Part::RightLeg:
+            return rightLeg;
+        case Part::ElectrocutedA:
+            return electrocutedA;
+        case Part::ElectrocutedB:
+            return electrocutedB;
+    }
+    return nullptr;
+}
+
 Size Captain::getContentSize() const {
     return chestSize_;
 }

@@ -60,21 +60,16 @@ public:
 
     void update(float dt) override;
 
-    bool ready = false;
+    // The puppet's pictures, to look at (each shows from a number of lives on).
+    enum class Part { Head, Chest, LeftArm, Hook, LeftLeg, RightLeg, ElectrocutedA, ElectrocutedB };
+    engine::Node* getPart(Part part) const;
+
     std::int32_t lifesLeft = kMaxLives;
     WeaponCode weaponCode = WeaponNone;
-    float elapsed = 0.0f;
     float energy = kMaxEnergy;
-    engine::Sprite* head = nullptr;
-    engine::Sprite* chest = nullptr;
-    engine::Sprite* leftArm = nullptr;
+    // The arm that holds the weapon, and the weapon in it.
     engine::Sprite* rightArm = nullptr;
-    engine::Sprite* hook = nullptr;
-    engine::Sprite* leftLeg = nullptr;
-    engine::Sprite* rightLeg = nullptr;
     BaseWeapon* weapon = nullptr;
-    engine::Node* electrocutedA = nullptr;
-    engine::Node* electrocutedB = nullptr;
 
     Captain() = default;
 
@@ -93,6 +88,16 @@ private:
     // Tells the energy listener the energy now.
     void updateEnergyInfo();
 
+    bool ready = false;
+    float elapsed = 0.0f;
+    engine::Sprite* head = nullptr;
+    engine::Sprite* chest = nullptr;
+    engine::Sprite* leftArm = nullptr;
+    engine::Sprite* hook = nullptr;
+    engine::Sprite* leftLeg = nullptr;
+    engine::Sprite* rightLeg = nullptr;
+    engine::Node* electrocutedA = nullptr;
+    engine::Node* electrocutedB = nullptr;
     engine::Size chestSize_;
     engine::PhysicsWorld* world_ = nullptr;
     AmmoDisplay* ammo_ = nullptr;

@@ -322,7 +322,8 @@ void GameScene::updateEnergyInfo() {
 }
 
 void GameScene::energyChanged(float energy) {
-    updateEnergyInfo();
+    // The captain tells the energy itself: the HUD needs nothing more of him.
+    if (overlays_) overlays_->updateEnergy(energy / Captain::kMaxEnergy);
     const bool wasLow = lastEnergy_ <= Captain::kRumLowEnergy;
     lastEnergy_ = energy;
     if (!wasLow && energy <= Captain::kRumLowEnergy) events_.rumLow.emit(energy);
