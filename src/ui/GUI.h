@@ -64,29 +64,34 @@ public:
 
     std::int32_t displayedScore = 0;
     std::int32_t coinCount = 0;
-    engine::Size visibleSize;
-    engine::Vec2 visibleOrigin;
     engine::Label* scoreLabel = nullptr;
     engine::Label* coinLabel = nullptr;
     engine::Button* attackButton = nullptr;
-    engine::Sprite* coinBag = nullptr;
     engine::Sprite* ammoBar = nullptr;
     engine::Sprite* lifeBar = nullptr;
     engine::Sprite* energyBar = nullptr;
     engine::Sprite* bossLifeBackground = nullptr;
     engine::Sprite* bossLifeBar = nullptr;
-    Minimap* minimap = nullptr;
-    // The run the overlay belongs to, seen through what it may ask of it (null in tests).
-    RunControls* gameScene = nullptr;
 
     // Frames and buttons the operations above reach as well.
-    engine::Sprite* ammoFrame = nullptr;
     engine::Sprite* energyFrame = nullptr;
     engine::Button* pauseButton = nullptr;
+
+    // The minimap, and the frame of the ammunition bar (hidden without a weapon), to look at.
+    Minimap* getMinimap() const { return minimap; }
+    engine::Sprite* getAmmoFrame() const { return ammoFrame; }
 
     GUI() = default;
 
 private:
+    engine::Size visibleSize;
+    engine::Vec2 visibleOrigin;
+    engine::Sprite* coinBag = nullptr;
+    Minimap* minimap = nullptr;
+    engine::Sprite* ammoFrame = nullptr;
+    // The run the overlay belongs to, seen through what it may ask of it (null in tests).
+    RunControls* gameScene = nullptr;
+
     // Where a display sits when the HUD is laid out, and which edges it keeps to (-1 the left
     // or bottom one, 1 the right or top one, 0 none).
     struct EdgePlace {
