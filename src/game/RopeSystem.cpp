@@ -38,13 +38,8 @@ constexpr float kRopeSagUnits = 6.0f;
 
 }  // namespace
 
-RopeSystem::RopeSystem(Node& scene, PhysicsWorld* world, Sprite* boat, Size visibleSize,
-                       Vec2 visibleOrigin)
-    : scene_(scene),
-      world_(world),
-      boat_(boat),
-      visibleSize_(visibleSize),
-      visibleOrigin_(visibleOrigin) {}
+RopeSystem::RopeSystem(Node& scene, PhysicsWorld* world, Sprite* anchorBoat, Size size, Vec2 origin)
+    : scene_(scene), world_(world), boat(anchorBoat), visibleSize(size), visibleOrigin(origin) {}
 
 Vec2 RopeGeometry::mastTopOffset(Size boat) {
     return Vec2{boat.width * 0.5f - kMastInset, boat.height * 0.5f - kMastInset};
@@ -55,26 +50,26 @@ int RopeGeometry::lineWidthPixels(int frameWidth) {
 }
 
 Vec2 RopeSystem::getMastTop() const {
-    if (!boat_) return Vec2{};
-    return boat_->getPosition() + RopeGeometry::mastTopOffset(boat_->getContentSize());
+    if (!boat) return Vec2{};
+    return boat->getPosition() + RopeGeometry::mastTopOffset(boat->getContentSize());
 }
 
 void RopeSystem::setupRopeSystem() {
-    const float maxSpeed = 2.0f * visibleSize_.height;
-    if (!boat_) {
+    const float maxSpeed = 2.0f * visibleSize.height;
+    if (!boat) {
         // The scenery normally brings the boat; without it the rope still needs its anchor.
-        boat_ = Sprite::create("images/Environment/boat.png");
-        if (!boat_) {
-            boat_ = Sprite::create();
-            boat_->setContentSize(Size{500.0f, 400.0f});
+        boat = Sprite::create("images/Environment/boat.png");
+        if (!boat) {
+            boat = Sprite::create();
+            boat->setContentSize(Size{500.0f, 400.0f});
         }
-        boat_->setPosition(visibleOrigin_.x + boat_->getContentSize().width / 2.0f - 20.0f,
-                           visibleOrigin_.y + boat_->getContentSize().height / 2.0f);
-        scene_.addChild(boat_, play_layers::kBoat);
+        boat->setPosition(visibleOrigin.x + boat->getContentSize().width / 2.0f - 20.0f,
+                          visibleOrigin.y + boat->getContentSize().height / 2.0f);
+        scene_.addChild(boat, play_layers::kBoat);
     }
-    PhysicsBody* anchor = silentBox(boat_->getContentSize());
+    PhysicsBody* anchor = silentBox(boat->getContentSize());
     anchor->setDynamic(false);
-    boat_->setPhysicsBody(anchor);
+    boat->setPhysicsBody(anchor);
 
     PhysicsWorld* world = world_;
     const Vec2 mastTop = getMastTop();
@@ -98,7 +93,7 @@ void RopeSystem::setupRopeSystem() {
         segment->setPhysicsBody(body);
         segment->setPosition(mastTop.x, y);
         scene_.addChild(segment, play_layers::kPlay);
-        ropeSegments_.pushBack(segment);
+        ropeSegments.pushBack(segment);
 
         const Vec2 top{0.0f, segmentHeight / 6.0f};
         PhysicsJoint* joint = nullptr;
@@ -113,7 +108,7 @@ void RopeSystem::setupRopeSystem() {
             joint = between;
         } else {
             joint = PhysicsJointDistance::create(
-                anchor, body, RopeGeometry::mastTopOffset(boat_->getContentSize()), top);
+                anchor, body, RopeGeometry::mastTopOffset(boat->getContentSize()), top);
         }
         if (joint && world) {
             joint->setCollisionEnabled(false);
@@ -122,30 +117,30 @@ void RopeSystem::setupRopeSystem() {
         previous = segment;
         y -= 1.5f * segmentHeight;
     }
-    ropeEnd_ = ropeSegments_.back();
+    ropeEnd = ropeSegments.back();
 
-    ropeCanvas_ = DrawNode::create();
-    scene_.addChild(ropeCanvas_, play_layers::kPlay);
+    ropeCanvas = DrawNode::create();
+    scene_.addChild(ropeCanvas, play_layers::kPlay);
     // The line is built when a frame is drawn, not in the tick.
-    ropeCanvas_->setBuilder([this](DrawNode&) { drawRopeLine(); });
+    ropeCanvas->setBuilder([this](DrawNode&) { drawRopeLine(); });
 
     anchor_ = anchor;
     segmentHeight_ = segmentHeight;
 }
 
-void RopeSystem::tieCaptain(Captain* captain) {
-    captain_ = captain;
-    if (!captain_ || !ropeEnd_) return;
-    const float maxSpeed = 2.0f * visibleSize_.height;
+void RopeSystem::tieCaptain(Captain* tied) {
+    captain = tied;
+    if (!captain || !ropeEnd) return;
+    const float maxSpeed = 2.0f * visibleSize.height;
     const float segmentHeight = segmentHeight_;
     PhysicsWorld* world = world_;
-    captain_->setPosition(ropeEnd_->getPositionX() - 1.0f,
-                          ropeEnd_->getPositionY() - segmentHeight / 2.0f);
-    if (PhysicsBody* body = bodyOf(captain_)) {
+    captain->setPosition(ropeEnd->getPositionX() - 1.0f,
+                         ropeEnd->getPositionY() - segmentHeight / 2.0f);
+    if (PhysicsBody* body = bodyOf(captain)) {
         body->setVelocityLimit(maxSpeed);
-        const Vec2 tie{0.0f, captain_->getContentSize().height / 3.0f};
+        const Vec2 tie{0.0f, captain->getContentSize().height / 3.0f};
         PhysicsJointDistance* joint = PhysicsJointDistance::create(
-            bodyOf(ropeEnd_), body, Vec2{0.0f, -segmentHeight / 2.0f}, tie);
+            bodyOf(ropeEnd), body, Vec2{0.0f, -segmentHeight / 2.0f}, tie);
         if (joint && world) {
             joint->setCollisionEnabled(false);
             world->addJoint(joint);
@@ -166,18 +161,17 @@ void RopeSystem::setupRopeReel(PhysicsBody* anchor, PhysicsBody* captainBody, Ve
     const float built = ropeFixedPart_ + between;
     // What holds him: as much rope as is out, mast top to tie, slack allowed. The segments hang
     // along it a little longer, so they sag as a rope does and never pull against it.
-    ropeHold_ = PhysicsJointLimit::create(anchor, captainBody,
-                                          RopeGeometry::mastTopOffset(boat_->getContentSize()), tie,
-                                          0.0f, built);
+    ropeHold_ = PhysicsJointLimit::create(
+        anchor, captainBody, RopeGeometry::mastTopOffset(boat->getContentSize()), tie, 0.0f, built);
     if (ropeHold_ && world_) {
         ropeHold_->setCollisionEnabled(false);
         world_->addJoint(ropeHold_.get());
     }
     // His centre keeps his chest's width inside every edge; the rope's end is a little above it.
-    const float room = captain_->getContentSize().width;
+    const float room = captain->getContentSize().width;
     ropeReel_ = RopeReel(built, kFullRope,
-                         Rect{visibleOrigin_.x + room, visibleOrigin_.y + room,
-                              visibleSize_.width - 2.0f * room, visibleSize_.height - 2.0f * room});
+                         Rect{visibleOrigin.x + room, visibleOrigin.y + room,
+                              visibleSize.width - 2.0f * room, visibleSize.height - 2.0f * room});
     ropeLength_ = 0.0f;
     payOutRope(built);
 }
@@ -193,13 +187,13 @@ void RopeSystem::payOutRope(float length) {
 }
 
 void RopeSystem::updateRopeSystem() {
-    if (!ropeCanvas_ || ropeSegments_.size() != kRopeSegmentCount || !captain_) return;
+    if (!ropeCanvas || ropeSegments.size() != kRopeSegmentCount || !captain) return;
     // The segments and the captain have moved: the next frame drawn builds the line again.
-    ropeCanvas_->markStale();
-    PhysicsBody* body = bodyOf(captain_);
+    ropeCanvas->markStale();
+    PhysicsBody* body = bodyOf(captain);
     if (!body) return;
     Vec2 velocity = body->getVelocity();
-    if (captain_->getPositionY() > visibleSize_.height && velocity.y > 0.0f) {
+    if (captain->getPositionY() > visibleSize.height && velocity.y > 0.0f) {
         velocity.y *= 0.9f;
         body->setVelocity(velocity);
     }
@@ -211,28 +205,26 @@ void RopeSystem::updateRopeSystem() {
 }
 
 void RopeSystem::drawRopeLine() {
-    if (!ropeCanvas_ || ropeSegments_.size() != kRopeSegmentCount || !captain_) return;
+    if (!ropeCanvas || ropeSegments.size() != kRopeSegmentCount || !captain) return;
     // The width is given in pixels of the device's frame; the canvas draws in design units.
     const float contentScale = Stage::instance().getContentScale();
     const float width = static_cast<float>(RopeGeometry::lineWidthPixels(Device::frameWidth())) /
                         (contentScale > 0.0f ? contentScale : 1.0f);
     const Color4F brown{126.0f / 255.0f, 97.0f / 255.0f, 58.0f / 255.0f, 1.0f};
-    auto at = [this](int i) {
-        return ropeSegments_.at(static_cast<std::size_t>(i))->getPosition();
-    };
+    auto at = [this](int i) { return ropeSegments.at(static_cast<std::size_t>(i))->getPosition(); };
 
     bool odd = false;
     for (int i = 0; i < kRopeSegmentCount; ++i) {
         if (odd) {
-            ropeCanvas_->setLineWidth(width);
+            ropeCanvas->setLineWidth(width);
             const Vec2 start = i == 1 ? getMastTop() : at(i - 2);
-            ropeCanvas_->drawQuadBezier(start, at(i - 1), at(i), RopeGeometry::kCurveSegments,
-                                        brown);
+            ropeCanvas->drawQuadBezier(start, at(i - 1), at(i), RopeGeometry::kCurveSegments,
+                                       brown);
         }
         if (i == kRopeSegmentCount - 1) {
-            ropeCanvas_->setLineWidth(width);
-            ropeCanvas_->drawQuadBezier(at(i - 1), at(i), captain_->getPosition(),
-                                        RopeGeometry::kCurveSegments, brown);
+            ropeCanvas->setLineWidth(width);
+            ropeCanvas->drawQuadBezier(at(i - 1), at(i), captain->getPosition(),
+                                       RopeGeometry::kCurveSegments, brown);
         }
         odd = !odd;
     }

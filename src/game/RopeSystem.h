@@ -23,13 +23,13 @@ public:
     static constexpr int kRopeSegmentCount = 15;
 
     // scene: where the segments and the line go; boat: the rope's anchor (null: one is made).
-    RopeSystem(engine::Node& scene, engine::PhysicsWorld* world, engine::Sprite* boat,
-               engine::Size visibleSize, engine::Vec2 visibleOrigin);
+    RopeSystem(engine::Node& scene, engine::PhysicsWorld* world, engine::Sprite* anchorBoat,
+               engine::Size size, engine::Vec2 origin);
 
     // Hangs the segments from the mast top and adds the canvas that draws the line.
     void setupRopeSystem();
     // Ties the captain (already in the scene) to the rope's end and sets up the reel.
-    void tieCaptain(Captain* captain);
+    void tieCaptain(Captain* tied);
     // Marks the line stale and holds the captain below the top of the screen; every tick.
     void updateRopeSystem();
     // Draws the line into the canvas, from the mast top through the segments to the captain;
@@ -53,15 +53,15 @@ private:
 
     engine::Node& scene_;
     engine::PhysicsWorld* world_;
-    engine::Sprite* boat_;
-    engine::Size visibleSize_;
-    engine::Vec2 visibleOrigin_;
-    Captain* captain_ = nullptr;
+    engine::Sprite* boat;
+    engine::Size visibleSize;
+    engine::Vec2 visibleOrigin;
+    Captain* captain = nullptr;
     engine::PhysicsBody* anchor_ = nullptr;
     float segmentHeight_ = 0.0f;
-    engine::DrawNode* ropeCanvas_ = nullptr;
-    engine::Sprite* ropeEnd_ = nullptr;
-    engine::RefVector<engine::Sprite> ropeSegments_;
+    engine::DrawNode* ropeCanvas = nullptr;
+    engine::Sprite* ropeEnd = nullptr;
+    engine::RefVector<engine::Sprite> ropeSegments;
     // The joints between the segments, which the reel lengthens and shortens with the rope.
     engine::RefVector<engine::PhysicsJointLimit> ropeJoints_;
     RopeReel ropeReel_;

@@ -12,84 +12,84 @@ constexpr int kLivesToAttack = 3;
 }  // namespace
 
 RunOverlays::RunOverlays(engine::Node& scene, RunControls& run, engine::Vec2 centre) {
-    gui_ = GUI::createGUI(&run);
-    if (gui_) {
-        gui_->setPosition(centre);
-        scene.addChild(gui_, play_layers::kOverlay);
+    gui = GUI::createGUI(&run);
+    if (gui) {
+        gui->setPosition(centre);
+        scene.addChild(gui, play_layers::kOverlay);
     }
-    pauseMenu_ = PauseMenu::createPauseMenu(&run);
-    if (pauseMenu_) {
-        pauseMenu_->setVisible(false);
-        pauseMenu_->setPosition(centre);
-        scene.addChild(pauseMenu_, play_layers::kOverlay);
+    pauseMenu = PauseMenu::createPauseMenu(&run);
+    if (pauseMenu) {
+        pauseMenu->setVisible(false);
+        pauseMenu->setPosition(centre);
+        scene.addChild(pauseMenu, play_layers::kOverlay);
     }
-    gameOverPanel_ = GameOver::create(&run);
-    if (gameOverPanel_) {
-        gameOverPanel_->setVisible(false);
-        gameOverPanel_->setPosition(centre);
-        scene.addChild(gameOverPanel_, play_layers::kOverlay);
+    gameOverPanel = GameOver::create(&run);
+    if (gameOverPanel) {
+        gameOverPanel->setVisible(false);
+        gameOverPanel->setPosition(centre);
+        scene.addChild(gameOverPanel, play_layers::kOverlay);
     }
 }
 
 void RunOverlays::followFrame(engine::Rect frame) {
-    if (gui_) gui_->followFrame(frame);
-    if (pauseMenu_) pauseMenu_->followFrame(frame);
+    if (gui) gui->followFrame(frame);
+    if (pauseMenu) pauseMenu->followFrame(frame);
 }
 
 void RunOverlays::showPauseMenu(bool shown) {
-    if (pauseMenu_) pauseMenu_->setVisible(shown);
+    if (pauseMenu) pauseMenu->setVisible(shown);
 }
 
 void RunOverlays::lose() {
-    if (gameOverPanel_) gameOverPanel_->lose();
+    if (gameOverPanel) gameOverPanel->lose();
 }
 
 void RunOverlays::showLoseScreen(int score) {
-    if (!gameOverPanel_) return;
-    gameOverPanel_->showScore(score);
-    gameOverPanel_->setVisible(true);
+    if (!gameOverPanel) return;
+    gameOverPanel->showScore(score);
+    gameOverPanel->setVisible(true);
 }
 
 bool RunOverlays::isLosing() const {
-    return gameOverPanel_ && gameOverPanel_->isVisible();
+    return gameOverPanel && gameOverPanel->isVisible();
 }
 
 void RunOverlays::restart() {
-    if (gui_) gui_->restart();
-    if (pauseMenu_) pauseMenu_->setVisible(false);
-    if (gameOverPanel_) gameOverPanel_->setVisible(false);
+    if (gui) gui->restart();
+    if (pauseMenu) pauseMenu->setVisible(false);
+    if (gameOverPanel) gameOverPanel->setVisible(false);
 }
 
 void RunOverlays::showLifes(int lives, bool healed) {
-    if (!gui_) return;
-    gui_->showLifes(lives);
+    if (!gui) return;
+    gui->showLifes(lives);
     if (healed) {
-        gui_->enableAttackButton(true);
+        gui->enableAttackButton(true);
     } else if (lives < kLivesToAttack) {
-        gui_->enableAttackButton(false);
+        gui->enableAttackButton(false);
     }
 }
 
 void RunOverlays::updateEnergy(float fraction) {
-    if (gui_) gui_->updateEnergy(fraction);
+    if (gui) gui->updateEnergy(fraction);
 }
 
 void RunOverlays::updateAmmo(float fraction) {
-    if (gui_) gui_->updateAmmo(fraction);
+    if (gui) gui->updateAmmo(fraction);
 }
 
 void RunOverlays::updateBossLife(float fraction) {
-    if (gui_) gui_->updateBossLife(fraction);
+    if (gui) gui->updateBossLife(fraction);
 }
 
 void RunOverlays::updateMinimap(float progress) {
-    if (gui_) gui_->updateMinimap(progress);
+    if (gui) gui->updateMinimap(progress);
 }
 
 void RunOverlays::updateCurrentIsland() {
-    if (gui_) gui_->updateCurrentIsland();
+    if (gui) gui->updateCurrentIsland();
 }
 
 void RunOverlays::failedJump() {
-    if (gui_) gui_->failedJump();
+    if (gui) gui->failedJump();
 }

@@ -18,9 +18,9 @@ public:
     // Makes the three and adds them to the scene; run: what their buttons ask for.
     RunOverlays(engine::Node& scene, RunControls& run, engine::Vec2 centre);
 
-    GUI* getGUI() const { return gui_; }
-    PauseMenu* getPauseMenu() const { return pauseMenu_; }
-    GameOver* getGameOverPanel() const { return gameOverPanel_; }
+    GUI* getGUI() const { return gui; }
+    PauseMenu* getPauseMenu() const { return pauseMenu; }
+    GameOver* getGameOverPanel() const { return gameOverPanel; }
 
     // The window changed shape: the HUD and the pause menu keep to its edges.
     void followFrame(engine::Rect frame);
@@ -45,7 +45,7 @@ public:
     void failedJump();
 
 private:
-    GUI* gui_ = nullptr;
-    PauseMenu* pauseMenu_ = nullptr;
-    GameOver* gameOverPanel_ = nullptr;
+    GUI* gui = nullptr;
+    PauseMenu* pauseMenu = nullptr;
+    GameOver* gameOverPanel = nullptr;
 };

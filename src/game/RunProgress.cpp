@@ -5,23 +5,23 @@
 #include "game/RunStats.h"
 
 RunProgress::RunProgress(RunEvents& events, int level, int island)
-    : events_(events), level_(level), island_(island), startIsland_(island) {}
+    : events_(events), level_(level), island_(island), startIsland(island) {}
 
 int RunProgress::addPoints(int points) {
     if (points <= 0) return 0;
     const int awarded = points * level_;
-    runScore_ += awarded;
+    runScore += awarded;
     islandPoints_ += awarded;
     RunStats::pointsAwarded(awarded);
     return awarded;
 }
 
 void RunProgress::addMaxScore(int points, int multiplier) {
-    runMaxScore_ += points * level_ * multiplier;
+    runMaxScore += points * level_ * multiplier;
 }
 
 void RunProgress::addCoins(int coins) {
-    runCoins_ += coins;
+    runCoins += coins;
     RunStats::coinsCollected(coins);
 }
 
@@ -31,9 +31,9 @@ void RunProgress::playIsland(int level, int island) {
 }
 
 void RunProgress::setScores(std::int32_t score, std::int32_t maxScore, std::int32_t coins) {
-    runScore_ = score;
-    runMaxScore_ = maxScore;
-    runCoins_ = coins;
+    runScore = score;
+    runMaxScore = maxScore;
+    runCoins = coins;
 }
 
 bool RunProgress::endIsland() {
@@ -75,5 +75,5 @@ void RunProgress::restart() {
 }
 
 LevelResult RunProgress::levelResult() const {
-    return LevelResult{runCoins_, runScore_, runMaxScore_, startIsland_, level_};
+    return LevelResult{runCoins, runScore, runMaxScore, startIsland, level_};
 }

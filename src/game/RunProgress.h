@@ -17,10 +17,10 @@ public:
 
     int getLevel() const { return level_; }
     int getIsland() const { return island_; }
-    int getStartIsland() const { return startIsland_; }
-    std::int32_t getRunScore() const { return runScore_; }
-    std::int32_t getRunMaxScore() const { return runMaxScore_; }
-    std::int32_t getRunCoins() const { return runCoins_; }
+    int getStartIsland() const { return startIsland; }
+    std::int32_t getRunScore() const { return runScore; }
+    std::int32_t getRunMaxScore() const { return runMaxScore; }
+    std::int32_t getRunCoins() const { return runCoins; }
     // The points awarded since the island being played began.
     std::int32_t getIslandPoints() const { return islandPoints_; }
     // True from an island's end until the next island is taken up.
@@ -59,10 +59,10 @@ private:
     RunEvents& events_;
     int level_ = 1;
     int island_ = 1;
-    int startIsland_ = 1;
-    std::int32_t runScore_ = 0;
-    std::int32_t runMaxScore_ = 0;
-    std::int32_t runCoins_ = 0;
+    int startIsland = 1;
+    std::int32_t runScore = 0;
+    std::int32_t runMaxScore = 0;
+    std::int32_t runCoins = 0;
     std::int32_t islandPoints_ = 0;
     bool betweenIslands_ = false;
     bool levelFinished_ = false;

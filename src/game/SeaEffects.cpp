@@ -61,28 +61,25 @@ engine::Vec2 captainVelocity(Captain* captain) {
 
 }  // namespace
 
-SeaEffects::SeaEffects(engine::Node& scene, const RunProgress& progress, engine::Size visibleSize,
-                       engine::Vec2 visibleOrigin)
-    : scene_(scene),
-      progress_(progress),
-      visibleSize_(visibleSize),
-      visibleOrigin_(visibleOrigin) {}
+SeaEffects::SeaEffects(engine::Node& scene, const RunProgress& progress, engine::Size size,
+                       engine::Vec2 origin)
+    : scene_(scene), progress_(progress), visibleSize(size), visibleOrigin(origin) {}
 
 void SeaEffects::setupEnvironment() {
     addBackground();
     // The rope hangs from the boat, so a missing picture still leaves an (invisible) boat.
-    boat_ = engine::Sprite::create("images/Environment/boat.png");
-    if (!boat_) boat_ = engine::Sprite::create();
+    boat = engine::Sprite::create("images/Environment/boat.png");
+    if (!boat) boat = engine::Sprite::create();
     const float backWaveY = addWaves();
     placeBoat(backWaveY);
 }
 
 void SeaEffects::addBackground() {
-    const float W = visibleSize_.width;
-    const float H = visibleSize_.height;
+    const float W = visibleSize.width;
+    const float H = visibleSize.height;
     if (engine::Sprite* background = engine::Sprite::create(
             engine::formatPath("images/Environment/background%d.png", progress_.getLevel()))) {
-        background->setPosition(visibleOrigin_.x + W / 2.0f, visibleOrigin_.y + H / 2.0f);
+        background->setPosition(visibleOrigin.x + W / 2.0f, visibleOrigin.y + H / 2.0f);
         scene_.addChild(background, play_layers::kBackground);
     }
 }
@@ -91,9 +88,9 @@ void SeaEffects::addBackground() {
 // sea surface that makes the captain splash. Returns the back wave's height, where the boat
 // floats.
 float SeaEffects::addWaves() {
-    const float W = visibleSize_.width;
-    const float ox = visibleOrigin_.x;
-    const float oy = visibleOrigin_.y;
+    const float W = visibleSize.width;
+    const float ox = visibleOrigin.x;
+    const float oy = visibleOrigin.y;
     const int level = progress_.getLevel();
     InfiniteWave* frontWave = InfiniteWave::createInfiniteWave(1, level);
     InfiniteWave* middleWave = InfiniteWave::createInfiniteWave(2, level);
@@ -147,70 +144,70 @@ float SeaEffects::addWaves() {
 
 // The boat rocks on the back wave at the left, its flag and its crew aboard.
 void SeaEffects::placeBoat(float backWaveY) {
-    const float ox = visibleOrigin_.x;
-    engine::Size boatSize = boat_->getContentSize();
+    const float ox = visibleOrigin.x;
+    engine::Size boatSize = boat->getContentSize();
     engine::Vec2 boatPosition{ox + boatSize.width / 2.0f - 20.0f,
                               backWaveY + boatSize.height / 3.0f};
-    boat_->setPosition(boatPosition);
-    boat_->runAction(engine::RepeatForever::create(engine::Spawn::create(
+    boat->setPosition(boatPosition);
+    boat->runAction(engine::RepeatForever::create(engine::Spawn::create(
         {engine::Sequence::create(
              {engine::MoveTo::create(1.0f, boatPosition),
               engine::MoveTo::create(1.0f,
                                      boatPosition + engine::Vec2{0.0f, boatSize.height / 50.0f})}),
          engine::Sequence::create(
              {engine::RotateTo::create(2.0f, 4.0f), engine::RotateTo::create(2.0f, 0.0f)})})));
-    scene_.addChild(boat_, play_layers::kBoat);
+    scene_.addChild(boat, play_layers::kBoat);
 
     if (engine::Sprite* flag = engine::Sprite::create("images/Environment/flag.png")) {
         engine::Size size = flag->getContentSize();
         flag->setPosition(size.width / 2.0f, boatSize.height / 2.0f + size.height / 2.0f);
-        boat_->addChild(flag, -1);
+        boat->addChild(flag, -1);
     }
     if (engine::Sprite* pirate = engine::Sprite::create("images/Environment/pirate1.png")) {
         float height = pirate->getContentSize().height;
         pirate->setPosition(boatPosition +
                             engine::Vec2{0.0f, boatSize.height / 3.0f + height / 2.0f});
-        boat_->addChild(pirate, -1);
+        boat->addChild(pirate, -1);
     }
     if (engine::Sprite* pirate = engine::Sprite::create("images/Environment/pirate2.png")) {
         float height = pirate->getContentSize().height;
         pirate->setPosition(boatPosition + engine::Vec2{-boatSize.width / 3.0f,
                                                         boatSize.height / 4.0f + height / 2.0f});
-        boat_->addChild(pirate, -1);
+        boat->addChild(pirate, -1);
     }
 }
 
 void SeaEffects::addClouds(float dt) {
-    const int now = static_cast<int>(elapsed_);
-    const int before = static_cast<int>(elapsed_ - dt);
+    const int now = static_cast<int>(elapsed);
+    const int before = static_cast<int>(elapsed - dt);
     if (now % 3 != 0 || before % 3 == 0) return;
 
-    const float W = visibleSize_.width;
-    const float H = visibleSize_.height;
+    const float W = visibleSize.width;
+    const float H = visibleSize.height;
     engine::Sprite* cloud = engine::Sprite::create(
         engine::formatPath("images/Environment/cloud%d.png", engine::Random::integer(1, 3)));
     const float height = engine::Random::real(H / 3.0f, H);
     if (!cloud) return;
     cloud->setColor(cloudTint(progress_.getLevel()));
     const float width = cloud->getContentSize().width;
-    const float y = visibleOrigin_.y + height;
-    cloud->setPosition(visibleOrigin_.x + W + width, y);
+    const float y = visibleOrigin.y + height;
+    cloud->setPosition(visibleOrigin.x + W + width, y);
     cloud->runAction(
-        engine::Sequence::create({engine::MoveTo::create(25.0f, {visibleOrigin_.x - width, y}),
+        engine::Sequence::create({engine::MoveTo::create(25.0f, {visibleOrigin.x - width, y}),
                                   engine::RemoveSelf::create()}));
     scene_.addChild(cloud, play_layers::kBackground);
 }
 
 void SeaEffects::addRandomDecoration(float dt, bool gameOver) {
     if (gameOver) return;
-    const int now = static_cast<int>(elapsed_);
-    const int before = static_cast<int>(elapsed_ - dt);
+    const int now = static_cast<int>(elapsed);
+    const int before = static_cast<int>(elapsed - dt);
     if (now % 20 != 0 || before % 20 == 0) return;
 
     engine::Sprite* decoration = engine::Sprite::create(engine::formatPath(
         "images/Decorations/deco%d-%d.png", progress_.getLevel(), engine::Random::integer(2, 5)));
     if (!decoration) return;
-    decoration->setPosition(1.2f * visibleSize_.width, 0.25f * visibleSize_.height);
+    decoration->setPosition(1.2f * visibleSize.width, 0.25f * visibleSize.height);
     animateDecoration(decoration, true);
     scene_.addChild(decoration, play_layers::kBackWave);
 }
@@ -224,28 +221,28 @@ void SeaEffects::animateDecoration(engine::Sprite* sprite, bool bobbing) {
                                       engine::MoveBy::create(1.0f, {0.0f, 20.0f})})));
     }
     sprite->runAction(
-        engine::Sequence::create({engine::MoveBy::create(15.0f, {-1.5f * visibleSize_.width, 0.0f}),
+        engine::Sequence::create({engine::MoveBy::create(15.0f, {-1.5f * visibleSize.width, 0.0f}),
                                   engine::RemoveSelf::create()}));
 }
 
 void SeaEffects::refreshDropEffects() {
     std::vector<engine::Sprite*> fallen;
-    for (engine::Sprite* drop : drops_) {
+    for (engine::Sprite* drop : drops) {
         if (drop->getPositionY() < 0.0f) fallen.push_back(drop);
     }
     for (engine::Sprite* drop : fallen) {
         drop->removeFromParent();
-        drops_.eraseObject(drop);
+        drops.eraseObject(drop);
     }
 }
 
 void SeaEffects::updateBleeding(float dt) {
-    if (bleedTicks_ <= 0) return;
-    if (getTenth(elapsed_) % 2 == getTenth(elapsed_ - dt) % 2) return;
-    engine::Vec2 at = captain_ ? captain_->getPosition() : engine::Vec2{};
-    if (bleedTicks_ == 15) bloodBurst(at);
+    if (bleedTicks <= 0) return;
+    if (getTenth(elapsed) % 2 == getTenth(elapsed - dt) % 2) return;
+    engine::Vec2 at = captain ? captain->getPosition() : engine::Vec2{};
+    if (bleedTicks == 15) bloodBurst(at);
     bleed(at);
-    bleedTicks_ -= 1;
+    bleedTicks -= 1;
 }
 
 engine::Sprite* SeaEffects::createBloodDrop() {
@@ -257,8 +254,8 @@ engine::Sprite* SeaEffects::createBloodDrop() {
 }
 
 void SeaEffects::bleed(engine::Vec2 position) {
-    if (!captain_ || captain_->lifesLeft > 5) return;
-    const engine::Vec2 captainSpeed = captainVelocity(captain_);
+    if (!captain || captain->lifesLeft > 5) return;
+    const engine::Vec2 captainSpeed = captainVelocity(captain);
     const int count = engine::Random::integer(5, 7);
     for (int i = 0; i < count; ++i) {
         engine::Sprite* drop = createBloodDrop();
@@ -271,14 +268,14 @@ void SeaEffects::bleed(engine::Vec2 position) {
         if (auto* body = static_cast<engine::PhysicsBody*>(drop->getPhysicsBody())) {
             body->setVelocity(velocity);
         }
-        drops_.pushBack(drop);
+        drops.pushBack(drop);
     }
 }
 
 void SeaEffects::bloodBurst(engine::Vec2 position) {
     // The ring starts on the captain, wherever the hurt was reported.
-    const engine::Vec2 centre = captain_ ? captain_->getPosition() : position;
-    const float H = visibleSize_.height;
+    const engine::Vec2 centre = captain ? captain->getPosition() : position;
+    const float H = visibleSize.height;
     for (int i = 0; i < 36; ++i) {
         engine::Sprite* drop = engine::Sprite::create(
             engine::formatPath("images/Drops/bloodDrop%d.png", engine::Random::integer(1, 3)));
@@ -294,12 +291,12 @@ void SeaEffects::bloodBurst(engine::Vec2 position) {
         drop->setRotation(-10.0f * i);
         scene_.addChild(drop, play_layers::kPlay);
         if (body) body->setVelocity({std::cos(angle) * speed, std::sin(angle) * speed});
-        drops_.pushBack(drop);
+        drops.pushBack(drop);
     }
 }
 
 void SeaEffects::waterSplash(engine::Vec2 position) {
-    const float H = visibleSize_.height;
+    const float H = visibleSize.height;
     const int count = engine::Random::integer(3, 5);
     for (int i = 0; i < count; ++i) {
         engine::Sprite* drop = engine::Sprite::create(
@@ -312,14 +309,14 @@ void SeaEffects::waterSplash(engine::Vec2 position) {
         drop->setPosition(position);
         drop->setRotation(sideways < 0.0f ? 150.0f : -150.0f);
         if (body) body->setVelocity({sideways, H});
-        drops_.pushBack(drop);
+        drops.pushBack(drop);
     }
 }
 
 void SeaEffects::splashWater() {
-    if (splashPoint_.x == 0.0f && splashPoint_.y == 0.0f) return;
-    waterSplash(splashPoint_);
-    splashPoint_ = {0.0f, 0.0f};
+    if (splashPoint.x == 0.0f && splashPoint.y == 0.0f) return;
+    waterSplash(splashPoint);
+    splashPoint = {0.0f, 0.0f};
 }
 
 void SeaEffects::createExplosion(engine::Vec2 position) {

@@ -19,17 +19,17 @@ class RunProgress;
 class SeaEffects {
 public:
     // scene: where the scenery goes; progress: the level whose sky and sea it shows.
-    SeaEffects(engine::Node& scene, const RunProgress& progress, engine::Size visibleSize,
-               engine::Vec2 visibleOrigin);
+    SeaEffects(engine::Node& scene, const RunProgress& progress, engine::Size size,
+               engine::Vec2 origin);
 
     // The background, the three waves and the boat on the back one.
     void setupEnvironment();
     // The captain the blood comes from, once he hangs on his rope.
-    void followCaptain(Captain* captain) { captain_ = captain; }
+    void followCaptain(Captain* followed) { captain = followed; }
 
     // The scene's clock moves on by dt (seconds).
-    void advance(float dt) { elapsed_ += dt; }
-    float getElapsed() const { return elapsed_; }
+    void advance(float dt) { elapsed += dt; }
+    float getElapsed() const { return elapsed; }
     // Every tick, in order: a cloud every 3 s, falling drops swept, the bleeding, the splash.
     void addClouds(float dt);
     void refreshDropEffects();
@@ -40,17 +40,17 @@ public:
     void animateDecoration(engine::Sprite* sprite, bool bobbing);
 
     // A hurt: the captain bleeds for a while.
-    void startBleeding(std::int32_t ticks) { bleedTicks_ = ticks; }
+    void startBleeding(std::int32_t ticks) { bleedTicks = ticks; }
     void bleed(engine::Vec2 position);
     void bloodBurst(engine::Vec2 position);
     engine::Sprite* createBloodDrop();
     void waterSplash(engine::Vec2 position);
     // The captain touched the sea here: it splashes at the next tick.
-    void splashAt(engine::Vec2 point) { splashPoint_ = point; }
+    void splashAt(engine::Vec2 point) { splashPoint = point; }
     void createExplosion(engine::Vec2 position);
     static int getTenth(float t);
 
-    engine::Sprite* getBoat() const { return boat_; }
+    engine::Sprite* getBoat() const { return boat; }
 
 private:
     friend class GameSceneProbe;
@@ -61,12 +61,12 @@ private:
 
     engine::Node& scene_;
     const RunProgress& progress_;
-    engine::Size visibleSize_;
-    engine::Vec2 visibleOrigin_;
-    Captain* captain_ = nullptr;
-    engine::Sprite* boat_ = nullptr;
-    float elapsed_ = 0.0f;
-    std::int32_t bleedTicks_ = 0;
-    engine::Vec2 splashPoint_;
-    engine::RefVector<engine::Sprite> drops_;
+    engine::Size visibleSize;
+    engine::Vec2 visibleOrigin;
+    Captain* captain = nullptr;
+    engine::Sprite* boat = nullptr;
+    float elapsed = 0.0f;
+    std::int32_t bleedTicks = 0;
+    engine::Vec2 splashPoint;
+    engine::RefVector<engine::Sprite> drops;
 };

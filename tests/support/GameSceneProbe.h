@@ -30,20 +30,20 @@ public:
     static float& spawnWait(GameScene* scene) { return scene->spawnWait; }
     static void setVisibleSize(GameScene* scene, engine::Size size) {
         scene->visibleSize = size;
-        scene->sea_->visibleSize_ = size;
+        scene->sea_->visibleSize = size;
     }
     static void setCaptain(GameScene* scene, Captain* captain) {
         scene->captain = captain;
         scene->sea_->followCaptain(captain);
     }
-    static engine::DrawNode* ropeCanvas(GameScene* scene) { return scene->rope_->ropeCanvas_; }
-    static engine::Sprite* boat(GameScene* scene) { return scene->rope_->boat_; }
-    static engine::Sprite* ropeEnd(GameScene* scene) { return scene->rope_->ropeEnd_; }
+    static engine::DrawNode* ropeCanvas(GameScene* scene) { return scene->rope_->ropeCanvas; }
+    static engine::Sprite* boat(GameScene* scene) { return scene->rope_->boat; }
+    static engine::Sprite* ropeEnd(GameScene* scene) { return scene->rope_->ropeEnd; }
     static engine::RefVector<engine::Sprite>& isleSprites(GameScene* scene) {
         return scene->isleSprites;
     }
     static engine::RefVector<engine::Sprite>& ropeSegments(GameScene* scene) {
-        return scene->rope_->ropeSegments_;
+        return scene->rope_->ropeSegments;
     }
 
     // The scene's own steps, run straight instead of waiting for them.
@@ -67,10 +67,8 @@ public:
 
     // The sea's effects, driven straight (the scene drives them every tick).
     static SeaEffects& sea(GameScene* scene) { return *scene->sea_; }
-    static float& elapsed(GameScene* scene) { return scene->sea_->elapsed_; }
-    static engine::Vec2& splashPoint(GameScene* scene) { return scene->sea_->splashPoint_; }
-    static std::int32_t& bleedTicks(GameScene* scene) { return scene->sea_->bleedTicks_; }
-    static engine::RefVector<engine::Sprite>& drops(GameScene* scene) {
-        return scene->sea_->drops_;
-    }
+    static float& elapsed(GameScene* scene) { return scene->sea_->elapsed; }
+    static engine::Vec2& splashPoint(GameScene* scene) { return scene->sea_->splashPoint; }
+    static std::int32_t& bleedTicks(GameScene* scene) { return scene->sea_->bleedTicks; }
+    static engine::RefVector<engine::Sprite>& drops(GameScene* scene) { return scene->sea_->drops; }
 };
