@@ -35,6 +35,7 @@
 #include "game/GameObjectFactory.h"
 #include "game/GameScene.h"
 #include "game/PlayStart.h"
+#include "support/GameSceneProbe.h"
 
 using namespace engine;
 
@@ -113,7 +114,7 @@ public:
             if (game->getCaptain() && game->getCaptain()->lifesLeft < 3)
                 game->getCaptain()->setLifesLeft(6);
             if (ticks_ % kBurstEvery == 0 && game->getCaptain()) {
-                game->bloodBurst(game->getCaptain()->getPosition());
+                GameSceneProbe::sea(game).bloodBurst(game->getCaptain()->getPosition());
             }
         }
         ++ticks_;
@@ -141,7 +142,7 @@ private:
         GameScene* game = GameScene::getRunning();
         if (!info || !game || !game->getCaptain()) return;
         if (Node* object = GameObjectFactory::createGameObject(info, game->getCaptain())) {
-            game->addChild(object, GameScene::kZPlay);
+            game->addChild(object, play_layers::kPlay);
             object->resume();
         }
     }

@@ -14,6 +14,7 @@
 #include "engine/platform/HeadlessHost.h"
 #include "engine/storage/Settings.h"
 #include "game/GameScene.h"
+#include "support/GameSceneProbe.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ BENCHMARK(BM_GameSceneTick)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMicrosecon
 
 void BM_RopeRedraw(benchmark::State& state) {
     Run run(1);
-    for (auto _ : state) run.scene->updateRopeSystem();
+    for (auto _ : state) GameSceneProbe::updateRopeSystem(run.scene.get());
 }
 BENCHMARK(BM_RopeRedraw)->Unit(benchmark::kMicrosecond);
 

@@ -67,9 +67,11 @@ bool LevelManager::isLevelIslandLocked(int level, int island) {
 }
 
 bool LevelManager::goToNextIsland() {
-    const int island = getCurrentIsland();
+    return finishIsland(getCurrentLevel(), getCurrentIsland());
+}
+
+bool LevelManager::finishIsland(int level, int island) {
     if (island == kIslandsPerLevel) {
-        const int level = getCurrentLevel();
         if (level < kLevelCount && isLevelIslandLocked(level + 1, 1)) {
             setLastLevelIslandUnlocked(level + 1, 1);
         }
@@ -81,7 +83,7 @@ bool LevelManager::goToNextIsland() {
     // level's does above. The play scene raises it again when it takes the island up, after the
     // fairy's flight, but a player who leaves during the flight must not find it locked.
     engine::Settings::Transaction step;
-    const int level = getCurrentLevel();
+    if (getCurrentLevel() != level) setCurrentLevel(level);
     setCurrentIsland(island + 1);
     if (isLevelIslandLocked(level, island + 1)) setLastLevelIslandUnlocked(level, island + 1);
     return true;

@@ -31,6 +31,11 @@ public:
     // Moves on to the next island of the level and returns true; after the last island returns
     // false, opening the next level's first island.
     static bool goToNextIsland();
+    // The same for a run that keeps its own level and island: the given island of the given
+    // level is won, whatever the store says is current now (another copy of the game may have
+    // written it). Stores the next island of that level as current and opens it; after the last
+    // island opens the next level's first one and returns false.
+    static bool finishIsland(int level, int island);
     // Moves on to island 1 of the next level and returns true; false after the last level.
     static bool goToNextLevel();
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "data/Inventory.h"
@@ -9,7 +10,6 @@
 #include "engine/base/FormatPath.h"
 #include "engine/core/Stage.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "game/GameScene.h"
 #include "objects/GameTags.h"
 #include "objects/items/Chainsaw.h"
 #include "objects/items/FlameThrower.h"
@@ -71,12 +71,36 @@ Captain* Captain::createCaptain() {
 
 Captain::~Captain() = default;
 
+Node* Captain::getPart(Part part) const {
+    switch (part) {
+        case Part::Head:
+            return head;
+        case Part::Chest:
+            return chest;
+        case Part::LeftArm:
+            return leftArm;
+        case Part::Hook:
+            return hook;
+        case Part::LeftLeg:
+            return leftLeg;
+        case Part::RightLeg:
+            return rightLeg;
+        case Part::ElectrocutedA:
+            return electrocutedA;
+        case Part::ElectrocutedB:
+            return electrocutedB;
+    }
+    return nullptr;
+}
+
 Size Captain::getContentSize() const {
     return chestSize_;
 }
 
-bool Captain::initCaptain(GameScene* owner) {
-    scene = owner;
+bool Captain::initCaptain(PhysicsWorld* world, AmmoDisplay* ammo, EnergyListener energyChanged) {
+    world_ = world;
+    ammo_ = ammo;
+    energyChanged_ = std::move(energyChanged);
     lifesLeft = kMaxLives;
     energy = kMaxEnergy;
     weaponCode = Inventory::getCurrentWeapon();
@@ -121,7 +145,7 @@ void Captain::pinLimb(Sprite* limb, PhysicsBody* main, Vec2 pointOnMain, Vec2 po
     body->setContactTestBitmask(0);
     body->setAngularVelocityLimit(1.0f);
     limb->setPhysicsBody(body);
-    PhysicsWorld* world = scene ? scene->getPhysicsWorld() : nullptr;
+    PhysicsWorld* world = world_;
     if (!world) return;
     PhysicsJointPin* pin = PhysicsJointPin::create(main, body, pointOnMain, pointOnLimb);
     pin->setCollisionEnabled(false);
@@ -269,7 +293,7 @@ float Captain::getEnergyPercent() const {
 
 void Captain::addEnergy(float amount) {
     energy = std::min(kMaxEnergy, energy + amount);
-    if (scene) scene->updateEnergyInfo();
+    updateEnergyInfo();
 }
 
 bool Captain::isDead() const {
@@ -286,7 +310,7 @@ void Captain::healPirate() {
 
 void Captain::reset() {
     energy = kMaxEnergy;
-    if (scene) scene->updateEnergyInfo();
+    updateEnergyInfo();
     setLifesLeft(kMaxLives);
 }
 
@@ -307,6 +331,10 @@ void Captain::setLifesLeft(int n) {
     if (n > 0 && head) head->setTexture(headPicture(n));
 }
 
+void Captain::updateEnergyInfo() {
+    if (energyChanged_) energyChanged_(energy);
+}
+
 void Captain::setupWeapon() {
     switch (Inventory::getCurrentWeapon()) {
         case WeaponSword:
@@ -325,6 +353,7 @@ void Captain::setupWeapon() {
             weapon = ToiletPump::createToiletPump();
             break;
     }
+    if (weapon) weapon->setAmmoDisplay(ammo_);
 }
 
 void Captain::changeWeapon(WeaponCode code) {
@@ -402,7 +431,7 @@ void Captain::setVelocity(Vec2 direction, float speed) {
 void Captain::jump2(Vec2 direction) {
     setVelocity(direction, 5.0f * Stage::instance().getVisibleSize().height);
     energy -= 1.0f;
-    if (scene) scene->updateEnergyInfo();
+    updateEnergyInfo();
     MeleeWeapon* melee = asMelee(weapon);
     if (weaponCode != WeaponNone && melee && rightArm &&
         rightArm->getNumberOfRunningActions() == 0) {
@@ -482,6 +511,6 @@ void Captain::update(float dt) {
     elapsed += dt;
     if (energy < kMaxEnergy) {
         energy += kEnergyRegainPerFrame;
-        if (scene) scene->updateEnergyInfo();
+        updateEnergyInfo();
     }
 }

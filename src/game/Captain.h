@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "data/GameRules.h"
 #include "data/WeaponCode.h"
@@ -10,19 +11,28 @@
 
 namespace engine {
 class PhysicsBody;
-}
+class PhysicsWorld;
+}  // namespace engine
 
+class AmmoDisplay;
 class BaseWeapon;
-class GameScene;
 
 // The player character: a puppet of separate pictures on a physics circle hanging from the rope.
 // His six lives show on his body: every lost life takes away a limb.
 class Captain : public engine::Node {
 public:
     static constexpr float kMaxEnergy = 10.0f;
+    // At or below this much rum the run hears that it runs low (three throws or fewer).
+    static constexpr float kRumLowEnergy = 3.0f;
+
+    // Told the energy left whenever it changes.
+    using EnergyListener = std::function<void(float energy)>;
 
     static Captain* createCaptain();
-    bool initCaptain(GameScene* scene);
+    // world: where his limbs are pinned to him; ammo: where the weapon he holds shows its
+    // readiness (both may be null).
+    bool initCaptain(engine::PhysicsWorld* world, AmmoDisplay* ammo = nullptr,
+                     EnergyListener energyChanged = {});
 
     // The chest picture's size, which the rope takes as the captain's size.
     engine::Size getContentSize() const;
@@ -50,22 +60,16 @@ public:
 
     void update(float dt) override;
 
-    bool ready = false;
+    // The puppet's pictures, to look at (each shows from a number of lives on).
+    enum class Part { Head, Chest, LeftArm, Hook, LeftLeg, RightLeg, ElectrocutedA, ElectrocutedB };
+    engine::Node* getPart(Part part) const;
+
     std::int32_t lifesLeft = kMaxLives;
     WeaponCode weaponCode = WeaponNone;
-    float elapsed = 0.0f;
     float energy = kMaxEnergy;
-    engine::Sprite* head = nullptr;
-    engine::Sprite* chest = nullptr;
-    engine::Sprite* leftArm = nullptr;
+    // The arm that holds the weapon, and the weapon in it.
     engine::Sprite* rightArm = nullptr;
-    engine::Sprite* hook = nullptr;
-    engine::Sprite* leftLeg = nullptr;
-    engine::Sprite* rightLeg = nullptr;
     BaseWeapon* weapon = nullptr;
-    engine::Node* electrocutedA = nullptr;
-    engine::Node* electrocutedB = nullptr;
-    GameScene* scene = nullptr;
 
     Captain() = default;
 
@@ -81,5 +85,21 @@ private:
     void pinLimb(engine::Sprite* limb, engine::PhysicsBody* main, engine::Vec2 pointOnMain,
                  engine::Vec2 pointOnLimb);
 
+    // Tells the energy listener the energy now.
+    void updateEnergyInfo();
+
+    bool ready = false;
+    float elapsed = 0.0f;
+    engine::Sprite* head = nullptr;
+    engine::Sprite* chest = nullptr;
+    engine::Sprite* leftArm = nullptr;
+    engine::Sprite* hook = nullptr;
+    engine::Sprite* leftLeg = nullptr;
+    engine::Sprite* rightLeg = nullptr;
+    engine::Node* electrocutedA = nullptr;
+    engine::Node* electrocutedB = nullptr;
     engine::Size chestSize_;
+    engine::PhysicsWorld* world_ = nullptr;
+    AmmoDisplay* ammo_ = nullptr;
+    EnergyListener energyChanged_;
 };

@@ -10,6 +10,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/Stage.h"
 #include "objects/PlayField.h"
+#include "objects/enemies/BaseBossEnemy.h"
 #include "objects/enemies/BaseEnemy.h"
 #include "objects/enemies/EnemyKind.h"
 #include "objects/items/Chest.h"
@@ -23,9 +24,10 @@ namespace {
 
 // An enemy of the kind, placed by the record; it waits, paused, until the scene adds it and
 // resumes it.
-Node* createEnemy(const EnemyKind& kind, ObjectInfo* info, Node* target) {
+Node* createEnemy(const EnemyKind& kind, ObjectInfo* info, Node* target, BossArena* arena) {
     BaseEnemy* enemy = kind.make(target);
     if (!enemy) return nullptr;
+    if (auto* boss = dynamic_cast<BaseBossEnemy*>(enemy)) boss->setArena(arena);
     enemy->applyLevelPosition(info->pos);
     enemy->pause();
     return enemy;
@@ -33,7 +35,7 @@ Node* createEnemy(const EnemyKind& kind, ObjectInfo* info, Node* target) {
 
 }  // namespace
 
-Node* GameObjectFactory::createGameObject(ObjectInfo* info, Node* target) {
+Node* GameObjectFactory::createGameObject(ObjectInfo* info, Node* target, BossArena* arena) {
     if (!info) return nullptr;
     const std::string& type = info->type;
     if (type == "bottle") return createBottle(info);
@@ -45,7 +47,8 @@ Node* GameObjectFactory::createGameObject(ObjectInfo* info, Node* target) {
         pump->setToCollect(true);
         return putObjectInParrot(pump, info);
     }
-    if (const EnemyKind* kind = findEnemyKindByType(type)) return createEnemy(*kind, info, target);
+    if (const EnemyKind* kind = findEnemyKindByType(type))
+        return createEnemy(*kind, info, target, arena);
     return nullptr;
 }
 

@@ -4,6 +4,7 @@ namespace engine {
 class Node;
 }
 
+class BossArena;
 class CollectableItem;
 class ObjectInfo;
 
@@ -11,8 +12,9 @@ class ObjectInfo;
 class GameObjectFactory {
 public:
     // The object to add to the scene (paused where the kind asks for it), or null for a type
-    // that is not known (or not built yet).
-    static engine::Node* createGameObject(ObjectInfo* info, engine::Node* target);
+    // that is not known (or not built yet). A boss fights in the arena given.
+    static engine::Node* createGameObject(ObjectInfo* info, engine::Node* target,
+                                          BossArena* arena = nullptr);
     static engine::Node* createBottle(ObjectInfo* info);
     static engine::Node* createChest(ObjectInfo* info);
     // Places a collectable by itself in the sea, or hands it to a parrot in the sky.

@@ -14,12 +14,16 @@
 #include "engine/core/Stage.h"
 #include "engine/input/KeyboardDispatcher.h"
 #include "engine/input/TouchDispatcher.h"
+#include "engine/physics/PhysicsContact.h"
 #include "engine/physics/PhysicsJoint.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "game/Captain.h"
+#include "game/ContactRules.h"
 #include "game/FairyPirate.h"
 #include "game/GameObjectFactory.h"
+#include "game/RunOverlays.h"
 #include "game/RunStats.h"
+#include "game/SeaEffects.h"
 #include "game/WeaponRescue.h"
 #include "objects/BaseGameObject.h"
 #include "objects/GameTags.h"
@@ -46,7 +50,7 @@ void countDown(float& value, float dt) {
     value = value > dt ? value - dt : 0.0f;
 }
 
-GameScene::LevelEndSceneMaker levelEndSceneMaker = nullptr;
+LevelEndSceneMaker levelEndSceneMaker = nullptr;
 
 }  // namespace
 
@@ -73,14 +77,6 @@ PhysicsWorld* GameScene::getPhysicsWorld() const {
     return PhysicsWorld::of(this);
 }
 
-int GameScene::getLevel() const {
-    return islandInfo ? islandInfo->level : 0;
-}
-
-int GameScene::getIsland() const {
-    return islandInfo ? islandInfo->island : 0;
-}
-
 bool GameScene::initGameScene() {
     if (!Scene::init()) return false;
     setWorld(PhysicsWorld::create());
@@ -92,8 +88,12 @@ bool GameScene::initGameScene() {
                       ", playing 1-1 instead");
         island = LevelsInfo::getLevelInfo("1-1");
     }
+    // The run's own level and island, read once here; the store may change under it later.
+    progress_ = std::make_unique<RunProgress>(
+        events_, island ? island->level : LevelManager::getCurrentLevel(),
+        island ? island->island : LevelManager::getCurrentIsland());
+    lastEnergy_ = Captain::kMaxEnergy;
     serveIsland(island);
-    startIsland = getIsland();
 
     visibleSize = Stage::instance().getVisibleSize();
     visibleOrigin = Stage::instance().getVisibleOrigin();
@@ -101,14 +101,14 @@ bool GameScene::initGameScene() {
     gameOver = false;
     spawnWait = 0.0f;
     bossMagicCountdown = -1.0f;
-    splashPoint = Vec2{};
-    bleedTicks = 0;
+    sea_ = std::make_unique<SeaEffects>(*this, *progress_, visibleSize, visibleOrigin);
 
     SoundPlayer::instance().preloadEffect("sounds/bite.mp3");
     SoundPlayer::instance().playBackgroundMusic("sounds/pirateMusic.mp3", true);
 
-    setupEnvironment();
+    sea_->setupEnvironment();
     setupRopeSystem();
+    sea_->followCaptain(captain);
 
     setupOverlays();
     setupTouchListeners();
@@ -125,30 +125,14 @@ bool GameScene::initGameScene() {
 // The HUD, the pause menu and the game-over panel, at the centre of the visible area; the run
 // carries on without any that could not be made.
 void GameScene::setupOverlays() {
-    const Vec2 centre = visibleOrigin + visibleSize.toVec2() / 2.0f;
-    gui = GUI::createGUI(this);
-    if (gui) {
-        gui->setPosition(centre);
-        addChild(gui, kZOverlay);
-    }
-    pauseMenu = PauseMenu::createPauseMenu(this);
-    if (pauseMenu) {
-        pauseMenu->setVisible(false);
-        pauseMenu->setPosition(centre);
-        addChild(pauseMenu, kZOverlay);
-    }
-    gameOverPanel = GameOver::create(this);
-    if (gameOverPanel) {
-        gameOverPanel->setVisible(false);
-        gameOverPanel->setPosition(centre);
-        addChild(gameOverPanel, kZOverlay);
-    }
+    overlays_ =
+        std::make_unique<RunOverlays>(*this, *this, visibleOrigin + visibleSize.toVec2() / 2.0f);
 }
 
 // The banners of the level's five islands, shown as each island begins.
 void GameScene::setupIsleBanners() {
-    const int level = islandInfo ? islandInfo->level : LevelManager::getCurrentLevel();
-    for (int i = 1; i <= 5; ++i) {
+    const int level = progress_->getLevel();
+    for (int i = 1; i <= LevelManager::kIslandsPerLevel; ++i) {
         Sprite* banner =
             Sprite::create(engine::formatPath("images/UI/LevelSelection/isle%d-%d.png", level, i));
         // A missing banner picture keeps its place in the list so that index island - 1 holds.
@@ -163,7 +147,7 @@ void GameScene::setupFairy() {
     const Vec2 home{1.5f * visibleSize.width, 0.5f * visibleSize.height};
     fairy->homePosition = home;
     fairy->setPosition(home);
-    addChild(fairy, kZFront);
+    addChild(fairy, play_layers::kFront);
 }
 
 bool GameScene::isFairyBusy() const {
@@ -172,18 +156,20 @@ bool GameScene::isFairyBusy() const {
 
 void GameScene::serveIsland(IslandInfo* island) {
     islandInfo = island;
-    if (islandInfo) islandInfo->printSequencesInfo();
+    if (!islandInfo) return;
+    islandInfo->printSequencesInfo();
+    if (progress_) progress_->playIsland(islandInfo->level, islandInfo->island);
 }
 
 void GameScene::update(float dt) {
-    elapsed += dt;
+    sea_->advance(dt);
     updateRopeSystem();
     updateTimers(dt);
-    addClouds(dt);
-    refreshDropEffects();
-    updateBleeding(dt);
-    splashWater();
-    addRandomDecoration(dt);
+    sea_->addClouds(dt);
+    sea_->refreshDropEffects();
+    sea_->updateBleeding(dt);
+    sea_->splashWater();
+    sea_->addRandomDecoration(dt, gameOver);
     updateGameObjects();
 
     if (bossMagicCountdown == 0.0f) {
@@ -195,7 +181,8 @@ void GameScene::update(float dt) {
         bossMagicCountdown = -1.0f;
         return;
     }
-    const bool bossStage = getIsland() == 5 || getChildByTag(TagBoss) != nullptr;
+    const bool bossStage = progress_->getIsland() == LevelManager::kIslandsPerLevel ||
+                           getChildByTag(TagBoss) != nullptr;
     if (bossStage && captain && captain->lifesLeft <= 2 && !isFairyBusy() &&
         bossMagicCountdown == -1.0f) {
         bossMagicCountdown = kBossMagicDelay;
@@ -215,7 +202,7 @@ void GameScene::stopTime() {
 
 void GameScene::pauseGame() {
     stopTime();
-    if (pauseMenu) pauseMenu->setVisible(true);
+    overlays_->showPauseMenu(true);
     pause();
 }
 
@@ -223,46 +210,34 @@ void GameScene::resumeGame() {
     if (PhysicsWorld* world = getPhysicsWorld()) world->setSpeed(1.0f);
     resume();
     for (Node* child : std::vector<Node*>(getChildren())) child->resume();
-    if (pauseMenu) pauseMenu->setVisible(false);
+    overlays_->showPauseMenu(false);
 }
 
 void GameScene::showLoseScreen() {
     stopTime();
     pause();
-    if (gameOverPanel) {
-        gameOverPanel->showScore(runScore);
-        gameOverPanel->setVisible(true);
-    }
+    overlays_->showLoseScreen(progress_->getRunScore());
 }
 
 void GameScene::onFrameResized(Rect frame) {
-    if (gui) gui->followFrame(frame);
-    if (pauseMenu) pauseMenu->followFrame(frame);
+    if (overlays_) overlays_->followFrame(frame);
 }
 
 void GameScene::restart() {
-    runScore = 0;
-    runMaxScore = 0;
-    runCoins = 0;
+    progress_->restart();
     gameOver = false;
     // A restart in the seconds before the lose panel (from the pause menu) must not be followed
     // by the panel of the run it ended.
     stopActionByTag(kLoseScreenActionTag);
-    if (captain) captain->reset();
+    if (captain) {
+        captain->reset();
+        events_.livesChanged.emit(captain->lifesLeft);
+    }
     spawnWait = 0.0f;
     if (fairy) fairy->resetFairy();
-    if (gui) gui->restart();
-    if (pauseMenu) pauseMenu->setVisible(false);
-    if (gameOverPanel) gameOverPanel->setVisible(false);
+    overlays_->restart();
     resumeGame();
-    if (islandInfo) {
-        islandInfo->reset();
-        // A restart during the fairy's end-of-island flight cancels the move on, but the stored
-        // island was already advanced when this island ended: put it back on the island being
-        // replayed, or the next one would be skipped when this one ends again.
-        if (LevelManager::getCurrentIsland() != islandInfo->island)
-            LevelManager::setCurrentIsland(islandInfo->island);
-    }
+    if (islandInfo) islandInfo->reset();
     for (Node* child : std::vector<Node*>(getChildren())) {
         if (child->getName() != kGameObjectName) continue;
         child->unscheduleUpdate();
@@ -274,14 +249,14 @@ void GameScene::checkGameOver() {
     if (!captain || captain->lifesLeft != 0) return;
     gameOver = true;
     RunStats::gameOver();
-    if (gameOverPanel) gameOverPanel->lose();
+    overlays_->lose();
     Action* loseScreen = Sequence::create(
         {DelayTime::create(kLoseScreenDelay), CallFunc::create([this] { showLoseScreen(); })});
     loseScreen->setTag(kLoseScreenActionTag);
     runAction(loseScreen);
     if (Node* angel = PirateAngel::createPirateAngel()) {
         angel->setPosition(captain->getPositionX(), 0.0f);
-        addChild(angel, kZPlay);
+        addChild(angel, play_layers::kPlay);
         angel->runAction(Sequence::create(
             {MoveBy::create(2.0f, Vec2{0.0f, 1.1f * visibleSize.height}), RemoveSelf::create()}));
     }
@@ -291,21 +266,19 @@ void GameScene::goToNextIsland() {
     LevelManager::setFirstTime(false);
     healPirate();
     if (captain) captain->addEnergy(10.0f);
-    IslandInfo* next = LevelsInfo::getLevelInfo(LevelManager::getCurrentLevelIslandKey());
-    if (next) {
+    // The run moves on from its own island, whatever the store holds as current by now.
+    progress_->goToNextIsland();
+    const std::string key =
+        engine::formatPath("%d-%d", progress_->getLevel(), progress_->getIsland());
+    if (IslandInfo* next = LevelsInfo::getLevelInfo(key)) {
         serveIsland(next);
     } else {
-        reportProblem("no level content for island " + LevelManager::getCurrentLevelIslandKey());
-    }
-    const int level = LevelManager::getCurrentLevel();
-    const int island = LevelManager::getCurrentIsland();
-    if (LevelManager::isLevelIslandLocked(level, island)) {
-        LevelManager::setLastLevelIslandUnlocked(level, island);
+        reportProblem("no level content for island " + key);
     }
     spawnWait = kNextIslandWait;
-    if (gui) gui->updateCurrentIsland();
+    overlays_->updateCurrentIsland();
 
-    const int index = getIsland() - 1;
+    const int index = progress_->getIsland() - 1;
     if (index >= 0 && index < static_cast<int>(isleSprites.size())) {
         Sprite* banner = isleSprites.at(static_cast<std::size_t>(index));
         if (!banner->getParent()) {
@@ -313,8 +286,8 @@ void GameScene::goToNextIsland() {
             banner->setAnchorPoint(Vec2{0.5f, 0.0f});
             banner->setScale(2.0f);
             banner->setPosition(1.2f * visibleSize.width, 0.1f * visibleSize.height);
-            animateDecoration(banner, false);
-            addChild(banner, kZBackground);
+            sea_->animateDecoration(banner, false);
+            addChild(banner, play_layers::kBackground);
         }
     }
 }
@@ -323,45 +296,49 @@ void GameScene::healPirate() {
     if (!captain || captain->isDead()) return;
     if (Sprite* sparkle = Sprite::create("images/Effects/magic.png")) {
         sparkle->setPosition(captain->getPosition());
-        addChild(sparkle, kZFront);
+        addChild(sparkle, play_layers::kFront);
         sparkle->runAction(Sequence::create(
             {DelayTime::create(0.5f), FadeOut::create(0.5f), RemoveSelf::create()}));
     }
     captain->healPirate();
     captain->addEnergy(5.0f);
-    if (gui) {
-        gui->showLifes(captain->lifesLeft);
-        gui->enableAttackButton(true);
-    }
+    overlays_->showLifes(captain->lifesLeft, true);
+    events_.livesChanged.emit(captain->lifesLeft);
 }
 
 void GameScene::hurtPirate() {
     if (!captain) return;
     captain->loseLife();
     RunStats::lifeLost();
-    if (gui) {
-        gui->showLifes(captain->lifesLeft);
-        if (captain->lifesLeft <= 2) gui->enableAttackButton(false);
-    }
+    overlays_->showLifes(captain->lifesLeft, false);
+    events_.livesChanged.emit(captain->lifesLeft);
     SoundPlayer::instance().playEffect(
         engine::formatPath("sounds/pain%d.mp3", Random::integer(1, 5)));
-    bleedTicks = kHurtBleedTicks;
+    sea_->startBleeding(kHurtBleedTicks);
 }
 
 void GameScene::updateEnergyInfo() {
-    if (captain && gui) gui->updateEnergy(captain->getEnergyPercent());
+    if (captain && overlays_) overlays_->updateEnergy(captain->getEnergyPercent());
+}
+
+void GameScene::energyChanged(float energy) {
+    // The captain tells the energy itself: the HUD needs nothing more of him.
+    if (overlays_) overlays_->updateEnergy(energy / Captain::kMaxEnergy);
+    const bool wasLow = lastEnergy_ <= Captain::kRumLowEnergy;
+    lastEnergy_ = energy;
+    if (!wasLow && energy <= Captain::kRumLowEnergy) events_.rumLow.emit(energy);
 }
 
 void GameScene::updateAmmo(float fraction) {
-    if (gui) gui->updateAmmo(fraction);
+    if (overlays_) overlays_->updateAmmo(fraction);
 }
 
 void GameScene::updateBossLife(float fraction) {
-    if (gui) gui->updateBossLife(fraction);
+    if (overlays_) overlays_->updateBossLife(fraction);
 }
 
 void GameScene::addThrownObject(Node* thrown) {
-    addChild(thrown, kZPlay);
+    addChild(thrown, play_layers::kPlay);
 }
 
 void GameScene::attack() {
@@ -381,7 +358,7 @@ void GameScene::leaveGame() {
 void GameScene::setupTouchListeners() {
     TouchListener* listener = TouchListener::create();
     listener->onTouchBegan = [this](const Touch& touch) { return onTouchBegan(touch); };
-    listener->onTouchEnded = [this](const Touch& touch) { onTouchEnded(touch); };
+    listener->onTouchEnded = [](const Touch&) {};
     TouchDispatcher::instance().addListener(listener, this);
 }
 
@@ -393,18 +370,16 @@ bool GameScene::onTouchBegan(const Touch& touch) {
         const Vec2 target = convertToNodeSpace(touch.getLocation());
         const Vec2 direction = (target - captain->getPosition()).normalized();
         captain->jump2(direction);
-        ropeReel.release();
-        bleed(captain->getPosition());
+        rope_->release();
+        sea_->bleed(captain->getPosition());
         SoundPlayer::instance().playEffect(
             engine::formatPath("sounds/jump%d.mp3", Random::integer(1, 2)));
     } else {
         SoundPlayer::instance().playEffect("sounds/tired.mp3");
-        if (gui) gui->failedJump();
+        overlays_->failedJump();
     }
     return true;
 }
-
-void GameScene::onTouchEnded(const Touch& touch) {}
 
 void GameScene::setupKeyboardListener() {
     // The keys must still be heard while the scene and its children are paused (to resume), so
@@ -412,10 +387,10 @@ void GameScene::setupKeyboardListener() {
     Node* holder = Node::create();
     Node* keys = Node::create();
     holder->addChild(keys);
-    addChild(holder, kZOverlay);
+    addChild(holder, play_layers::kOverlay);
     KeyboardListener* listener = KeyboardListener::create();
     listener->onKeyPressed = [this](Key key) {
-        if (gameOverPanel && gameOverPanel->isVisible()) return false;
+        if (overlays_->isLosing()) return false;
         switch (key) {
             case Key::Space:
                 if (isPaused() || gameOver) return false;
@@ -450,8 +425,8 @@ void GameScene::updateGameObjects() {
 
     if (ObjectInfo* info = islandInfo->getNextObjectInfo()) {
         spawnWait = info->time;
-        if (Node* object = GameObjectFactory::createGameObject(info, captain)) {
-            addChild(object, kZPlay);
+        if (Node* object = GameObjectFactory::createGameObject(info, captain, this)) {
+            addChild(object, play_layers::kPlay);
             object->resume();
             RunStats::objectSpawned();
         }
@@ -459,15 +434,14 @@ void GameScene::updateGameObjects() {
         checkIslandEnd();
     }
     const float progress = islandInfo->getAdvancePercent();
-    if (gui) gui->updateMinimap(progress < 0.0f ? 0.0f : progress);
+    overlays_->updateMinimap(progress < 0.0f ? 0.0f : progress);
 }
 
 void GameScene::checkIslandEnd() {
-    const bool losing = gameOverPanel && gameOverPanel->isVisible();
+    const bool losing = overlays_->isLosing();
     if (losing || gameObjectsCount() != 0 || isFairyBusy()) return;
-    if (levelEndReported_) return;  // the level is over; the run stays where it is
-    RunStats::islandFinished();
-    if (LevelManager::goToNextIsland()) {
+    if (progress_->isLevelFinished()) return;  // the level is over; the run stays where it is
+    if (progress_->endIsland()) {
         if (fairy) {
             fairy->doIslandEndMagic();
         } else {
@@ -479,15 +453,13 @@ void GameScene::checkIslandEnd() {
 }
 
 void GameScene::finishLevel() {
-    RunStats::levelFinished();
-    const LevelResult result{runCoins, runScore, runMaxScore, startIsland};
+    if (progress_->isLevelFinished()) return;
+    const LevelResult result = progress_->finishLevel();
     if (Scene* levelEnd = levelEndSceneMaker ? levelEndSceneMaker(result) : nullptr) {
         Stage::instance().replaceScene(levelEnd);
-        levelEndReported_ = true;
         return;
     }
     reportProblem("the level-end scene is not there yet: the run stays on its last island");
-    levelEndReported_ = true;
 }
 
 int GameScene::gameObjectsCount() const {
@@ -499,15 +471,77 @@ int GameScene::gameObjectsCount() const {
 }
 
 void GameScene::removeDeletableGameObjects() {
-    const int level = getLevel();
     const int multiplier = captain ? captain->getWeaponScoreMultiplier() : 1;
     for (Node* child : std::vector<Node*>(getChildren())) {
         if (child->getName() != kGameObjectName) continue;
         auto* object = dynamic_cast<BaseGameObject*>(child);
         if (!object || !object->toDelete) continue;
         if (object->score > 0) addPoints(object->score, object->getPosition());
-        runMaxScore += object->getMaxScore() * level * multiplier;
+        progress_->addMaxScore(object->getMaxScore(), multiplier);
         object->unscheduleUpdate();
         removeChild(object);
     }
+}
+
+void GameScene::setupContactListener() {
+    rules_ =
+        std::make_unique<ContactRules>(captain, *progress_, overlays_->getGUI(), *this, events_);
+    rules_->onCaptainHit([this](const std::string& cause) { captainHit(cause); });
+    PhysicsWorld* world = getPhysicsWorld();
+    if (!world) return;
+    PhysicsContactListener* listener = PhysicsContactListener::create();
+    if (!listener) return;
+    listener->onContactBegin = [this](PhysicsContact& contact) { return onContactBegin(contact); };
+    world->addContactListener(listener);
+}
+
+bool GameScene::onContactBegin(PhysicsContact& contact) {
+    const ContactRules::Outcome outcome = rules_->onContactBegin(contact);
+    if (outcome.splash) sea_->splashAt(outcome.splashPoint);
+    if (outcome.clearSpawnWait) spawnWait = 0.0f;
+    if (outcome.releaseSpawnWait && spawnWait < 0.0f) spawnWait = 0.0f;
+    // No body of the game ever pushes another.
+    return false;
+}
+
+void GameScene::captainHit(const std::string& cause) {
+    RunStats::lifeLostTo(cause);
+    hurtPirate();
+    checkGameOver();
+}
+
+void GameScene::killEnemy(BaseEnemy* enemy) {
+    if (rules_ && rules_->killEnemy(enemy) && spawnWait < 0.0f) spawnWait = 0.0f;
+}
+
+void GameScene::addPoints(int points, Vec2 position) {
+    if (rules_) rules_->addPoints(points, position);
+}
+
+void GameScene::electrocuteCaptain() {
+    if (captain) captain->electrocute();
+}
+
+void GameScene::blowCaptainAway(Vec2 direction) {
+    if (!captain) return;
+    captain->setVelocity(direction.normalized(), 10.0f * visibleSize.height);
+    rope_->release();
+}
+
+void GameScene::createExplosion(Vec2 position) {
+    sea_->createExplosion(position);
+}
+
+void GameScene::setupRopeSystem() {
+    rope_ = std::make_unique<RopeSystem>(*this, getPhysicsWorld(), sea_->getBoat(), visibleSize,
+                                         visibleOrigin);
+    rope_->setupRopeSystem();
+    captain = Captain::createCaptain();
+    addChild(captain, play_layers::kPlay);
+    captain->initCaptain(getPhysicsWorld(), this, [this](float energy) { energyChanged(energy); });
+    rope_->tieCaptain(captain);
+}
+
+void GameScene::updateRopeSystem() {
+    rope_->updateRopeSystem();
 }

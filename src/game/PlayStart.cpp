@@ -37,6 +37,10 @@ bool PlayStart::parseLevelIsland(const std::string& text, int& level, int& islan
     return true;
 }
 
+engine::Scene* PlayStart::createGame() {
+    return GameScene::createScene();
+}
+
 GameScene* PlayStart::createGameFor(int level, int island) {
     LevelManager::setCurrentLevelAndIsland(level, island);
     LevelsInfo::getInstance()->reset();

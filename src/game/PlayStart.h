@@ -2,6 +2,10 @@
 
 #include <string>
 
+namespace engine {
+class Scene;
+}
+
 class GameScene;
 
 // Starting a run straight from the command line ("--play 2-3"), as the island map would.
@@ -11,4 +15,7 @@ public:
     static bool parseLevelIsland(const std::string& text, int& level, int& island);
     // Makes the island current, resets all level content and builds the game scene.
     static GameScene* createGameFor(int level, int island);
+    // The play scene for the stored current island, as the story, the map and the store start a
+    // run; null when it could not be made.
+    static engine::Scene* createGame();
 };

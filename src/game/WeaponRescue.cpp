@@ -58,7 +58,7 @@ bool WeaponRescue::bringWeapon() {
     ObjectInfo* info = ObjectInfo::createObjectInfo("toilet-pump", kHoverPlace, "0");
     Node* parrot = info ? GameObjectFactory::createGameObject(info, scene_->getCaptain()) : nullptr;
     if (!parrot) return false;
-    scene_->addChild(parrot, GameScene::kZPlay);
+    scene_->addChild(parrot, play_layers::kPlay);
     parrot->resume();
     return true;
 }

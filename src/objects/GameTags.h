@@ -15,6 +15,12 @@ enum Category : std::uint32_t {
 
 // Node tags: the contact dispatch tells bodies apart by the tag of the node that owns them.
 // Nodes keep their tag as the engine's int; these are its values.
+//
+// The order of the numbers matters: the contact rules (game/ContactRules.cpp) put the node with
+// the lower tag first and name every pair lower tag first (captain before what touches him, his
+// weapon before what it hits). A new tag must keep each pair it takes part in in that order, or
+// the rules for the pair swap sides and never match. TagCaptainWeapon stands for the weapon in
+// his hand and for a weapon lying on the field (BaseWeapon::toCollect tells them apart).
 enum NodeTag : int {
     TagWave = 1,
     TagCaptain = 2,

@@ -9,7 +9,7 @@
 #include "engine/render/Label.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/KeyboardNavigation.h"
-#include "game/GameScene.h"
+#include "game/PlayStart.h"
 #include "scenes/LevelSelectionScene.h"
 #include "scenes/ShellKit.h"
 #include "scenes/StoreScene.h"
@@ -139,7 +139,7 @@ void IntroScene::leave() {
     } else if (Inventory::getCurrentWeapon() != 0) {
         next = StoreScene::createStoreScene();
     } else {
-        next = GameScene::createScene();
+        next = PlayStart::createGame();
     }
     if (!next) return;
     leaving_ = true;

@@ -16,7 +16,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/KeyboardNavigation.h"
-#include "game/GameScene.h"
+#include "game/LevelResult.h"
 #include "scenes/LevelSelectionScene.h"
 #include "scenes/Roulette.h"
 #include "scenes/ShellKit.h"

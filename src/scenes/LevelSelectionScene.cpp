@@ -17,7 +17,7 @@
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/KeyboardNavigation.h"
-#include "game/GameScene.h"
+#include "game/PlayStart.h"
 #include "scenes/IntroScene.h"
 #include "scenes/QuitConfirmation.h"
 #include "scenes/SettingsPanel.h"
@@ -372,7 +372,7 @@ void LevelSelectionScene::playGameScene() {
     if (Inventory::getCurrentWeapon() != 0) {
         next = StoreScene::createStoreScene();
     } else {
-        next = GameScene::createScene();
+        next = PlayStart::createGame();
     }
     if (next) Stage::instance().pushScene(next);
 }

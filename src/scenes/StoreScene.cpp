@@ -16,7 +16,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/KeyboardNavigation.h"
-#include "game/GameScene.h"
+#include "game/PlayStart.h"
 #include "scenes/LevelSelectionScene.h"
 #include "scenes/ShellKit.h"
 #include "ui/ExperienceDisplayer.h"
@@ -319,7 +319,7 @@ void StoreScene::showMessage(Label* message) {
 
 void StoreScene::play() {
     if (leaving_) return;
-    if (GameScene* game = GameScene::createScene()) {
+    if (engine::Scene* game = PlayStart::createGame()) {
         leaving_ = true;
         Stage::instance().replaceScene(game);
     }

@@ -481,6 +481,10 @@ void GUI::restart() {
     updateBossLife(1.0f);
 }
 
+void GUI::addCoinsFrom(int count, engine::Vec2 scenePoint) {
+    addCoins(count, scenePoint - getPosition());
+}
+
 void GUI::addCoins(int count, engine::Vec2 position) {
     for (int i = 0; i < count; ++i) {
         engine::Sprite* coin = picture("images/GameElements/coin.png");

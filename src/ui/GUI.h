@@ -6,6 +6,7 @@
 
 #include "engine/base/Geometry.h"
 #include "engine/core/Node.h"
+#include "ui/PlayHud.h"
 
 namespace engine {
 class Button;
@@ -21,7 +22,7 @@ class Minimap;
 // scene calls in whenever something shown changes; score and coins count up on screen as their
 // flying pop-ups arrive. Placed at the centre of the visible area, so its origin is the screen's
 // centre.
-class GUI : public engine::Node {
+class GUI : public engine::Node, public PlayHud {
 public:
     static GUI* createGUI(RunControls* run);
     bool initGUI(RunControls* run);
@@ -29,7 +30,7 @@ public:
     void displayScore(int score);
     void increaseScoreDisplayed(int points);
     // position: where the points were scored, in screen coordinates.
-    void displayPoints(int points, engine::Vec2 position, float duration);
+    void displayPoints(int points, engine::Vec2 position, float duration) override;
     void showLifes(int lives);
     void showMessage(const char* text);
     void updateEnergy(float fraction);
@@ -39,11 +40,13 @@ public:
     void updateMinimap(float progress);
     void updateCurrentIsland();
     void enableAttackButton(bool enabled);
-    void refreshWeaponControls();
+    void refreshWeaponControls() override;
     void failedJump();
     void restart();
     // position: where the coins come from, in the HUD's own coordinates.
     void addCoins(int count, engine::Vec2 position);
+    // The same from a point of the play scene (the HUD's parent).
+    void addCoinsFrom(int count, engine::Vec2 scenePoint) override;
     void increaseCoinCount();
 
     // Where a point of the screen lies in the HUD's coordinates, pushed inside the screen by
@@ -61,29 +64,34 @@ public:
 
     std::int32_t displayedScore = 0;
     std::int32_t coinCount = 0;
-    engine::Size visibleSize;
-    engine::Vec2 visibleOrigin;
     engine::Label* scoreLabel = nullptr;
     engine::Label* coinLabel = nullptr;
     engine::Button* attackButton = nullptr;
-    engine::Sprite* coinBag = nullptr;
     engine::Sprite* ammoBar = nullptr;
     engine::Sprite* lifeBar = nullptr;
     engine::Sprite* energyBar = nullptr;
     engine::Sprite* bossLifeBackground = nullptr;
     engine::Sprite* bossLifeBar = nullptr;
-    Minimap* minimap = nullptr;
-    // The run the overlay belongs to, seen through what it may ask of it (null in tests).
-    RunControls* gameScene = nullptr;
 
     // Frames and buttons the operations above reach as well.
-    engine::Sprite* ammoFrame = nullptr;
     engine::Sprite* energyFrame = nullptr;
     engine::Button* pauseButton = nullptr;
+
+    // The minimap, and the frame of the ammunition bar (hidden without a weapon), to look at.
+    Minimap* getMinimap() const { return minimap; }
+    engine::Sprite* getAmmoFrame() const { return ammoFrame; }
 
     GUI() = default;
 
 private:
+    engine::Size visibleSize;
+    engine::Vec2 visibleOrigin;
+    engine::Sprite* coinBag = nullptr;
+    Minimap* minimap = nullptr;
+    engine::Sprite* ammoFrame = nullptr;
+    // The run the overlay belongs to, seen through what it may ask of it (null in tests).
+    RunControls* gameScene = nullptr;
+
     // Where a display sits when the HUD is laid out, and which edges it keeps to (-1 the left
     // or bottom one, 1 the right or top one, 0 none).
     struct EdgePlace {

@@ -36,7 +36,10 @@ protected:
     Boss* add(Boss* boss) {
         EXPECT_NE(boss, nullptr);
         if (!boss) return nullptr;
-        scene->addChild(boss, GameScene::kZPlay);
+        // The run hands a boss its arena as the spawner does.
+        if (auto* fighter = dynamic_cast<BaseBossEnemy*>(static_cast<engine::Node*>(boss)))
+            fighter->setArena(scene);
+        scene->addChild(boss, play_layers::kPlay);
         boss->resume();
         return boss;
     }
@@ -156,7 +159,7 @@ TEST_F(BossFight, HitsWhileEnteringHurtTauntingOrDyingChangeNothing) {
     begin(1);
     StrongCrocBoss* boss = add(StrongCrocBoss::createStrongCrocBoss());
     ASSERT_NE(boss, nullptr);
-    GUI* gui = scene->getGUI();
+    GUI* gui = scene->overlays().getGUI();
     ASSERT_NE(gui, nullptr);
     auto ignored = [&](const char* when) {
         const float life = boss->life;
@@ -189,7 +192,7 @@ TEST_F(BossFight, TheFirstHitOfOneOnTheCrocBossReportsNineTenths) {
     boss->hurt(1);
     EXPECT_FLOAT_EQ(boss->life, 9.0f);
     EXPECT_FLOAT_EQ(boss->getLifePercent(), 0.9f);
-    EXPECT_FLOAT_EQ(scene->getGUI()->bossLifeBar->getScaleY(), 0.9f);
+    EXPECT_FLOAT_EQ(scene->overlays().getGUI()->bossLifeBar->getScaleY(), 0.9f);
     EXPECT_EQ(count("sounds/monster_pain.mp3"), 1);
 }
 
@@ -262,11 +265,11 @@ TEST_F(BossFight, DamageAboveTheLifeLeftKillsOnceAndTheBossSinksSlowly) {
         {"carnivorePlant", 15, "sounds/death.mp3"},
     };
     for (const Case& c : cases) {
-        GameSceneProbe::runScore(scene) = 0;
+        GameSceneProbe::setRunScore(scene, 0);
         SoundPlayer::instance().clearPlayed();
         RefPtr<ObjectInfo> info(ObjectInfo::createObjectInfo(c.type, "start;0", "10"));
         RefPtr<BaseBossEnemy> held(dynamic_cast<BaseBossEnemy*>(
-            GameObjectFactory::createGameObject(info.get(), scene->getCaptain())));
+            GameObjectFactory::createGameObject(info.get(), scene->getCaptain(), scene)));
         BaseBossEnemy* boss = held.get();
         ASSERT_NE(boss, nullptr) << c.type;
         EXPECT_TRUE(boss->isPaused()) << "the scene resumes it when it adds it";
@@ -281,8 +284,10 @@ TEST_F(BossFight, DamageAboveTheLifeLeftKillsOnceAndTheBossSinksSlowly) {
         touch(scene, bullet, boss);
         EXPECT_FLOAT_EQ(boss->life, 0.0f) << c.type;
         EXPECT_TRUE(boss->killed);
-        EXPECT_EQ(scene->getRunScore(), c.killScore * multiplier * scene->getLevel()) << c.type;
-        EXPECT_FLOAT_EQ(scene->getGUI()->bossLifeBar->getScaleY(), 0.0f);
+        EXPECT_EQ(scene->progress().getRunScore(),
+                  c.killScore * multiplier * scene->progress().getLevel())
+            << c.type;
+        EXPECT_FLOAT_EQ(scene->overlays().getGUI()->bossLifeBar->getScaleY(), 0.0f);
         EXPECT_EQ(boss->state, BossHurt) << "dies when the hurt animation ends";
 
         ASSERT_TRUE(until(boss, BossDying)) << c.type;
@@ -296,7 +301,8 @@ TEST_F(BossFight, DamageAboveTheLifeLeftKillsOnceAndTheBossSinksSlowly) {
         EXPECT_NEAR(boss->getPositionY(), y - scene->getVisibleSize().height / 2, 1.0f);
         EXPECT_TRUE(boss->toDelete || boss->getParent() == nullptr);
         seconds(0.3f);
-        EXPECT_EQ(scene->getRunScore(), c.killScore * multiplier * scene->getLevel())
+        EXPECT_EQ(scene->progress().getRunScore(),
+                  c.killScore * multiplier * scene->progress().getLevel())
             << c.type << ": the boss's score of 5 is never awarded";
         boss->removeFromParent();
     }
@@ -344,7 +350,7 @@ TEST_F(BossFight, EveryBossWearsDownACaptainWhoChargesWithoutDodging) {
         serve({1000.0f});
         ticks(1);
         RefPtr<ObjectInfo> info(ObjectInfo::createObjectInfo(c.type, "start;0", "10"));
-        Node* boss = GameObjectFactory::createGameObject(info.get(), scene->getCaptain());
+        Node* boss = GameObjectFactory::createGameObject(info.get(), scene->getCaptain(), scene);
         ASSERT_NE(boss, nullptr);
         add(boss);
         const int lives = scene->getCaptain()->lifesLeft;

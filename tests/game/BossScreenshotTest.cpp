@@ -35,7 +35,7 @@ protected:
         objects.push_back(ObjectInfo::createObjectInfo("nothing", "left;0", "1000"));
         island_ = RefPtr<IslandInfo>(
             IslandInfo::createLevelInfo(level, 5, 0, {SequenceInfo::createSequenceInfo(objects)}));
-        scene->serveIsland(island_.get());
+        GameSceneProbe::serveIsland(scene, island_.get());
         captainBody()->setContactTestBitmask(0);  // he lives through the whole picture
     }
 
@@ -117,7 +117,7 @@ TEST_F(BossScreenshots, SeaIceAndNightEnemies) {
     for (const Placed& p : placed) {
         ASSERT_NE(p.enemy, nullptr);
         p.enemy->setPosition(p.at);
-        scene->addChild(p.enemy, GameScene::kZPlay);
+        scene->addChild(p.enemy, play_layers::kPlay);
         p.enemy->pause();
     }
     ticks(30);

@@ -21,21 +21,23 @@ TEST_P(CaptainLives, EveryLostLifeTakesAwayALimb) {
     Captain* captain = scene->getCaptain();
     captain->setLifesLeft(c.lives);
     EXPECT_EQ(captain->lifesLeft, c.lives);
-    EXPECT_EQ(captain->rightLeg->isVisible(), c.rightLeg);
-    EXPECT_EQ(captain->leftLeg->isVisible(), c.leftLeg);
-    EXPECT_EQ(captain->leftArm->isVisible(), c.leftArm);
+    EXPECT_EQ(captain->getPart(Captain::Part::RightLeg)->isVisible(), c.rightLeg);
+    EXPECT_EQ(captain->getPart(Captain::Part::LeftLeg)->isVisible(), c.leftLeg);
+    EXPECT_EQ(captain->getPart(Captain::Part::LeftArm)->isVisible(), c.leftArm);
     EXPECT_EQ(captain->rightArm->isVisible(), c.rightArm);
-    EXPECT_EQ(captain->chest->isVisible(), c.chest);
-    EXPECT_EQ(captain->head->isVisible(), c.head);
+    EXPECT_EQ(captain->getPart(Captain::Part::Chest)->isVisible(), c.chest);
+    EXPECT_EQ(captain->getPart(Captain::Part::Head)->isVisible(), c.head);
     // The weapon (code 1 here) is in the hand, the hook is not.
     EXPECT_TRUE(captain->weapon->isVisible());
-    EXPECT_FALSE(captain->hook->isVisible());
-    if (c.lives > 0 && captain->head->getTexture()) {
-        EXPECT_EQ(captain->head->getTexture()->getName(),
+    EXPECT_FALSE(captain->getPart(Captain::Part::Hook)->isVisible());
+    auto* head = static_cast<engine::Sprite*>(captain->getPart(Captain::Part::Head));
+    if (c.lives > 0 && head->getTexture()) {
+        EXPECT_EQ(head->getTexture()->getName(),
                   "images/Pirate/Heads/head" + std::to_string(c.lives) + ".png");
     }
     // The electrocution pictures follow the same thresholds by their tags.
-    for (engine::Node* set : {captain->electrocutedA, captain->electrocutedB}) {
+    for (engine::Node* set : {captain->getPart(Captain::Part::ElectrocutedA),
+                              captain->getPart(Captain::Part::ElectrocutedB)}) {
         EXPECT_EQ(set->getChildByTag(1)->isVisible(), c.lives >= 1);
         engine::Node* shockedChest = set->getChildByTag(2);
         EXPECT_EQ(shockedChest->isVisible(), c.lives >= 2);
@@ -97,9 +99,10 @@ TEST_F(GameSceneTest, TheMainBodyIsTheCaptainsOnlyContactBody) {
     EXPECT_EQ(body->getContactTestBitmask(), 112u);
     EXPECT_FLOAT_EQ(body->getMass(), 27.0f);
     EXPECT_TRUE(body->isDynamic());
-    for (engine::Node* limb : {static_cast<engine::Node*>(captain->leftArm),
-                               static_cast<engine::Node*>(captain->leftLeg),
-                               static_cast<engine::Node*>(captain->rightLeg)}) {
+    for (engine::Node* limb :
+         {static_cast<engine::Node*>(captain->getPart(Captain::Part::LeftArm)),
+          static_cast<engine::Node*>(captain->getPart(Captain::Part::LeftLeg)),
+          static_cast<engine::Node*>(captain->getPart(Captain::Part::RightLeg))}) {
         auto* limbBody = static_cast<engine::PhysicsBody*>(limb->getPhysicsBody());
         ASSERT_NE(limbBody, nullptr);
         EXPECT_EQ(limbBody->getContactTestBitmask(), 0u);
@@ -162,7 +165,7 @@ TEST_F(GameSceneTest, ChangingToNoWeaponShowsTheHookAndSilencesTheWeapon) {
     GameScene* scene = start(1, 1, 2);
     Captain* captain = scene->getCaptain();
     captain->changeWeapon(WeaponNone);
-    EXPECT_TRUE(captain->hook->isVisible());
+    EXPECT_TRUE(captain->getPart(Captain::Part::Hook)->isVisible());
     EXPECT_FALSE(captain->weapon->isVisible());
     ticks(3);
     auto* body = static_cast<engine::PhysicsBody*>(captain->weapon->getPhysicsBody());
@@ -197,8 +200,8 @@ TEST_F(GameSceneTest, ElectrocutionFreezesTheCaptainForASecondAndFlickers) {
     auto* body = static_cast<engine::PhysicsBody*>(captain->getPhysicsBody());
     captain->electrocute();
     ticks(1);
-    EXPECT_EQ(captain->electrocutedA->getOpacity(), 255);
-    EXPECT_EQ(captain->chest->getOpacity(), 0);
+    EXPECT_EQ(captain->getPart(Captain::Part::ElectrocutedA)->getOpacity(), 255);
+    EXPECT_EQ(captain->getPart(Captain::Part::Chest)->getOpacity(), 0);
     ticks(2);
     EXPECT_FALSE(body->isDynamic());
     const Vec2 frozen = captain->getPosition();
@@ -206,7 +209,7 @@ TEST_F(GameSceneTest, ElectrocutionFreezesTheCaptainForASecondAndFlickers) {
     int bShown = 0;
     for (int i = 0; i < 110; ++i) {
         ticks(1);
-        if (captain->electrocutedB->getOpacity() == 255) ++bShown;
+        if (captain->getPart(Captain::Part::ElectrocutedB)->getOpacity() == 255) ++bShown;
     }
     EXPECT_EQ(captain->getPosition(), frozen);
     EXPECT_GT(bShown, 40);
@@ -216,10 +219,10 @@ TEST_F(GameSceneTest, ElectrocutionFreezesTheCaptainForASecondAndFlickers) {
     EXPECT_LT(captain->energy, 10.0f);
     ticks(20);
     EXPECT_TRUE(body->isDynamic());
-    EXPECT_EQ(captain->electrocutedA->getOpacity(), 0);
-    EXPECT_EQ(captain->electrocutedB->getOpacity(), 0);
-    EXPECT_EQ(captain->chest->getOpacity(), 255);
-    EXPECT_EQ(captain->head->getOpacity(), 255);
+    EXPECT_EQ(captain->getPart(Captain::Part::ElectrocutedA)->getOpacity(), 0);
+    EXPECT_EQ(captain->getPart(Captain::Part::ElectrocutedB)->getOpacity(), 0);
+    EXPECT_EQ(captain->getPart(Captain::Part::Chest)->getOpacity(), 255);
+    EXPECT_EQ(captain->getPart(Captain::Part::Head)->getOpacity(), 255);
 }
 
 TEST_F(GameSceneTest, ACaptainTooLowIsLiftedEveryFrame) {

@@ -26,7 +26,7 @@ protected:
         RefPtr<ObjectInfo> info(ObjectInfo::createObjectInfo(type, place, "1"));
         Node* object = GameObjectFactory::createGameObject(info.get(), scene->getCaptain());
         EXPECT_NE(object, nullptr);
-        scene->addChild(object, GameScene::kZPlay);
+        scene->addChild(object, play_layers::kPlay);
         object->resume();
         return object;
     }
@@ -39,10 +39,10 @@ TEST_F(CollectablePickup, AChestGivesFiveCoinsOnceAndNoPoints) {
     ASSERT_NE(chest, nullptr);
     // Held so that it can still be asked for its parent once it is removed.
     RefPtr<Chest> held(chest);
-    const int coins = scene->getRunCoins();
+    const int coins = scene->progress().getRunCoins();
     touch(scene, scene->getCaptain(), chest);
     touch(scene, scene->getCaptain(), chest);
-    EXPECT_EQ(scene->getRunCoins(), coins + 5);
+    EXPECT_EQ(scene->progress().getRunCoins(), coins + 5);
     EXPECT_TRUE(chest->toDelete);
     int laughs = 0;
     for (const std::string& effect : effects()) laughs += effect.rfind("sounds/laugh", 0) == 0;
@@ -50,7 +50,7 @@ TEST_F(CollectablePickup, AChestGivesFiveCoinsOnceAndNoPoints) {
     ticks(1);
     EXPECT_EQ(chest->getParent(), nullptr) << "removed at the next action step";
     seconds(1.0f);
-    EXPECT_EQ(scene->getRunScore(), 0) << "collecting gives no points";
+    EXPECT_EQ(scene->progress().getRunScore(), 0) << "collecting gives no points";
 }
 
 TEST_F(CollectablePickup, ABottleTakenFromAParrotSendsItUpAndAway) {

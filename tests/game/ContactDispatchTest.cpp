@@ -29,7 +29,7 @@ protected:
     Crocodile* addCroc() {
         Crocodile* croc = Crocodile::createCrocodile(captain, 5.0f);
         croc->setPosition(scene->getVisibleSize().width / 2, 100.0f);
-        scene->addChild(croc, GameScene::kZPlay);
+        scene->addChild(croc, play_layers::kPlay);
         return croc;
     }
     static Node* weaponOf(Node* enemy) { return enemy->getChildByTag(TagEnemyWeapon); }
@@ -38,8 +38,8 @@ protected:
     // Pop-ups of points the HUD shows ("+N").
     std::vector<std::string> popUps() const {
         std::vector<std::string> found;
-        if (!scene->getGUI()) return found;
-        for (Node* child : static_cast<Node*>(scene->getGUI())->getChildren()) {
+        if (!scene->overlays().getGUI()) return found;
+        for (Node* child : static_cast<Node*>(scene->overlays().getGUI())->getChildren()) {
             auto* label = dynamic_cast<Label*>(child);
             if (label && !label->getString().empty() && label->getString()[0] == '+') {
                 found.push_back(label->getString());
@@ -69,7 +69,7 @@ TEST_F(ContactDispatch, TheWaveSplashesUnderTheCaptainButABottleInItDoesNothing)
     PhysicsBody* body = PhysicsBody::createBox({20, 20});
     body->setDynamic(false);
     bottle->setPhysicsBody(body);
-    scene->addChild(bottle, GameScene::kZPlay);
+    scene->addChild(bottle, play_layers::kPlay);
     captain->energy = 2.0f;
 
     touch(scene, bottle, wave);
@@ -101,7 +101,7 @@ TEST_F(ContactDispatch, ABiteHurtsOnceSpendsTheEnemyAndTakesItsPoints) {
     Node* pump = taggedBody(TagCaptainWeapon, scene);
     touch(scene, pump, weakPointOf(croc));
     EXPECT_TRUE(croc->killed);
-    EXPECT_EQ(scene->getRunScore(), 0);
+    EXPECT_EQ(scene->progress().getRunScore(), 0);
     EXPECT_TRUE(popUps().empty());
 }
 
@@ -136,7 +136,7 @@ TEST_F(ContactDispatch, AProjectileOnBothPartsOfOneEnemyKillsItOnceAndIsRemoved)
     EXPECT_EQ(croc->score, 0);
     EXPECT_EQ(countOf(effects(), "sounds/crocDeath.mp3"), 1);
     const int multiplier = captain->getWeaponScoreMultiplier();
-    EXPECT_EQ(scene->getRunScore(), 3 * multiplier * scene->getLevel());
+    EXPECT_EQ(scene->progress().getRunScore(), 3 * multiplier * scene->progress().getLevel());
     EXPECT_EQ(popUps().size(), 1u);
     ticks(3);
     EXPECT_EQ(bullet->getParent(), nullptr) << "the bullet goes 0.01 s later";
@@ -156,27 +156,27 @@ TEST_F(ContactDispatch, TheLastLifeOfABossKillsItAndTheNextObjectComesNextFrame)
     serve({10.0f, 10.0f, 10.0f});
     ticks(1);
     const float servedBefore = scene->getIslandInfo()->getAdvancePercent();
-    ASSERT_GT(scene->getSpawnWait(), 5.0f);
+    ASSERT_GT(GameSceneProbe::spawnWait(scene), 5.0f);
 
     const int damage = captain->getWeaponDamage();
     ASSERT_GT(damage, 0);
     TestBoss* boss = TestBoss::create(static_cast<float>(2 * damage));
     ASSERT_NE(boss, nullptr);
-    scene->addChild(boss, GameScene::kZPlay);
+    scene->addChild(boss, play_layers::kPlay);
     Node* bullet = taggedBody(TagCaptainProjectile, scene);
 
     touch(scene, bullet, boss);
     EXPECT_EQ(boss->hits, 1);
     EXPECT_FALSE(boss->killed);
-    EXPECT_GT(scene->getSpawnWait(), 5.0f);
+    EXPECT_GT(GameSceneProbe::spawnWait(scene), 5.0f);
     EXPECT_EQ(bullet->getParent(), scene) << "a projectile is not removed by a boss";
 
     touch(scene, boss, bullet);
     EXPECT_EQ(boss->hits, 2);
     EXPECT_TRUE(boss->killed);
-    EXPECT_FLOAT_EQ(scene->getSpawnWait(), 0.0f);
+    EXPECT_FLOAT_EQ(GameSceneProbe::spawnWait(scene), 0.0f);
     const int multiplier = captain->getWeaponScoreMultiplier();
-    EXPECT_EQ(scene->getRunScore(), 10 * multiplier * scene->getLevel());
+    EXPECT_EQ(scene->progress().getRunScore(), 10 * multiplier * scene->progress().getLevel());
     ticks(1);
     EXPECT_GT(scene->getIslandInfo()->getAdvancePercent(), servedBefore);
 }
@@ -192,13 +192,13 @@ TEST_F(ContactDispatch, TheHeldWeaponChangesNothingAPickupSwitchesAndStoresIt) {
     Sword* pickup = keep.get();
     ASSERT_NE(pickup, nullptr);
     pickup->setToCollect(true);
-    scene->addChild(pickup, GameScene::kZPlay);
+    scene->addChild(pickup, play_layers::kPlay);
     GameSceneProbe::spawnWait(scene) = -1.0f;
     touch(scene, pickup, captain);
     EXPECT_EQ(captain->weaponCode, WeaponSword);
     EXPECT_TRUE(Inventory::isWeaponUnlocked(WeaponSword));
     EXPECT_EQ(Inventory::getCurrentWeapon(), WeaponSword);
-    EXPECT_FLOAT_EQ(scene->getSpawnWait(), 0.0f);
+    EXPECT_FLOAT_EQ(GameSceneProbe::spawnWait(scene), 0.0f);
     ticks(1);
     EXPECT_EQ(pickup->getParent(), nullptr);
 }
@@ -207,7 +207,7 @@ TEST_F(ContactDispatch, ARumBottleGivesEnergyOnceAndGoes) {
     RefPtr<TestObject> keep(TestObject::create(0));
     TestObject* bottle = keep.get();
     bottle->setTag(TagRumBottle);
-    scene->addChild(bottle, GameScene::kZPlay);
+    scene->addChild(bottle, play_layers::kPlay);
     PhysicsBody* body = PhysicsBody::createBox({20, 20});
     body->setDynamic(false);
     bottle->setPhysicsBody(body);
@@ -225,7 +225,7 @@ TEST_F(ContactDispatch, AnEggThatTouchesTheCaptainBlowsHimAwayAndIsGoneAtOnce) {
     RefPtr<EggCroc> keep(EggCroc::createEggCroc());
     EggCroc* egg = keep.get();
     ASSERT_NE(egg, nullptr);
-    scene->addChild(egg, GameScene::kZPlay);
+    scene->addChild(egg, play_layers::kPlay);
     const int lives = captain->lifesLeft;
     touch(scene, captain, weaponOf(egg));
     EXPECT_EQ(captain->lifesLeft, lives - 1);
@@ -244,7 +244,7 @@ TEST_F(ContactDispatch, AnEggThatTouchesTheCaptainBlowsHimAwayAndIsGoneAtOnce) {
 
 TEST_F(ContactDispatch, AnEelElectrocutesOnceAndStopsLeaping) {
     EelCroc* eel = EelCroc::createEelCroc(captain, 5.0f);
-    scene->addChild(eel, GameScene::kZPlay);
+    scene->addChild(eel, play_layers::kPlay);
     const int lives = captain->lifesLeft;
     touch(scene, weaponOf(eel), captain);
     touch(scene, weaponOf(eel), captain);
@@ -257,7 +257,7 @@ TEST_F(ContactDispatch, AnEelElectrocutesOnceAndStopsLeaping) {
 TEST_F(ContactDispatch, OneBabyBitingSpendsItsWholeSwarm) {
     BabyCrocSwarm* swarm = BabyCrocSwarm::createBabyCrocSwarm();
     ASSERT_NE(swarm, nullptr);
-    scene->addChild(swarm, GameScene::kZPlay);
+    scene->addChild(swarm, play_layers::kPlay);
     const int lives = captain->lifesLeft;
     touch(scene, captain, weaponOf(swarm->units.at(2)));
     EXPECT_EQ(captain->lifesLeft, lives - 1);
@@ -268,7 +268,7 @@ TEST_F(ContactDispatch, OneBabyBitingSpendsItsWholeSwarm) {
 
     // A baby thrown on its own spends only itself.
     BabyCroc* thrown = BabyCroc::createBabyCroc();
-    scene->addChild(thrown, GameScene::kZPlay);
+    scene->addChild(thrown, play_layers::kPlay);
     touch(scene, captain, weaponOf(thrown));
     EXPECT_FALSE(thrown->canAttack);
     EXPECT_EQ(captain->lifesLeft, lives - 2);
@@ -282,7 +282,7 @@ TEST_F(ContactDispatch, ABodyOfAnotherKindOfNodeUnderAWeaponTagIsIgnored) {
     Node* bullet = taggedBody(TagCaptainProjectile, scene);
     touch(scene, bullet, loose);
     EXPECT_EQ(captain->lifesLeft, lives);
-    EXPECT_EQ(scene->getRunScore(), 0);
+    EXPECT_EQ(scene->progress().getRunScore(), 0);
 }
 
 }  // namespace

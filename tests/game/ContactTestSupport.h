@@ -60,7 +60,7 @@ inline engine::PhysicsShape* shapeOf(engine::Node* node) {
 inline bool touch(GameScene* scene, engine::Node* a, engine::Node* b,
                   engine::Vec2 point = {100, 100}) {
     engine::PhysicsContact contact(shapeOf(a), shapeOf(b), {point}, {1, 0});
-    return scene->onContactBegin(contact);
+    return GameSceneProbe::onContactBegin(scene, contact);
 }
 
 inline int countOf(const std::vector<std::string>& list, const std::string& item) {

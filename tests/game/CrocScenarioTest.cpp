@@ -42,7 +42,7 @@ protected:
 
     void meet(BaseEnemy* enemy) {
         ASSERT_NE(enemy, nullptr);
-        scene->addChild(enemy, GameScene::kZPlay);
+        scene->addChild(enemy, play_layers::kPlay);
         enemy->pause();
         putJawsOnCaptain(enemy);
         ticks(2);
@@ -96,7 +96,7 @@ TEST_F(CrocScenario, ABabyBitesAndItsSwarmIsSpent) {
     const int lives = captain->lifesLeft;
     BabyCrocSwarm* swarm = BabyCrocSwarm::createBabyCrocSwarm();
     ASSERT_NE(swarm, nullptr);
-    scene->addChild(swarm, GameScene::kZPlay);
+    scene->addChild(swarm, play_layers::kPlay);
     swarm->pause();
     BaseSwarmUnitEnemy* baby = swarm->units.at(0);
     // The swarm moved so that its first baby sits on the captain.
@@ -125,12 +125,12 @@ TEST_F(CrocScenario, EveryKindDiesByAShotAndFallsOutOfSight) {
         RefPtr<BaseEnemy> keep(enemy);
         enemy->setPosition(0.75f * scene->getVisibleSize().width,
                            0.5f * scene->getVisibleSize().height);
-        scene->addChild(enemy, GameScene::kZPlay);
+        scene->addChild(enemy, play_layers::kPlay);
         enemy->pause();  // held still where the shot is
         Projectile* bullet = Projectile::createProjectile("images/Pirate/Weapons/bullet.png");
         ASSERT_NE(bullet, nullptr);
         bullet->setPosition(enemy->getWorldPosition());
-        scene->addChild(bullet, GameScene::kZPlay);
+        scene->addChild(bullet, play_layers::kPlay);
         ticks(2);
         EXPECT_TRUE(enemy->killed);
         EXPECT_FALSE(enemy->canAttack);
@@ -150,15 +150,16 @@ TEST_F(CrocScenario, ACrocodileThatLeapsAndMissesPaysItsPassAtTheSweep) {
     Crocodile* croc = keep.get();
     croc->setPositionX(0.9f * scene->getVisibleSize().width);
     lure->setPosition(croc->getPositionX() - 20.0f, 0.8f * scene->getVisibleSize().height);
-    scene->addChild(croc, GameScene::kZPlay);
+    scene->addChild(croc, play_layers::kPlay);
     const int lives = captain->lifesLeft;
     ticks(2);
     ASSERT_TRUE(croc->triggered);
     for (int i = 0; i < 1200 && croc->getParent(); ++i) ticks(1);
     EXPECT_EQ(croc->getParent(), nullptr) << "swept";
     EXPECT_EQ(captain->lifesLeft, lives);
-    EXPECT_EQ(scene->getRunScore(), 1 * scene->getLevel());
-    EXPECT_EQ(scene->getRunMaxScore(), 3 * scene->getLevel() * captain->getWeaponScoreMultiplier());
+    EXPECT_EQ(scene->progress().getRunScore(), 1 * scene->progress().getLevel());
+    EXPECT_EQ(scene->progress().getRunMaxScore(),
+              3 * scene->progress().getLevel() * captain->getWeaponScoreMultiplier());
 }
 
 }  // namespace

@@ -143,7 +143,7 @@ TEST_F(EnemyKinds, EveryAttackDoesWhatItsRowSays) {
         RefPtr<BaseEnemy> held(kind.make(captain));
         BaseEnemy* enemy = held.get();
         ASSERT_NE(enemy, nullptr);
-        scene->addChild(enemy, GameScene::kZPlay);
+        scene->addChild(enemy, play_layers::kPlay);
         touch(scene, captain, enemy->getChildByTag(TagEnemyWeapon));
         EXPECT_EQ(captain->lifesLeft, 5);
         EXPECT_TRUE(enemy->noPoints);

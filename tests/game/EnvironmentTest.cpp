@@ -39,7 +39,7 @@ protected:
         game = GameScene::createScene();
         ASSERT_TRUE(game);
         if (!engine::PhysicsWorld::of(game)) game->setWorld(engine::PhysicsWorld::create());
-        GameSceneProbe::visibleSize(game) = visibleSize();
+        GameSceneProbe::setVisibleSize(game, visibleSize());
         engine::Stage::instance().replaceScene(game);
         engine::Stage::instance().applySceneChanges();
         if (!game->getCaptain()) {
@@ -47,8 +47,8 @@ protected:
             ASSERT_TRUE(captain);
             captain->setPhysicsBody(engine::PhysicsBody::createCircle(40.0f));
             captain->setPosition(600.0f, 500.0f);
-            game->addChild(captain, GameScene::kZPlay);
-            GameSceneProbe::captain(game) = captain;
+            game->addChild(captain, play_layers::kPlay);
+            GameSceneProbe::setCaptain(game, captain);
         }
     }
 
@@ -92,7 +92,7 @@ TEST_F(EnvironmentTest, OneCloudEachTimeAMultipleOfThreeSecondsIsPassed) {
     for (const Case& c : cases) {
         const int before = countShowing("images/Environment/cloud");
         GameSceneProbe::elapsed(game) = c.elapsedAfter;
-        game->addClouds(c.dt);
+        GameSceneProbe::sea(game).addClouds(c.dt);
         EXPECT_EQ(countShowing("images/Environment/cloud") - before, c.clouds)
             << c.elapsedAfter << " after a frame of " << c.dt;
     }
@@ -100,7 +100,7 @@ TEST_F(EnvironmentTest, OneCloudEachTimeAMultipleOfThreeSecondsIsPassed) {
 
 TEST_F(EnvironmentTest, ACloudEntersOnTheRightAndDriftsOffTheLeft) {
     GameSceneProbe::elapsed(game) = 3.0f;
-    game->addClouds(0.1f);
+    GameSceneProbe::sea(game).addClouds(0.1f);
     engine::Sprite* cloud = nullptr;
     for (engine::Node* child : game->getChildren()) {
         auto* sprite = dynamic_cast<engine::Sprite*>(child);
@@ -127,10 +127,10 @@ TEST_F(EnvironmentTest, CloudsTakeOnTheLightOfTheLevelsSky) {
     IslandInfo* played = game->getIslandInfo();
     for (const Case c : {Case{1, false}, Case{2, false}, Case{3, true}}) {
         engine::RefPtr<IslandInfo> island(IslandInfo::createLevelInfo(c.level, 1, 0, {}));
-        game->serveIsland(island.get());
+        GameSceneProbe::serveIsland(game, island.get());
         const std::size_t before = game->getChildren().size();
         GameSceneProbe::elapsed(game) = 3.0f;
-        game->addClouds(0.1f);
+        GameSceneProbe::sea(game).addClouds(0.1f);
         ASSERT_EQ(game->getChildren().size(), before + 1);
         engine::Sprite* cloud = nullptr;
         for (engine::Node* child : game->getChildren()) {
@@ -148,7 +148,7 @@ TEST_F(EnvironmentTest, CloudsTakeOnTheLightOfTheLevelsSky) {
             EXPECT_GT(light, 3 * 255 * 9 / 10) << "level " << c.level;
         }
         cloud->removeFromParent();
-        game->serveIsland(played);
+        GameSceneProbe::serveIsland(game, played);
     }
 }
 
@@ -156,7 +156,7 @@ TEST_F(EnvironmentTest, DecorationsUseNumbersTwoToFiveAndStopWithTheGame) {
     std::set<std::string> seen;
     for (int i = 0; i < 200; ++i) {
         GameSceneProbe::elapsed(game) = 20.0f;
-        game->addRandomDecoration(0.1f);
+        GameSceneProbe::sea(game).addRandomDecoration(0.1f, game->isGameOver());
     }
     for (engine::Node* child : game->getChildren()) {
         auto* sprite = dynamic_cast<engine::Sprite*>(child);
@@ -171,14 +171,14 @@ TEST_F(EnvironmentTest, DecorationsUseNumbersTwoToFiveAndStopWithTheGame) {
     const int before = countShowing("images/Decorations/");
     GameSceneProbe::gameOver(game) = true;
     GameSceneProbe::elapsed(game) = 40.0f;
-    game->addRandomDecoration(0.1f);
+    GameSceneProbe::sea(game).addRandomDecoration(0.1f, game->isGameOver());
     EXPECT_EQ(countShowing("images/Decorations/"), before);
     GameSceneProbe::gameOver(game) = false;
     GameSceneProbe::elapsed(game) = 40.0f;
-    game->addRandomDecoration(0.1f);
+    GameSceneProbe::sea(game).addRandomDecoration(0.1f, game->isGameOver());
     EXPECT_EQ(countShowing("images/Decorations/"), before + 1);
     GameSceneProbe::elapsed(game) = 41.0f;
-    game->addRandomDecoration(0.1f);
+    GameSceneProbe::sea(game).addRandomDecoration(0.1f, game->isGameOver());
     EXPECT_EQ(countShowing("images/Decorations/"), before + 1);
 }
 
@@ -194,7 +194,7 @@ TEST_F(EnvironmentTest, AHealthyCaptainLeavesNoBloodAndAHurtOneFiveToSevenDrops)
             game->getCaptain()->lifesLeft = c.lives;
             setCaptainVelocity({-500.0f, 800.0f});
             const std::size_t before = GameSceneProbe::drops(game).size();
-            game->bleed({300.0f, 400.0f});
+            GameSceneProbe::sea(game).bleed({300.0f, 400.0f});
             const int added = static_cast<int>(GameSceneProbe::drops(game).size() - before);
             EXPECT_GE(added, c.fewest) << c.lives << " lives";
             EXPECT_LE(added, c.most) << c.lives << " lives";
@@ -226,7 +226,7 @@ TEST_F(EnvironmentTest, AHurtGivesOneBurstAndFifteenBleedingStepsOverAboutOneAnd
     for (int frame = 0; frame < 240; ++frame) {
         const std::size_t before = GameSceneProbe::drops(game).size();
         GameSceneProbe::elapsed(game) += dt;
-        game->updateBleeding(dt);
+        GameSceneProbe::sea(game).updateBleeding(dt);
         if (GameSceneProbe::drops(game).size() != before) {
             sizes.push_back(GameSceneProbe::drops(game).size() - before);
             bledUntil = frame * dt;
@@ -247,7 +247,7 @@ TEST_F(EnvironmentTest, AHurtGivesOneBurstAndFifteenBleedingStepsOverAboutOneAnd
 TEST_F(EnvironmentTest, TheBurstIsARingAroundTheCaptain) {
     game->getCaptain()->setPosition(800.0f, 600.0f);
     const std::size_t before = GameSceneProbe::drops(game).size();
-    game->bloodBurst({0.0f, 0.0f});
+    GameSceneProbe::sea(game).bloodBurst({0.0f, 0.0f});
     ASSERT_EQ(GameSceneProbe::drops(game).size(), before + 36);
     const float H = visibleSize().height;
     for (int i = 0; i < 36; ++i) {
@@ -267,7 +267,7 @@ TEST_F(EnvironmentTest, TwoWaveContactsInAFrameGiveOneSplashAtTheLaterPoint) {
     GameSceneProbe::splashPoint(game) = {100.0f, 50.0f};
     GameSceneProbe::splashPoint(game) = {700.0f, 90.0f};
     const std::size_t before = GameSceneProbe::drops(game).size();
-    game->splashWater();
+    GameSceneProbe::sea(game).splashWater();
     const std::size_t added = GameSceneProbe::drops(game).size() - before;
     EXPECT_GE(added, 3u);
     EXPECT_LE(added, 5u);
@@ -281,14 +281,14 @@ TEST_F(EnvironmentTest, TwoWaveContactsInAFrameGiveOneSplashAtTheLaterPoint) {
         EXPECT_LE(std::fabs(v.x), H / 5.0f + 0.01f);
         EXPECT_EQ(drop->getRotation(), v.x < 0.0f ? 150.0f : -150.0f);
     }
-    game->splashWater();
+    GameSceneProbe::sea(game).splashWater();
     EXPECT_EQ(GameSceneProbe::drops(game).size(), before + added);
 }
 
 TEST_F(EnvironmentTest, DropsBelowTheScreenAreTakenAway) {
     game->getCaptain()->lifesLeft = 3;
-    game->bleed({300.0f, 400.0f});
-    game->waterSplash({500.0f, 100.0f});
+    GameSceneProbe::sea(game).bleed({300.0f, 400.0f});
+    GameSceneProbe::sea(game).waterSplash({500.0f, 100.0f});
     ASSERT_GE(GameSceneProbe::drops(game).size(), 8u);
     std::vector<engine::Sprite*> fallen;
     for (std::size_t i = 0; i < GameSceneProbe::drops(game).size(); i += 2) {
@@ -298,7 +298,7 @@ TEST_F(EnvironmentTest, DropsBelowTheScreenAreTakenAway) {
     GameSceneProbe::drops(game)[1]->setPositionY(0.0f);  // on the edge stays
     const std::size_t before = GameSceneProbe::drops(game).size();
     for (engine::Sprite* drop : fallen) drop->retain();
-    game->refreshDropEffects();
+    GameSceneProbe::sea(game).refreshDropEffects();
     EXPECT_EQ(GameSceneProbe::drops(game).size(), before - fallen.size());
     for (engine::Sprite* drop : fallen) {
         EXPECT_FALSE(GameSceneProbe::drops(game).contains(drop));
@@ -308,7 +308,7 @@ TEST_F(EnvironmentTest, DropsBelowTheScreenAreTakenAway) {
 }
 
 TEST_F(EnvironmentTest, ExplosionGrowsFadesAndGoes) {
-    game->createExplosion({400.0f, 300.0f});
+    GameSceneProbe::createExplosion(game, {400.0f, 300.0f});
     ASSERT_EQ(countShowing("images/Effects/explosion.png"), 1);
     engine::Sprite* explosion = nullptr;
     for (engine::Node* child : game->getChildren()) {
@@ -328,7 +328,7 @@ TEST_F(EnvironmentTest, ExplosionGrowsFadesAndGoes) {
 }
 
 TEST_F(EnvironmentTest, TheFrontWaveIsTheSeaSurfaceThatReportsTheCaptain) {
-    if (!game->getChildByTag(TagWave)) game->setupEnvironment();
+    if (!game->getChildByTag(TagWave)) GameSceneProbe::sea(game).setupEnvironment();
     engine::Node* front = game->getChildByTag(TagWave);
     ASSERT_TRUE(front);
     EXPECT_EQ(front->getLocalZOrder(), 6);

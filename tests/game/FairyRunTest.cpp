@@ -24,14 +24,14 @@ TEST_F(GameSceneTest, TheFairyFliesForFourSecondsAndMovesTheRunOnAtTwo) {
     serve({});
     ASSERT_TRUE(scene->getFairy());
     ASSERT_TRUE(runToIslandEnd(scene, host(), 2));
-    EXPECT_EQ(scene->getIsland(), 2);
+    EXPECT_EQ(scene->progress().getIsland(), 2);
     seconds(1.9f);
-    EXPECT_EQ(scene->getIsland(), 2);
+    EXPECT_EQ(scene->progress().getIsland(), 2);
     seconds(0.2f);
-    EXPECT_EQ(scene->getIsland(), 3);
+    EXPECT_EQ(scene->progress().getIsland(), 3);
     // The first object of the new island comes 3.5 s after the magic.
-    EXPECT_GT(scene->getSpawnWait(), 3.3f);
-    EXPECT_LE(scene->getSpawnWait(), 3.5f);
+    EXPECT_GT(GameSceneProbe::spawnWait(scene), 3.3f);
+    EXPECT_LE(GameSceneProbe::spawnWait(scene), 3.5f);
     EXPECT_TRUE(scene->getFairy()->isFlying());
     seconds(2.1f);
     EXPECT_FALSE(scene->getFairy()->isFlying());
@@ -57,7 +57,7 @@ TEST_F(GameSceneTest, RestartDuringTheFairysIslandEndFlightStopsItBeforeTheNextI
     const std::size_t children = withoutDrops();
     seconds(3.0f);
     // No next island: the record, the wait and the banners stay as the restart left them.
-    EXPECT_EQ(scene->getIsland(), 2);
+    EXPECT_EQ(scene->progress().getIsland(), 2);
     EXPECT_EQ(LevelManager::getCurrentIsland(), 2) << "the replayed island is the stored one";
     for (engine::Sprite* banner : GameSceneProbe::isleSprites(scene))
         EXPECT_EQ(banner->getParent(), nullptr);
@@ -76,7 +76,7 @@ TEST_F(GameSceneTest, TheFairysBossStageHealingComesTwoSecondsIntoHerFlightAndRe
     EXPECT_EQ(scene->getCaptain()->lifesLeft, 2);
     seconds(0.2f);
     EXPECT_EQ(scene->getCaptain()->lifesLeft, 4);
-    EXPECT_FLOAT_EQ(scene->getGUI()->lifeBar->getScale(), 4.0f / 6.0f);
+    EXPECT_FLOAT_EQ(scene->overlays().getGUI()->lifeBar->getScale(), 4.0f / 6.0f);
 
     // A second visit, cut short by a restart before its magic.
     seconds(2.0f);

@@ -27,72 +27,74 @@ TEST_F(GameSceneTest, GameOverPanelComesFourSecondsAfterTheLastLifeAndItsRestart
     GameScene* scene = start(1, 1, 3);
     serve({100.0f});
     ticks(1);
-    ASSERT_TRUE(scene->getGUI() && scene->getGameOverPanel());
-    scene->getGUI()->addCoins(2, {0.0f, 0.0f});
+    ASSERT_TRUE(scene->overlays().getGUI() && scene->overlays().getGameOverPanel());
+    scene->overlays().getGUI()->addCoins(2, {0.0f, 0.0f});
     scene->addPoints(40, {500.0f, 500.0f});
     seconds(1.5f);
     for (int i = 0; i < 6; ++i) {
         scene->hurtPirate();
-        scene->checkGameOver();
+        GameSceneProbe::checkGameOver(scene);
     }
     // The title turns at once; the panel shows 4 s later.
-    EXPECT_EQ(scene->getGameOverPanel()->titleLabel->getString(), TolvanI18n::tr("lose"));
-    EXPECT_FALSE(scene->getGameOverPanel()->isVisible());
+    EXPECT_EQ(scene->overlays().getGameOverPanel()->titleLabel->getString(),
+              TolvanI18n::tr("lose"));
+    EXPECT_FALSE(scene->overlays().getGameOverPanel()->isVisible());
     seconds(3.9f);
-    EXPECT_FALSE(scene->getGameOverPanel()->isVisible());
+    EXPECT_FALSE(scene->overlays().getGameOverPanel()->isVisible());
     seconds(0.2f);
-    ASSERT_TRUE(scene->getGameOverPanel()->isVisible());
+    ASSERT_TRUE(scene->overlays().getGameOverPanel()->isVisible());
     // The run's own points, as the HUD counted them.
-    ASSERT_GT(scene->getRunScore(), 0);
-    EXPECT_EQ(scene->getGUI()->displayedScore, scene->getRunScore());
-    EXPECT_EQ(scene->getGameOverPanel()->scoreLabel->getString(),
-              "SCORE: " + std::to_string(scene->getRunScore()));
+    ASSERT_GT(scene->progress().getRunScore(), 0);
+    EXPECT_EQ(scene->overlays().getGUI()->displayedScore, scene->progress().getRunScore());
+    EXPECT_EQ(scene->overlays().getGameOverPanel()->scoreLabel->getString(),
+              "SCORE: " + std::to_string(scene->progress().getRunScore()));
 
-    ASSERT_TRUE(scene->getGameOverPanel()->restartButton);
-    tapOn(host(), scene->getGameOverPanel()->restartButton);
-    EXPECT_FALSE(scene->getGameOverPanel()->isVisible());
+    ASSERT_TRUE(scene->overlays().getGameOverPanel()->restartButton);
+    tapOn(host(), scene->overlays().getGameOverPanel()->restartButton);
+    EXPECT_FALSE(scene->overlays().getGameOverPanel()->isVisible());
     EXPECT_FALSE(scene->isGameOver());
     EXPECT_FALSE(scene->isPaused());
-    EXPECT_EQ(scene->getGUI()->coinCount, 0);
-    EXPECT_EQ(scene->getGUI()->displayedScore, 0);
-    EXPECT_EQ(scene->getGUI()->scoreLabel->getString(), "0 XP");
-    EXPECT_FLOAT_EQ(scene->getGUI()->lifeBar->getScale(), 1.0f);
-    EXPECT_TRUE(scene->getGUI()->attackButton->isEnabled());
+    EXPECT_EQ(scene->overlays().getGUI()->coinCount, 0);
+    EXPECT_EQ(scene->overlays().getGUI()->displayedScore, 0);
+    EXPECT_EQ(scene->overlays().getGUI()->scoreLabel->getString(), "0 XP");
+    EXPECT_FLOAT_EQ(scene->overlays().getGUI()->lifeBar->getScale(), 1.0f);
+    EXPECT_TRUE(scene->overlays().getGUI()->attackButton->isEnabled());
 }
 
 TEST_F(GameSceneTest, ThePauseButtonShowsTheMenuAndItsButtonsResumeRestartAndLeave) {
     GameScene* scene = start(1, 1, 2);
     serve({100.0f});
     ticks(1);
-    ASSERT_TRUE(scene->getGUI() && scene->getGUI()->pauseButton && scene->getPauseMenu());
-    EXPECT_FALSE(scene->getPauseMenu()->isVisible());
+    ASSERT_TRUE(scene->overlays().getGUI() && scene->overlays().getGUI()->pauseButton &&
+                scene->overlays().getPauseMenu());
+    EXPECT_FALSE(scene->overlays().getPauseMenu()->isVisible());
 
-    tapOn(host(), scene->getGUI()->pauseButton);
+    tapOn(host(), scene->overlays().getGUI()->pauseButton);
     EXPECT_TRUE(scene->isPaused());
-    EXPECT_TRUE(scene->getPauseMenu()->isVisible());
-    const float wait = scene->getSpawnWait();
+    EXPECT_TRUE(scene->overlays().getPauseMenu()->isVisible());
+    const float wait = GameSceneProbe::spawnWait(scene);
     seconds(1.0f);
-    EXPECT_EQ(scene->getSpawnWait(), wait);
+    EXPECT_EQ(GameSceneProbe::spawnWait(scene), wait);
 
     // Sound off and on again while paused.
-    tapOn(host(), scene->getPauseMenu()->soundButton);
+    tapOn(host(), scene->overlays().getPauseMenu()->soundButton);
     EXPECT_TRUE(engine::SoundPlayer::instance().isMuted());
-    tapOn(host(), scene->getPauseMenu()->soundButton);
+    tapOn(host(), scene->overlays().getPauseMenu()->soundButton);
     EXPECT_FALSE(engine::SoundPlayer::instance().isMuted());
 
-    tapOn(host(), scene->getPauseMenu()->playButton);
+    tapOn(host(), scene->overlays().getPauseMenu()->playButton);
     EXPECT_FALSE(scene->isPaused());
-    EXPECT_FALSE(scene->getPauseMenu()->isVisible());
+    EXPECT_FALSE(scene->overlays().getPauseMenu()->isVisible());
 
-    tapOn(host(), scene->getGUI()->pauseButton);
-    GameSceneProbe::runScore(scene) = 30;
-    tapOn(host(), scene->getPauseMenu()->restartButton);
+    tapOn(host(), scene->overlays().getGUI()->pauseButton);
+    GameSceneProbe::setRunScore(scene, 30);
+    tapOn(host(), scene->overlays().getPauseMenu()->restartButton);
     EXPECT_FALSE(scene->isPaused());
-    EXPECT_FALSE(scene->getPauseMenu()->isVisible());
-    EXPECT_EQ(scene->getRunScore(), 0);
+    EXPECT_FALSE(scene->overlays().getPauseMenu()->isVisible());
+    EXPECT_EQ(scene->progress().getRunScore(), 0);
 
-    tapOn(host(), scene->getGUI()->pauseButton);
-    tapOn(host(), scene->getPauseMenu()->homeButton);
+    tapOn(host(), scene->overlays().getGUI()->pauseButton);
+    tapOn(host(), scene->overlays().getPauseMenu()->homeButton);
     EXPECT_TRUE(engine::Stage::instance().hasEnded());
 }
 
@@ -100,22 +102,22 @@ TEST_F(GameSceneTest, TheAttackButtonAttacksAndTheHudFollowsTheCaptain) {
     GameScene* scene = start(1, 1, 2);
     serve({100.0f});
     ticks(1);
-    ASSERT_TRUE(scene->getGUI() && scene->getGUI()->attackButton);
-    EXPECT_TRUE(scene->getGUI()->attackButton->isVisible());
-    tapOn(host(), scene->getGUI()->attackButton);
+    ASSERT_TRUE(scene->overlays().getGUI() && scene->overlays().getGUI()->attackButton);
+    EXPECT_TRUE(scene->overlays().getGUI()->attackButton->isVisible());
+    tapOn(host(), scene->overlays().getGUI()->attackButton);
     EXPECT_EQ(scene->getCaptain()->rightArm->getNumberOfRunningActions(), 1);
     seconds(1.0f);
     // The HUD's buttons rest while the run is paused.
     scene->pauseGame();
-    tapOn(host(), scene->getGUI()->attackButton);
+    tapOn(host(), scene->overlays().getGUI()->attackButton);
     EXPECT_EQ(scene->getCaptain()->rightArm->getNumberOfRunningActions(), 0);
-    tapOn(host(), scene->getGUI()->pauseButton);
-    EXPECT_TRUE(scene->getPauseMenu()->isVisible());
+    tapOn(host(), scene->overlays().getGUI()->pauseButton);
+    EXPECT_TRUE(scene->overlays().getPauseMenu()->isVisible());
     scene->resumeGame();
-    tapOn(host(), scene->getGUI()->attackButton);
+    tapOn(host(), scene->overlays().getGUI()->attackButton);
     EXPECT_EQ(scene->getCaptain()->rightArm->getNumberOfRunningActions(), 1);
 
     for (int i = 0; i < 4; ++i) scene->hurtPirate();
-    EXPECT_FLOAT_EQ(scene->getGUI()->lifeBar->getScale(), 2.0f / 6.0f);
-    EXPECT_FALSE(scene->getGUI()->attackButton->isEnabled());
+    EXPECT_FLOAT_EQ(scene->overlays().getGUI()->lifeBar->getScale(), 2.0f / 6.0f);
+    EXPECT_FALSE(scene->overlays().getGUI()->attackButton->isEnabled());
 }

@@ -88,8 +88,8 @@ protected:
 
     // Gives the scene an island of its own to serve (kept alive by the fixture).
     void serve(const std::vector<float>& waits) {
-        island_ = makeIsland(scene_->getLevel(), scene_->getIsland(), waits);
-        scene_->serveIsland(island_.get());
+        island_ = makeIsland(scene_->progress().getLevel(), scene_->progress().getIsland(), waits);
+        GameSceneProbe::serveIsland(scene_.get(), island_.get());
     }
 
     void ticks(int n) { stage_->ticks(n); }

@@ -46,7 +46,7 @@ TEST_F(GameScenePictures, AThrowInFlightThePauseMenuAndTheLostRun) {
     scene->resumeGame();
     for (int i = 0; i < 6; ++i) {
         scene->hurtPirate();
-        scene->checkGameOver();
+        GameSceneProbe::checkGameOver(scene);
     }
     seconds(1.0f);
     shoot("play-angel");

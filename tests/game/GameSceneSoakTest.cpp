@@ -15,8 +15,8 @@ TEST_P(EveryIsland, StartsAndPlaysItsFirstObjects) {
     const int island = GetParam() % 10;
     GameScene* scene = start(level, island, 2);
     ASSERT_NE(scene->getIslandInfo(), nullptr);
-    EXPECT_EQ(scene->getLevel(), level);
-    EXPECT_EQ(scene->getIsland(), island);
+    EXPECT_EQ(scene->progress().getLevel(), level);
+    EXPECT_EQ(scene->progress().getIsland(), island);
     seconds(12.0f);
     EXPECT_GT(scene->getIslandInfo()->getAdvancePercent(), 0.0f);
     EXPECT_GE(scene->getCaptain()->lifesLeft, 0);
@@ -43,7 +43,7 @@ TEST_F(GameSceneTest, ALongRunOfThrowsAndAttacksKeepsEverythingInRange) {
         ASSERT_LE(scene->getCaptain()->lifesLeft, 6);
         ASSERT_GE(scene->getCaptain()->energy, 0.0f);
         ASSERT_LT(scene->getCaptain()->energy, 10.02f);
-        ASSERT_GE(scene->getRunScore(), 0);
+        ASSERT_GE(scene->progress().getRunScore(), 0);
         ASSERT_EQ(GameSceneProbe::ropeSegments(scene).size(), 15u);
     }
     // The drops that fell out of the screen are gone again.

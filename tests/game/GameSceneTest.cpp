@@ -29,8 +29,8 @@ TEST_P(GameSceneTimers, CountDownToExactlyZeroAndLeaveIdleValuesAlone) {
     GameSceneProbe::spawnWait(scene) = c.before;
     GameSceneProbe::bossMagicCountdown(scene) = c.before;
     GameSceneProbe::sweepTimer(scene) = c.before;
-    scene->updateTimers(c.dt);
-    EXPECT_EQ(scene->getSpawnWait(), c.after);
+    GameSceneProbe::updateTimers(scene, c.dt);
+    EXPECT_EQ(GameSceneProbe::spawnWait(scene), c.after);
     EXPECT_EQ(GameSceneProbe::bossMagicCountdown(scene), c.after);
     EXPECT_EQ(GameSceneProbe::sweepTimer(scene), c.after);
 }
@@ -48,26 +48,27 @@ TEST_F(GameSceneTest, CreationBuildsTheWorldAndStartsIdle) {
     GameScene* scene = start(2, 3);
     ASSERT_NE(scene->getPhysicsWorld(), nullptr);
     EXPECT_EQ(scene->getPhysicsWorld()->getGravity(), (Vec2{0.0f, -3920.0f}));
-    EXPECT_EQ(GameSceneProbe::startIsland(scene), 3);
-    EXPECT_EQ(scene->getLevel(), 2);
+    EXPECT_EQ(scene->progress().getStartIsland(), 3);
+    EXPECT_EQ(scene->progress().getLevel(), 2);
     EXPECT_EQ(GameSceneProbe::bossMagicCountdown(scene), -1.0f);
-    EXPECT_EQ(scene->getSpawnWait(), 0.0f);
+    EXPECT_EQ(GameSceneProbe::spawnWait(scene), 0.0f);
     EXPECT_FALSE(scene->isGameOver());
     ASSERT_NE(scene->getCaptain(), nullptr);
-    EXPECT_EQ(scene->getCaptain()->getLocalZOrder(), GameScene::kZPlay);
+    EXPECT_EQ(scene->getCaptain()->getLocalZOrder(), play_layers::kPlay);
     EXPECT_EQ(GameSceneProbe::isleSprites(scene).size(), 5u);
     // The overlays at the centre of the view, above the play field; the fairy waits off screen.
-    for (engine::Node* overlay : {static_cast<engine::Node*>(scene->getGUI()),
-                                  static_cast<engine::Node*>(scene->getPauseMenu()),
-                                  static_cast<engine::Node*>(scene->getGameOverPanel())}) {
+    for (engine::Node* overlay :
+         {static_cast<engine::Node*>(scene->overlays().getGUI()),
+          static_cast<engine::Node*>(scene->overlays().getPauseMenu()),
+          static_cast<engine::Node*>(scene->overlays().getGameOverPanel())}) {
         ASSERT_NE(overlay, nullptr);
         EXPECT_EQ(overlay->getParent(), scene);
-        EXPECT_EQ(overlay->getLocalZOrder(), GameScene::kZOverlay);
+        EXPECT_EQ(overlay->getLocalZOrder(), play_layers::kOverlay);
         EXPECT_EQ(overlay->getPosition(), (Vec2{960.0f, 540.0f}));
     }
-    EXPECT_TRUE(static_cast<engine::Node*>(scene->getGUI())->isVisible());
-    EXPECT_FALSE(static_cast<engine::Node*>(scene->getPauseMenu())->isVisible());
-    EXPECT_FALSE(static_cast<engine::Node*>(scene->getGameOverPanel())->isVisible());
+    EXPECT_TRUE(static_cast<engine::Node*>(scene->overlays().getGUI())->isVisible());
+    EXPECT_FALSE(static_cast<engine::Node*>(scene->overlays().getPauseMenu())->isVisible());
+    EXPECT_FALSE(static_cast<engine::Node*>(scene->overlays().getGameOverPanel())->isVisible());
     ASSERT_NE(scene->getFairy(), nullptr);
     EXPECT_EQ(static_cast<engine::Node*>(scene->getFairy())->getPosition(),
               (Vec2{2880.0f, 540.0f}));
@@ -91,7 +92,7 @@ TEST_F(GameSceneTest, PauseAndResumeLeaveTheTimersWhereTheyWere) {
     EXPECT_TRUE(scene->getCaptain()->isPaused());
     const Vec2 frozenAt = scene->getCaptain()->getPosition();
     seconds(1.0f);
-    EXPECT_EQ(scene->getSpawnWait(), 2.0f);
+    EXPECT_EQ(GameSceneProbe::spawnWait(scene), 2.0f);
     EXPECT_EQ(GameSceneProbe::bossMagicCountdown(scene), 3.0f);
     EXPECT_EQ(scene->getCaptain()->getPosition(), frozenAt);
 
@@ -100,21 +101,21 @@ TEST_F(GameSceneTest, PauseAndResumeLeaveTheTimersWhereTheyWere) {
     EXPECT_FALSE(scene->getCaptain()->isPaused());
     EXPECT_EQ(scene->getPhysicsWorld()->getSpeed(), 1.0f);
     ticks(60);
-    EXPECT_NEAR(scene->getSpawnWait(), 1.5f, 1e-4f);
+    EXPECT_NEAR(GameSceneProbe::spawnWait(scene), 1.5f, 1e-4f);
 }
 
 TEST_F(GameSceneTest, RestartRemovesExactlyTheGameObjectsAndClearsTheRun) {
     GameScene* scene = start(1, 2);
     serve({5.0f});
     ticks(1);
-    scene->addChild(TestObject::create(3), GameScene::kZPlay);
-    scene->addChild(TestObject::create(0), GameScene::kZPlay);
+    scene->addChild(TestObject::create(3), play_layers::kPlay);
+    scene->addChild(TestObject::create(0), play_layers::kPlay);
     TestObject* uncounted = TestObject::create(0, false);
-    scene->addChild(uncounted, GameScene::kZPlay);
+    scene->addChild(uncounted, play_layers::kPlay);
     const std::size_t others = scene->getChildrenCount() - 2;
-    GameSceneProbe::runScore(scene) = 40;
-    GameSceneProbe::runMaxScore(scene) = 90;
-    GameSceneProbe::runCoins(scene) = 5;
+    GameSceneProbe::setRunScore(scene, 40);
+    GameSceneProbe::setRunMaxScore(scene, 90);
+    GameSceneProbe::setRunCoins(scene, 5);
     scene->hurtPirate();
     scene->hurtPirate();
     const Vec2 captainAt = scene->getCaptain()->getPosition();
@@ -123,13 +124,13 @@ TEST_F(GameSceneTest, RestartRemovesExactlyTheGameObjectsAndClearsTheRun) {
     EXPECT_EQ(scene->gameObjectsCount(), 0);
     EXPECT_EQ(scene->getChildrenCount(), others);
     EXPECT_EQ(uncounted->getParent(), scene);
-    EXPECT_EQ(scene->getRunScore(), 0);
-    EXPECT_EQ(scene->getRunMaxScore(), 0);
-    EXPECT_EQ(scene->getRunCoins(), 0);
+    EXPECT_EQ(scene->progress().getRunScore(), 0);
+    EXPECT_EQ(scene->progress().getRunMaxScore(), 0);
+    EXPECT_EQ(scene->progress().getRunCoins(), 0);
     EXPECT_EQ(scene->getCaptain()->lifesLeft, 6);
     EXPECT_EQ(scene->getCaptain()->energy, 10.0f);
     EXPECT_EQ(scene->getCaptain()->getPosition(), captainAt);
-    EXPECT_EQ(scene->getSpawnWait(), 0.0f);
+    EXPECT_EQ(GameSceneProbe::spawnWait(scene), 0.0f);
     // The island serves again from its start.
     EXPECT_EQ(scene->getIslandInfo()->getAdvancePercent(), 0.0f);
 }
@@ -139,11 +140,11 @@ TEST_F(GameSceneTest, RestartAfterMovingOnRestartsTheLaterIsland) {
     serve({});
     seconds(3.0f);
     ASSERT_EQ(LevelManager::getCurrentIsland(), 3);
-    GameSceneProbe::runScore(scene) = 12;
+    GameSceneProbe::setRunScore(scene, 12);
     scene->restart();
-    EXPECT_EQ(scene->getIsland(), 3);
-    EXPECT_EQ(GameSceneProbe::startIsland(scene), 2);
-    EXPECT_EQ(scene->getRunScore(), 0);
+    EXPECT_EQ(scene->progress().getIsland(), 3);
+    EXPECT_EQ(scene->progress().getStartIsland(), 2);
+    EXPECT_EQ(scene->progress().getRunScore(), 0);
 }
 
 TEST_F(GameSceneTest, TheLastLifeShowsTheLosePanelFourSecondsLaterWithoutSpawning) {
@@ -152,7 +153,7 @@ TEST_F(GameSceneTest, TheLastLifeShowsTheLosePanelFourSecondsLaterWithoutSpawnin
     ticks(1);
     for (int i = 0; i < 6; ++i) {
         scene->hurtPirate();
-        scene->checkGameOver();
+        GameSceneProbe::checkGameOver(scene);
     }
     EXPECT_TRUE(scene->getCaptain()->isDead());
     EXPECT_TRUE(scene->isGameOver());
@@ -175,13 +176,13 @@ TEST_F(GameSceneTest, ARestartBeforeTheLosePanelKeepsItAway) {
     ticks(1);
     for (int i = 0; i < 6; ++i) {
         scene->hurtPirate();
-        scene->checkGameOver();
+        GameSceneProbe::checkGameOver(scene);
     }
     seconds(2.0f);
     scene->restart();
     seconds(3.0f);
     EXPECT_FALSE(scene->isPaused());
-    EXPECT_FALSE(static_cast<engine::Node*>(scene->getGameOverPanel())->isVisible());
+    EXPECT_FALSE(static_cast<engine::Node*>(scene->overlays().getGameOverPanel())->isVisible());
 }
 
 TEST_F(GameSceneTest, HurtAndHealChangeTheLivesAndPlayPain) {
@@ -203,7 +204,7 @@ TEST_F(GameSceneTest, AnIslandEndsOnlyWhenItsLastObjectIsGone) {
     GameScene* scene = start(1, 1);
     serve({});
     TestObject* enemy = TestObject::create(0);
-    scene->addChild(enemy, GameScene::kZPlay);
+    scene->addChild(enemy, play_layers::kPlay);
     seconds(2.0f);
     EXPECT_EQ(LevelManager::getCurrentIsland(), 1);
     enemy->markToDelete();
@@ -225,19 +226,19 @@ TEST_P(IslandEnd, IslandsOneToFourMoveOnToTheNextWithItsBannerAndWait) {
     ASSERT_EQ(LevelManager::getCurrentIsland(), island + 1);
     // Whether the fairy flies or not, the next island is taken up in the tick that stored it
     // or by the callback, and then waits 3.5 s before its first object.
-    while (scene->getIsland() != island + 1 && ticksToMove < 1200) {
+    while (scene->progress().getIsland() != island + 1 && ticksToMove < 1200) {
         ticks(1);
         ++ticksToMove;
     }
-    ASSERT_EQ(scene->getIsland(), island + 1);
-    EXPECT_FLOAT_EQ(scene->getSpawnWait(), 3.5f);
-    EXPECT_EQ(GameSceneProbe::startIsland(scene), island);
+    ASSERT_EQ(scene->progress().getIsland(), island + 1);
+    EXPECT_FLOAT_EQ(GameSceneProbe::spawnWait(scene), 3.5f);
+    EXPECT_EQ(scene->progress().getStartIsland(), island);
     EXPECT_FALSE(LevelManager::isFirstTime());
     EXPECT_FALSE(LevelManager::isLevelIslandLocked(2, island + 1));
     engine::Sprite* banner =
         GameSceneProbe::isleSprites(scene).at(static_cast<std::size_t>(island));
     EXPECT_EQ(banner->getParent(), scene);
-    EXPECT_EQ(banner->getLocalZOrder(), GameScene::kZBackground);
+    EXPECT_EQ(banner->getLocalZOrder(), play_layers::kBackground);
     EXPECT_EQ(banner->getAnchorPoint(), (Vec2{0.5f, 0.0f}));
     EXPECT_EQ(banner->getScale(), 2.0f);
 }
@@ -254,26 +255,26 @@ TEST_F(GameSceneTest, IslandFiveEndsTheLevelOnceAndTheRunStaysThere) {
     EXPECT_EQ(LevelManager::getCurrentLevel(), 1);
     EXPECT_EQ(LevelManager::getCurrentIsland(), 5);
     EXPECT_EQ(engine::reportedProblemCount(), 0);
-    EXPECT_EQ(scene->getIsland(), 5);
+    EXPECT_EQ(scene->progress().getIsland(), 5);
     // The level-end scene took the game's place, once, with the run's values.
     auto* levelEnd = dynamic_cast<LevelEndScene*>(engine::Stage::instance().getRunningScene());
     ASSERT_NE(levelEnd, nullptr);
     EXPECT_EQ(levelEnd->startIsland, 5);
-    EXPECT_EQ(levelEnd->runCoins, scene->getRunCoins());
-    EXPECT_EQ(levelEnd->runScore, static_cast<float>(scene->getRunScore()));
-    EXPECT_EQ(levelEnd->runMaxScore, static_cast<float>(scene->getRunMaxScore()));
+    EXPECT_EQ(levelEnd->runCoins, scene->progress().getRunCoins());
+    EXPECT_EQ(levelEnd->runScore, static_cast<float>(scene->progress().getRunScore()));
+    EXPECT_EQ(levelEnd->runMaxScore, static_cast<float>(scene->progress().getRunMaxScore()));
     EXPECT_EQ(engine::Stage::instance().getSceneCount(), 1u);
 }
 
 TEST_F(GameSceneTest, ARunFromIslandTwoToTheLevelEndPassesTheIslandItStartedOn) {
     GameScene* scene = start(3, 2);
     serve({});
-    GameSceneProbe::runCoins(scene) = 7;
-    GameSceneProbe::runScore(scene) = 30;
+    GameSceneProbe::setRunCoins(scene, 7);
+    GameSceneProbe::setRunScore(scene, 30);
     LevelEndScene* levelEnd = nullptr;
     for (int tick = 0; tick < 120 * 60 && !levelEnd; ++tick) {
         // Every island the run moves on to is emptied at once, so that it ends straight away.
-        if (scene->getIslandInfo() != island_.get() && scene->getIsland() > 2) serve({});
+        if (scene->getIslandInfo() != island_.get() && scene->progress().getIsland() > 2) serve({});
         ticks(1);
         levelEnd = dynamic_cast<LevelEndScene*>(engine::Stage::instance().getRunningScene());
     }
@@ -281,7 +282,7 @@ TEST_F(GameSceneTest, ARunFromIslandTwoToTheLevelEndPassesTheIslandItStartedOn) 
     EXPECT_EQ(levelEnd->startIsland, 2);
     EXPECT_EQ(levelEnd->runCoins, 7);
     EXPECT_EQ(levelEnd->runScore, 30.0f);
-    EXPECT_EQ(scene->getIsland(), 5);
+    EXPECT_EQ(scene->progress().getIsland(), 5);
 }
 
 TEST_F(GameSceneTest, ABossStageCallsForHealingFiveSecondsAfterTheCaptainIsDownToTwo) {
@@ -316,7 +317,7 @@ TEST_P(BossHelp, StartsOnlyOnABossStageWithTwoLivesOrFewer) {
     if (c.bossOnStage) {
         engine::Node* boss = engine::Node::create();
         boss->setTag(TagBoss);
-        scene->addChild(boss, GameScene::kZPlay);
+        scene->addChild(boss, play_layers::kPlay);
     }
     ticks(2);
     EXPECT_EQ(GameSceneProbe::bossMagicCountdown(scene) != -1.0f, c.countdown);

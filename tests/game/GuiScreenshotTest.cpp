@@ -145,7 +145,7 @@ TEST_P(GuiScreenshotTest, FairyCastingAndAngelRising) {
     PirateAngel* angel = PirateAngel::createPirateAngel();
     ASSERT_TRUE(angel);
     angel->setPosition(1300.0f, 0.0f);
-    game->addChild(angel, GameScene::kZPlay);
+    game->addChild(angel, play_layers::kPlay);
     angel->runAction(engine::MoveBy::create(2.0f, {0.0f, 1.1f * visibleSize().height}));
     runSeconds(2.05f);
     EXPECT_TRUE(game->getFairy()->armatureDisplay);

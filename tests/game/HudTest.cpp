@@ -152,12 +152,12 @@ TEST_F(HudTest, WeaponControlsFollowTheEquippedWeapon) {
     ASSERT_TRUE(gui);
     ASSERT_TRUE(gui->attackButton);
     EXPECT_FALSE(gui->attackButton->isVisible());
-    EXPECT_FALSE(gui->ammoFrame->isVisible());
+    EXPECT_FALSE(gui->getAmmoFrame()->isVisible());
 
     Inventory::equipWeapon(5);
     gui->refreshWeaponControls();
     EXPECT_TRUE(gui->attackButton->isVisible());
-    EXPECT_TRUE(gui->ammoFrame->isVisible());
+    EXPECT_TRUE(gui->getAmmoFrame()->isVisible());
     // The button's picture and exactly one icon, of the new weapon.
     int icons = 0;
     for (engine::Node* child : gui->attackButton->getChildren()) {
@@ -209,7 +209,7 @@ TEST_F(HudTest, IslandChangeMovesTheMinimapShowsTheBannerAndTheBossLife) {
     LevelManager::setCurrentIsland(5);
     const std::size_t before = gui->getChildrenCount();
     gui->updateCurrentIsland();
-    EXPECT_EQ(gui->minimap->currentIsland, 5);
+    EXPECT_EQ(gui->getMinimap()->currentIsland, 5);
     EXPECT_TRUE(gui->bossLifeBackground->isVisible());
     ASSERT_EQ(gui->getChildrenCount(), before + 1);
     // The banner waits 3.5 s unseen, then shows and fades away.
@@ -256,7 +256,8 @@ TEST_F(HudTest, RestartBringsTheDisplayBackToTheStartOfARun) {
     EXPECT_FLOAT_EQ(gui->lifeBar->getScale(), 1.0f);
     EXPECT_TRUE(gui->attackButton->isEnabled());
     EXPECT_FLOAT_EQ(gui->bossLifeBar->getScaleY(), 1.0f);
-    EXPECT_EQ(gui->minimap->boat->getPosition(), gui->minimap->markerOf(2)->getPosition());
+    EXPECT_EQ(gui->getMinimap()->boat->getPosition(),
+              gui->getMinimap()->markerOf(2)->getPosition());
 }
 
 TEST_F(HudTest, RefusedJumpBlinksTheEnergyBarTwice) {

@@ -117,7 +117,7 @@ protected:
         for (engine::Node* child : scene->getChildren()) {
             if (child->getTag() == TagWave) seaTop = bodyBox(child).maxY();
         }
-        covered = scene->getGUI()->coveredAreas();
+        covered = scene->overlays().getGUI()->coveredAreas();
         return scene;
     }
 
@@ -209,7 +209,7 @@ TEST_P(InView, EachKindIsSeenWhereItComesInAndWhereItAttacks) {
         Captain* captain = scene->getCaptain();
         BaseEnemy* enemy = kind.make(captain);
         ASSERT_NE(enemy, nullptr);
-        scene->addChild(enemy, GameScene::kZPlay);
+        scene->addChild(enemy, play_layers::kPlay);
         const std::string name = kind.name;
         const engine::Size size = enemy->getContentSize();
         // Along its way in from the right edge to the left one.
@@ -291,7 +291,7 @@ TEST_P(InView, EachSwarmUnitIsSeenAtTheTopOfItsLeap) {
         engine::RefPtr<BaseSwarmEnemy> swarm(
             dynamic_cast<BaseSwarmEnemy*>(kind.make(scene->getCaptain())));
         ASSERT_NE(swarm.get(), nullptr);
-        scene->addChild(swarm.get(), GameScene::kZPlay);
+        scene->addChild(swarm.get(), play_layers::kPlay);
         if (auto* flock = dynamic_cast<BatFlock*>(swarm.get())) {
             // The bats swing against each other over the flock's height: each at both ends.
             hold(flock);
@@ -348,9 +348,9 @@ TEST_P(InView, PickupsInTheSeaAndThrownJavelinsAreSeen) {
         untouchable(scene->getCaptain());
         engine::RefPtr<ObjectInfo> info(ObjectInfo::createObjectInfo(p.type, p.position, "1"));
         engine::RefPtr<engine::Node> item(
-            GameObjectFactory::createGameObject(info.get(), scene->getCaptain()));
+            GameObjectFactory::createGameObject(info.get(), scene->getCaptain(), scene));
         ASSERT_NE(item.get(), nullptr);
-        scene->addChild(item.get(), GameScene::kZPlay);
+        scene->addChild(item.get(), play_layers::kPlay);
         // Risen to its place.
         seconds(2.0f);
         for (int tick = 0; tick < 120 && item->getNumberOfRunningActions() > 0; ++tick) ticks(1);
@@ -364,7 +364,7 @@ TEST_P(InView, PickupsInTheSeaAndThrownJavelinsAreSeen) {
     GameScene* scene = field(2, 1);
     auto* skimo = dynamic_cast<Skimo*>(findEnemyKind("Skimo")->make(scene->getCaptain()));
     ASSERT_NE(skimo, nullptr);
-    scene->addChild(skimo, GameScene::kZPlay);
+    scene->addChild(skimo, play_layers::kPlay);
     seconds(1.0f);
     hold(skimo);
     skimo->throwJavelin();

@@ -26,7 +26,7 @@ protected:
     template <typename T>
     T* add(T* enemy) {
         EXPECT_NE(enemy, nullptr);
-        scene->addChild(enemy, GameScene::kZPlay);
+        scene->addChild(enemy, play_layers::kPlay);
         return enemy;
     }
 
@@ -114,8 +114,8 @@ TEST_F(NightEnemies, AGhostBitesWithBothPartsButOnlyShotsKillIt) {
     touch(scene, bullet, other->getChildByTag(TagEnemyWeapon));
     EXPECT_TRUE(other->killed);
     EXPECT_EQ(countOf(effects(), "sounds/ghostDeath.mp3"), 1);
-    EXPECT_EQ(scene->getRunScore(),
-              3 * scene->getCaptain()->getWeaponScoreMultiplier() * scene->getLevel());
+    EXPECT_EQ(scene->progress().getRunScore(),
+              3 * scene->getCaptain()->getWeaponScoreMultiplier() * scene->progress().getLevel());
 }
 
 }  // namespace

@@ -82,9 +82,9 @@ TEST_P(RopeReachTest, EveryPlacedCrocodileOfTheTablesCanBeLuredIntoItsLeap) {
         serve({1000.0f});
         engine::RefPtr<ObjectInfo> info(ObjectInfo::createObjectInfo("croc", place + ";0", "1"));
         auto* croc = dynamic_cast<Crocodile*>(
-            GameObjectFactory::createGameObject(info.get(), scene->getCaptain()));
+            GameObjectFactory::createGameObject(info.get(), scene->getCaptain(), scene));
         ASSERT_NE(croc, nullptr);
-        scene->addChild(croc, GameScene::kZPlay);
+        scene->addChild(croc, play_layers::kPlay);
         croc->resume();
         seconds(1.5f);  // it takes its place
         for (int throwing = 0; throwing < 30 && !croc->triggered; ++throwing) {

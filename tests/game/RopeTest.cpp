@@ -30,12 +30,12 @@ float nearestVertex(const engine::DrawNode* canvas, Vec2 p) {
 TEST_F(GameSceneTest, TheRopeHangsFromTheMastTopInFifteenHiddenSegments) {
     GameScene* scene = start(1, 1);
     ASSERT_EQ(GameSceneProbe::ropeSegments(scene).size(), 15u);
-    const Vec2 mast = scene->getMastTop();
+    const Vec2 mast = scene->rope().getMastTop();
     const float h = GameSceneProbe::ropeSegments(scene)[0]->getContentSize().height;
     for (std::size_t i = 0; i < GameSceneProbe::ropeSegments(scene).size(); ++i) {
         engine::Sprite* segment = GameSceneProbe::ropeSegments(scene)[i];
         EXPECT_FALSE(segment->isVisible());
-        EXPECT_EQ(segment->getLocalZOrder(), GameScene::kZPlay);
+        EXPECT_EQ(segment->getLocalZOrder(), play_layers::kPlay);
         EXPECT_FLOAT_EQ(segment->getPositionX(), mast.x);
         EXPECT_NEAR(segment->getPositionY(), mast.y - 1.5f * h * static_cast<float>(i), 1e-3f);
         auto* body = static_cast<engine::PhysicsBody*>(segment->getPhysicsBody());
@@ -67,7 +67,7 @@ TEST_F(GameSceneTest, TheDrawnRopeStartsAtTheMastTopAndEndsOnTheCaptain) {
         if (frame == 2) host().tap(Vec2{1500.0f, 900.0f});
         host().drawFrame();
         const float halfWidth = canvas->getLineWidth() / 2.0f;
-        EXPECT_LE(nearestVertex(canvas, scene->getMastTop()), halfWidth + 0.01f);
+        EXPECT_LE(nearestVertex(canvas, scene->rope().getMastTop()), halfWidth + 0.01f);
         EXPECT_LE(nearestVertex(canvas, scene->getCaptain()->getPosition()), halfWidth + 0.01f);
         // Seven curves through the odd segments and the last one to the captain.
         EXPECT_FALSE(canvas->getVertices().empty());
@@ -110,11 +110,11 @@ TEST_F(GameSceneTest, ARisingCaptainAboveTheTopIsSlowedAndAFallingOneIsNot) {
     const float H = scene->getVisibleSize().height;
     scene->getCaptain()->setPositionY(H + 50.0f);
     captainBody()->setVelocity(Vec2{30.0f, 400.0f});
-    scene->updateRopeSystem();
+    GameSceneProbe::updateRopeSystem(scene);
     EXPECT_FLOAT_EQ(captainBody()->getVelocity().y, 360.0f);
     EXPECT_FLOAT_EQ(captainBody()->getVelocity().x, 30.0f);
     captainBody()->setVelocity(Vec2{30.0f, -400.0f});
-    scene->updateRopeSystem();
+    GameSceneProbe::updateRopeSystem(scene);
     EXPECT_FLOAT_EQ(captainBody()->getVelocity().y, -400.0f);
 }
 
@@ -169,7 +169,7 @@ TEST_F(GameSceneTest, AThrowReachesTheLowestBottleAndTheFarRightOfTheSeaWithoutL
             const float H = scene->getVisibleSize().height;
             Captain* captain = scene->getCaptain();
             EXPECT_GT(captain->getPositionY(), PlayField::seaSurface()) << "at rest, over the wave";
-            EXPECT_LT(captain->getPositionY(), scene->getMastTop().y);
+            EXPECT_LT(captain->getPositionY(), scene->rope().getMastTop().y);
             float nearest = std::numeric_limits<float>::max();
             for (int tick = 0; tick < 120 * static_cast<int>(t.touches.size()) + 240; ++tick) {
                 if (tick % 120 == 0 && tick / 120 < static_cast<int>(t.touches.size())) {

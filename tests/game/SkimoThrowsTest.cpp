@@ -23,7 +23,7 @@ protected:
         SoundPlayer::instance().clearPlayed();
         skimo = Skimo::createSkimo();
         ASSERT_NE(skimo, nullptr);
-        scene->addChild(skimo, GameScene::kZPlay);
+        scene->addChild(skimo, play_layers::kPlay);
     }
     int javelins() const {
         int found = 0;
@@ -95,8 +95,8 @@ TEST_F(SkimoThrows, HitOnItsWeakPointItCriesOutScoresThreeFallsAndItsJavelinsFly
     touch(scene, sword, skimo->getChildByTag(TagEnemyWeakPoint));
     EXPECT_TRUE(skimo->killed);
     EXPECT_EQ(countOf(effects(), "sounds/humanPain.mp3"), 1);
-    EXPECT_EQ(scene->getRunScore(),
-              3 * scene->getCaptain()->getWeaponScoreMultiplier() * scene->getLevel());
+    EXPECT_EQ(scene->progress().getRunScore(),
+              3 * scene->getCaptain()->getWeaponScoreMultiplier() * scene->progress().getLevel());
     const float y = skimo->getPositionY();
     seconds(0.5f);
     EXPECT_TRUE(static_cast<PhysicsBody*>(skimo->getPhysicsBody())->isDynamic());

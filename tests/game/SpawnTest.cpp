@@ -18,7 +18,7 @@ TEST_F(GameSceneTest, ZeroWaitsServeOneObjectPerFrameUntilAPositiveWait) {
         ticks(1);
         EXPECT_EQ(served(scene, 5), frame);
     }
-    EXPECT_EQ(scene->getSpawnWait(), 0.5f);
+    EXPECT_EQ(GameSceneProbe::spawnWait(scene), 0.5f);
     ticks(58);
     EXPECT_EQ(served(scene, 5), 4);
     // Half a second of frames, give or take the rounding of the frame time.
@@ -31,7 +31,7 @@ TEST_F(GameSceneTest, APositiveWaitHoldsTheNextObjectForThatLong) {
     serve({1.0f, 1.0f});
     ticks(1);
     EXPECT_EQ(served(scene, 2), 1);
-    EXPECT_EQ(scene->getSpawnWait(), 1.0f);
+    EXPECT_EQ(GameSceneProbe::spawnWait(scene), 1.0f);
     seconds(0.98f);
     EXPECT_EQ(served(scene, 2), 1);
     seconds(0.03f);
@@ -42,12 +42,12 @@ TEST_F(GameSceneTest, ANegativeWaitHoldsWhileSomethingIsLeftUntilSomethingSetsIt
     GameScene* scene = start(1, 1);
     serve({-1.0f, 1.0f});
     TestObject* waiting = TestObject::create(5);  // what the captain could still kill or collect
-    scene->addChild(waiting, GameScene::kZPlay);
+    scene->addChild(waiting, play_layers::kPlay);
     ticks(1);
-    EXPECT_EQ(scene->getSpawnWait(), -1.0f);
+    EXPECT_EQ(GameSceneProbe::spawnWait(scene), -1.0f);
     seconds(10.0f);
     EXPECT_EQ(served(scene, 2), 1);
-    EXPECT_EQ(scene->getSpawnWait(), -1.0f);
+    EXPECT_EQ(GameSceneProbe::spawnWait(scene), -1.0f);
     GameSceneProbe::spawnWait(scene) = 0.0f;  // what a kill or a pickup does
     ticks(1);
     EXPECT_EQ(served(scene, 2), 2);
@@ -57,7 +57,7 @@ TEST_F(GameSceneTest, ANegativeWaitEndsOnceNothingIsLeftToKillOrCollect) {
     GameScene* scene = start(1, 1);
     serve({-1.0f, 1.0f});
     TestObject* leaving = TestObject::create(0);  // an enemy that swims off unharmed
-    scene->addChild(leaving, GameScene::kZPlay);
+    scene->addChild(leaving, play_layers::kPlay);
     ticks(1);
     seconds(3.0f);
     EXPECT_EQ(served(scene, 2), 1);
@@ -73,7 +73,7 @@ TEST_F(GameSceneTest, AnUnknownTypeAdvancesTheIslandButPutsNothingOnScreen) {
     const std::size_t children = scene->getChildrenCount();
     ticks(1);
     EXPECT_EQ(served(scene, 1), 1);
-    EXPECT_EQ(scene->getSpawnWait(), 0.5f);
+    EXPECT_EQ(GameSceneProbe::spawnWait(scene), 0.5f);
     EXPECT_EQ(scene->getChildrenCount(), children);
 }
 
@@ -89,7 +89,7 @@ TEST_F(GameSceneTest, TheSweepRunsEveryFifthOfASecondAndSettlesWhatPassed) {
     const engine::RefPtr<TestObject> keptPassed(passed);
     const engine::RefPtr<TestObject> keptSpent(spent);
     for (TestObject* object : {passed, spent, staying, uncounted}) {
-        scene->addChild(object, GameScene::kZPlay);
+        scene->addChild(object, play_layers::kPlay);
     }
     passed->setPosition(800.0f, 300.0f);
     passed->markToDelete();
@@ -112,8 +112,8 @@ TEST_F(GameSceneTest, TheSweepRunsEveryFifthOfASecondAndSettlesWhatPassed) {
     EXPECT_EQ(staying->getParent(), scene);
     EXPECT_EQ(uncounted->getParent(), scene);
     // Level 2: the 5 points still due pay 10; the maximum grows by 5 x 2 x the pump's 1.
-    EXPECT_EQ(scene->getRunScore(), 10);
-    EXPECT_EQ(scene->getRunMaxScore(), 10);
+    EXPECT_EQ(scene->progress().getRunScore(), 10);
+    EXPECT_EQ(scene->progress().getRunMaxScore(), 10);
 }
 
 TEST_F(GameSceneTest, NothingIsSweptOrSpawnedWhileTheRunIsLost) {
@@ -121,7 +121,7 @@ TEST_F(GameSceneTest, NothingIsSweptOrSpawnedWhileTheRunIsLost) {
     serve({0.0f, 0.0f, 0.0f});
     ticks(1);
     TestObject* object = TestObject::create(0);
-    scene->addChild(object, GameScene::kZPlay);
+    scene->addChild(object, play_layers::kPlay);
     object->markToDelete();
     GameSceneProbe::gameOver(scene) = true;
     seconds(1.0f);

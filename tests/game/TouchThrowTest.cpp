@@ -71,7 +71,7 @@ TEST_F(GameSceneTest, ATouchOnTheCaptainStopsHimAndStillCostsEnergy) {
     captainBody()->setVelocity(Vec2{120.0f, -40.0f});
     engine::Touch touch;
     touch.begin(scene->getCaptain()->getPosition());
-    EXPECT_TRUE(scene->onTouchBegan(touch));
+    EXPECT_TRUE(GameSceneProbe::onTouchBegan(scene, touch));
     EXPECT_EQ(captainBody()->getVelocity(), Vec2{});
     EXPECT_FLOAT_EQ(scene->getCaptain()->energy, 9.0f);
 }
@@ -93,7 +93,7 @@ TEST_F(GameSceneTest, AThrowOfAHurtCaptainShedsBloodAndAHealthyOneDoesNot) {
     host().tap(Vec2{900.0f, 700.0f});
     EXPECT_EQ(healthyDrops, 0u);
     // The drops come from the scene's effects; without them there are none to count.
-    if (scene->createBloodDrop()) {
+    if (GameSceneProbe::sea(scene).createBloodDrop()) {
         EXPECT_GE(GameSceneProbe::drops(scene).size(), 5u);
         EXPECT_LE(GameSceneProbe::drops(scene).size(), 7u);
     }

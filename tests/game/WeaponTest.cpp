@@ -72,7 +72,7 @@ TEST_F(GameSceneTest, AStoredWeaponOutsideTwoToFiveGivesAHiddenOrShownPump) {
         GameScene* scene = start(1, 1, c.equipped);
         EXPECT_EQ(scene->getCaptain()->weapon->weaponCode, WeaponToiletPump);
         EXPECT_EQ(scene->getCaptain()->weapon->isVisible(), c.shown);
-        EXPECT_EQ(scene->getCaptain()->hook->isVisible(), !c.shown);
+        EXPECT_EQ(scene->getCaptain()->getPart(Captain::Part::Hook)->isVisible(), !c.shown);
     }
 }
 
@@ -196,7 +196,7 @@ TEST_F(GameSceneTest, AFireballsBodyGrowsWithItsPicture) {
         const Vec2 muzzle = flames->convertToWorldSpace(Vec2{});
         Mine* mine = Mine::createMine();
         ASSERT_NE(mine, nullptr);
-        scene->addChild(mine, GameScene::kZPlay);
+        scene->addChild(mine, play_layers::kPlay);
         mine->pause();
         const engine::Size size = mine->getContentSize();
         mine->setPosition(muzzle.x + size.width / 2.0f - 10.0f,
@@ -223,7 +223,7 @@ TEST_F(GameSceneTest, AFireballsBodyGrowsWithItsPicture) {
 TEST_F(GameSceneTest, APickupInTheLevelLeavesTheHeldWeaponsBarAlone) {
     GameScene* scene = start(1, 1);
     engine::Node* carrier = engine::Node::create();
-    scene->addChild(carrier, GameScene::kZPlay);
+    scene->addChild(carrier, play_layers::kPlay);
     ToiletPump* pickup = ToiletPump::createToiletPump();
     pickup->setToCollect(true);
     carrier->addChild(pickup);

@@ -25,29 +25,32 @@ class FrameShapes : public GameSceneTest, public ::testing::WithParamInterface<S
 TEST_P(FrameShapes, TheHudKeepsToTheFramesEdgesAfterAResize) {
     GameScene* scene = start(1, 1);
     ticks(1);
-    ASSERT_TRUE(scene->getGUI() && scene->getGUI()->pauseButton && scene->getGUI()->energyFrame);
-    const engine::Vec2 pauseBefore = onScreen(scene->getGUI()->pauseButton);
+    ASSERT_TRUE(scene->overlays().getGUI() && scene->overlays().getGUI()->pauseButton &&
+                scene->overlays().getGUI()->energyFrame);
+    const engine::Vec2 pauseBefore = onScreen(scene->overlays().getGUI()->pauseButton);
     const engine::Rect before = scene->getFrameRect();
     const float pauseFromTop = before.origin.y + before.size.height - pauseBefore.y;
     const float pauseFromRight = before.origin.x + before.size.width - pauseBefore.x;
-    const float energyFromBottom = onScreen(scene->getGUI()->energyFrame).y - before.origin.y;
+    const float energyFromBottom =
+        onScreen(scene->overlays().getGUI()->energyFrame).y - before.origin.y;
 
     host().resize(GetParam().width, GetParam().height);
     ticks(1);
     const engine::Rect frame = scene->getFrameRect();
-    const engine::Vec2 pause = onScreen(scene->getGUI()->pauseButton);
+    const engine::Vec2 pause = onScreen(scene->overlays().getGUI()->pauseButton);
     EXPECT_NEAR(frame.origin.y + frame.size.height - pause.y, pauseFromTop, 0.5f);
     EXPECT_NEAR(frame.origin.x + frame.size.width - pause.x, pauseFromRight, 0.5f);
-    EXPECT_NEAR(onScreen(scene->getGUI()->energyFrame).y - frame.origin.y, energyFromBottom, 0.5f);
-    EXPECT_NEAR(onScreen(scene->getGUI()->energyFrame).x, frame.origin.x + 0.5f * frame.size.width,
-                0.5f);
+    EXPECT_NEAR(onScreen(scene->overlays().getGUI()->energyFrame).y - frame.origin.y,
+                energyFromBottom, 0.5f);
+    EXPECT_NEAR(onScreen(scene->overlays().getGUI()->energyFrame).x,
+                frame.origin.x + 0.5f * frame.size.width, 0.5f);
 
     // The pause button still answers where it is drawn now, and the menu dims the whole frame.
     host().tap(pause);
     ticks(1);
     ASSERT_TRUE(scene->isPaused());
     engine::Node* cover = nullptr;
-    for (engine::Node* child : scene->getPauseMenu()->getChildren()) {
+    for (engine::Node* child : scene->overlays().getPauseMenu()->getChildren()) {
         if (child->getLocalZOrder() == -1) cover = child;
     }
     ASSERT_NE(cover, nullptr);
@@ -67,7 +70,7 @@ TEST_F(GameSceneTest, LosingTheFocusPausesTheRunAndGettingItBackLeavesItPaused) 
     ticks(1);
     delegate.applicationDidLoseFocus();
     EXPECT_TRUE(scene->isPaused());
-    EXPECT_TRUE(scene->getPauseMenu()->isVisible());
+    EXPECT_TRUE(scene->overlays().getPauseMenu()->isVisible());
     delegate.applicationDidGainFocus();
     ticks(10);
     EXPECT_TRUE(scene->isPaused()) << "the player resumes, not the window";
@@ -81,7 +84,7 @@ TEST_F(GameSceneTest, LosingTheFocusPausesTheRunAndGettingItBackLeavesItPaused) 
     host().enterForeground();
     EXPECT_TRUE(engine::Stage::instance().isAnimating());
     EXPECT_TRUE(scene->isPaused());
-    EXPECT_TRUE(scene->getPauseMenu()->isVisible());
+    EXPECT_TRUE(scene->overlays().getPauseMenu()->isVisible());
     host().setDelegate(nullptr);
 }
 
@@ -91,10 +94,10 @@ TEST_F(GameSceneTest, LosingTheFocusWhileTheRunIsLostChangesNothing) {
     ticks(1);
     for (int i = 0; i < 6; ++i) {
         scene->hurtPirate();
-        scene->checkGameOver();
+        GameSceneProbe::checkGameOver(scene);
     }
     delegate.applicationDidLoseFocus();
-    EXPECT_FALSE(scene->getPauseMenu()->isVisible());
+    EXPECT_FALSE(scene->overlays().getPauseMenu()->isVisible());
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "game/GameScene.h"
 #include "scenes/IntroScene.h"
 #include "scenes/LevelSelectionScene.h"
+#include "support/GameSceneProbe.h"
 #include "ui/GameOver.h"
 #include "ui/PauseMenu.h"
 
@@ -57,14 +58,14 @@ TEST_F(FlowTest, AFreshPlayerGoesFromTheStoryToTheMapIntoIslandOneAndHome) {
     tap(map->islandButtons[0]);
     GameScene* game = after<GameScene>();
     ASSERT_NE(game, nullptr);
-    EXPECT_EQ(game->getLevel(), 1);
-    EXPECT_EQ(game->getIsland(), 1);
+    EXPECT_EQ(game->progress().getLevel(), 1);
+    EXPECT_EQ(game->progress().getIsland(), 1);
     seconds(2.0f);
 
     game->pauseGame();
     ticks(1);
-    ASSERT_NE(game->getPauseMenu(), nullptr);
-    tap(game->getPauseMenu()->homeButton);
+    ASSERT_NE(game->overlays().getPauseMenu(), nullptr);
+    tap(game->overlays().getPauseMenu()->homeButton);
     EXPECT_EQ(after<LevelSelectionScene>(), map);
     EXPECT_EQ(sceneCount(), 1u);
     EXPECT_EQ(LevelManager::getCurrentLevel(), 1);
@@ -77,10 +78,10 @@ TEST_F(FlowTest, AFreshPlayerGoesFromTheStoryToTheMapIntoIslandOneAndHome) {
     ASSERT_NE(game, nullptr);
     ASSERT_TRUE(LevelManager::goToNextIsland());
     game->goToNextIsland();
-    game->showLoseScreen();
+    GameSceneProbe::showLoseScreen(game);
     ticks(1);
-    ASSERT_NE(game->getGameOverPanel(), nullptr);
-    tap(game->getGameOverPanel()->homeButton);
+    ASSERT_NE(game->overlays().getGameOverPanel(), nullptr);
+    tap(game->overlays().getGameOverPanel()->homeButton);
     EXPECT_EQ(after<LevelSelectionScene>(), map);
     EXPECT_TRUE(map->islandButtons[1]->isEnabled());
     EXPECT_EQ(map->boat->getTag(), 2);

@@ -26,6 +26,7 @@
 #include "scenes/QuitConfirmation.h"
 #include "scenes/SettingsPanel.h"
 #include "scenes/StoreScene.h"
+#include "support/GameSceneProbe.h"
 #include "support/LabelWords.h"
 #include "ui/GUI.h"
 #include "ui/GameOver.h"
@@ -318,19 +319,20 @@ TEST_P(ScreenTour, PauseAndGameOver) {
     seconds(4.0f);
     for (int i = 0; i < 6; ++i) {
         game->hurtPirate();
-        game->checkGameOver();
+        GameSceneProbe::checkGameOver(game);
     }
     seconds(4.5f);
-    ASSERT_TRUE(game->getGameOverPanel() && game->getGameOverPanel()->isVisible());
+    ASSERT_TRUE(game->overlays().getGameOverPanel() &&
+                game->overlays().getGameOverPanel()->isVisible());
     shot("gameover");
 
-    ASSERT_TRUE(game->getGameOverPanel()->restartButton);
-    tap(game->getGameOverPanel()->restartButton);
+    ASSERT_TRUE(game->overlays().getGameOverPanel()->restartButton);
+    tap(game->overlays().getGameOverPanel()->restartButton);
     ticks(1);
-    ASSERT_FALSE(game->getGameOverPanel()->isVisible());
-    ASSERT_TRUE(game->getGUI() && game->getGUI()->pauseButton);
-    game->getGUI()->displayScore(987654);  // a long run's score in its frame
-    tap(game->getGUI()->pauseButton);
+    ASSERT_FALSE(game->overlays().getGameOverPanel()->isVisible());
+    ASSERT_TRUE(game->overlays().getGUI() && game->overlays().getGUI()->pauseButton);
+    game->overlays().getGUI()->displayScore(987654);  // a long run's score in its frame
+    tap(game->overlays().getGUI()->pauseButton);
     ticks(1);
     ASSERT_TRUE(game->isPaused());
     shot("pause");

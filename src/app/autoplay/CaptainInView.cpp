@@ -13,7 +13,8 @@ namespace autoplay {
 void CaptainInView::look(const GameScene* game) {
     const Captain* captain = game ? game->getCaptain() : nullptr;
     if (!captain || captain->lifesLeft <= 0 || game->isGameOver()) return;
-    if (game->getPauseMenu() && game->getPauseMenu()->isVisibleInTree()) return;
+    if (game->overlays().getPauseMenu() && game->overlays().getPauseMenu()->isVisibleInTree())
+        return;
     const engine::Vec2 at = captain->getPosition();
     const engine::Size screen = game->getVisibleSize();
     if (ticks_ == 0) {

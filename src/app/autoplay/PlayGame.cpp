@@ -76,12 +76,13 @@ void Autoplayer::traceLook(const Captain* captain, engine::Vec2 at, engine::Vec2
 }
 
 void Autoplayer::playGame(GameScene* game) {
-    if (game->getGameOverPanel() && game->getGameOverPanel()->isVisibleInTree()) {
-        if (ticks_ >= nextMenuTap_) pressButton(game->getGameOverPanel()->restartButton);
+    if (game->overlays().getGameOverPanel() &&
+        game->overlays().getGameOverPanel()->isVisibleInTree()) {
+        if (ticks_ >= nextMenuTap_) pressButton(game->overlays().getGameOverPanel()->restartButton);
         return;
     }
-    if (game->getPauseMenu() && game->getPauseMenu()->isVisibleInTree()) {
-        if (ticks_ >= nextMenuTap_) pressButton(game->getPauseMenu()->playButton);
+    if (game->overlays().getPauseMenu() && game->overlays().getPauseMenu()->isVisibleInTree()) {
+        if (ticks_ >= nextMenuTap_) pressButton(game->overlays().getPauseMenu()->playButton);
         return;
     }
     Captain* captain = game->getCaptain();
@@ -96,11 +97,11 @@ void Autoplayer::playGame(GameScene* game) {
 
     const engine::Size chest = captain->getContentSize();
     CaptainMotion motion;
-    motion.mast = game->getMastTop();
+    motion.mast = game->rope().getMastTop();
     // The rope is seen; what the reel lets out a player learns in the first throws.
     motion.reelToCentre = chest.height / 3.0f;
-    motion.ropeLength = game->getRopeLength() + motion.reelToCentre;
-    motion.reel = game->getRopeReel();
+    motion.ropeLength = game->rope().getRopeLength() + motion.reelToCentre;
+    motion.reel = game->rope().getRopeReel();
     motion.gravity = -game->getPhysicsWorld()->getGravity().y;
     motion.throwSpeed = 5.0f * visible.height;
     motion.speedLimit = 2.0f * visible.height;
@@ -116,7 +117,7 @@ void Autoplayer::playGame(GameScene* game) {
     traceLook(captain, me, velocity);
 
     // Attack when something the weapon can kill is, or is about to be, within its reach.
-    GUI* gui = game->getGUI();
+    GUI* gui = game->overlays().getGUI();
     engine::Button* attack = gui ? gui->attackButton : nullptr;
     if (attack && captain->weapon && ticks_ >= nextAttack_ && isPressable(attack)) {
         const bool ranged = captain->weapon->weaponKind == WeaponKindRanged;

@@ -10,6 +10,7 @@
 #include "engine/physics/PhysicsBody.h"
 #include "engine/skeleton/ArmatureDisplay.h"
 #include "objects/GameTags.h"
+#include "objects/PlayLayer.h"
 #include "objects/enemies/BossArena.h"
 
 using namespace engine;
@@ -25,7 +26,6 @@ constexpr float kSinking = 2.0f;
 bool BaseBossEnemy::initBoss() {
     initBaseGameObject();
     setTag(TagBoss);
-    gameScene = dynamic_cast<BossArena*>(Stage::instance().getRunningScene());
     return true;
 }
 
@@ -125,7 +125,7 @@ bool BaseBossEnemy::addToScene(Node* thrown) {
     }
     Scene* scene = Stage::instance().getRunningScene();
     if (!scene) return false;
-    scene->addChild(thrown, 5);
+    scene->addChild(thrown, kPlayLayerZ);
     return true;
 }
 

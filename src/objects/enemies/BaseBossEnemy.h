@@ -61,7 +61,8 @@ public:
     float maxLife = 0.0f;
     float life = 0.0f;
     engine::Size visibleSize;
-    // The run it fights in (the running scene at its initialisation); null outside a run.
+    // The run it fights in, handed over by whoever brings it into the run; null outside one.
+    void setArena(BossArena* arena) { gameScene = arena; }
     BossArena* gameScene = nullptr;
     engine::Armature* armature = nullptr;
     engine::ArmatureDisplay* armatureDisplay = nullptr;

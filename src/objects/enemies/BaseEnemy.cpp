@@ -98,6 +98,20 @@ void BaseEnemy::kill() {
                                 })}));
 }
 
+int BaseEnemy::takeHit() {
+    kill();
+    const int points = noPoints ? 0 : score;
+    score = 0;
+    canAttack = false;
+    killed = true;
+    return points;
+}
+
+void BaseEnemy::forfeitPoints() {
+    noPoints = true;
+    score = 0;
+}
+
 void BaseEnemy::attackCaptain(AttackTarget&) {
     canAttack = false;
     SoundPlayer::instance().playEffect("sounds/bite2.mp3");

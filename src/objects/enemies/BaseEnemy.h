@@ -15,9 +15,10 @@ class Sprite;
 
 class AttackTarget;
 
-// Every creature that can hurt the captain. Enemies never touch the score themselves: the game
-// scene's contact dispatch reads and writes these fields. What a kind is (its guide, its bodies,
-// its attack, its family) is its row in the table of EnemyKinds.cpp.
+// Every creature that can hurt the captain. Enemies never touch the score themselves: the
+// contact rules ask them to be hit (takeHit) or tell them they hurt the captain
+// (forfeitPoints). What a kind is (its guide, its bodies, its attack, its family) is its row in
+// the table of EnemyKinds.cpp.
 class BaseEnemy : public BaseGameObject {
 public:
     // The kind's name: its class, and its row in the table.
@@ -44,6 +45,12 @@ public:
     // him. The usual attack is the bite: the enemy is spent and the bite is heard. Kinds with
     // another attack (AttackKind) override it.
     virtual void attackCaptain(AttackTarget& run);
+    // Hit by the captain's weapon: dies, can no longer attack, and hands over the points it was
+    // worth (0 when it hurt the captain first). Ask only while !isKilled().
+    int takeHit();
+    bool isKilled() const { return killed; }
+    // It hurt the captain: it is worth no points any more, neither for passing nor for dying.
+    void forfeitPoints();
     // A level record's position, given by the spawner; most kinds keep their own start.
     virtual void applyLevelPosition(engine::Vec2 position) {}
 

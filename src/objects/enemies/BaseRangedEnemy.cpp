@@ -6,6 +6,7 @@
 #include "engine/physics/PhysicsBody.h"
 #include "engine/render/Sprite.h"
 #include "objects/GameTags.h"
+#include "objects/PlayLayer.h"
 
 using namespace engine;
 
@@ -38,7 +39,7 @@ Sprite* BaseRangedEnemy::throwProjectile(const std::string& imagePath, Vec2 from
             projectile->runAction(RemoveSelf::create());
         },
         kOffScreenCheck);
-    scene->addChild(projectile, 5);
+    scene->addChild(projectile, kPlayLayerZ);
     if (body) body->setVelocity(velocity);
     return projectile;
 }

@@ -23,7 +23,7 @@ void BaseWeapon::playAttackSound() {
 }
 
 void BaseWeapon::updateAmmoInfo(float fraction) {
-    if (AmmoDisplay* display = findAmmoDisplay()) display->updateAmmo(fraction);
+    if (ammoDisplay_) ammoDisplay_->updateAmmo(fraction);
 }
 
 void BaseWeapon::applySetup(const WeaponSetup& setup) {
@@ -32,9 +32,4 @@ void BaseWeapon::applySetup(const WeaponSetup& setup) {
     scoreMultiplier = setup.scoreMultiplier;
     if (initWithFile(setup.picture)) return;
     setContentSize(Size{60.0f, 20.0f});
-}
-
-AmmoDisplay* BaseWeapon::findAmmoDisplay() const {
-    if (auto* display = dynamic_cast<AmmoDisplay*>(getScene())) return display;
-    return dynamic_cast<AmmoDisplay*>(Stage::instance().getRunningScene());
 }

@@ -35,8 +35,10 @@ public:
     void update(float dt) override;
     // The melee sound: a slash or a stab, at random.
     virtual void playAttackSound();
-    // Hands fraction (0 empty, 1 ready) to the game scene's ammunition bar.
+    // Hands fraction (0 empty, 1 ready) to the ammunition bar the holder gave it.
     void updateAmmoInfo(float fraction);
+    // Where the readiness is shown; the captain hands it over when he takes the weapon up.
+    void setAmmoDisplay(AmmoDisplay* display) { ammoDisplay_ = display; }
 
     bool toCollect = false;
     WeaponKind weaponKind = WeaponKindMelee;
@@ -51,6 +53,7 @@ protected:
     // The setup's code and stats, and its picture; a missing picture leaves a blank stand-in of
     // a hand's size so that the weapon still works (the texture cache has reported it).
     void applySetup(const WeaponSetup& setup);
-    // Where the readiness is shown: the scene this weapon is in, else the running one.
-    AmmoDisplay* findAmmoDisplay() const;
+
+private:
+    AmmoDisplay* ammoDisplay_ = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/core/Stage.h"
+#include "objects/PlayLayer.h"
 #include "objects/items/Projectile.h"
 
 bool RangedWeapon::initRangedWeapon(const WeaponSetup& setup, float rechargeTime) {
@@ -30,7 +31,7 @@ Projectile* RangedWeapon::launchProjectile(const std::string& picture) {
     if (!scene) return nullptr;
     Projectile* projectile = Projectile::createProjectile(picture);
     if (!projectile) return nullptr;
-    scene->addChild(projectile, 5);
+    scene->addChild(projectile, kPlayLayerZ);
     projectile->setPosition(convertToWorldSpace(engine::Vec2{}));
     return projectile;
 }

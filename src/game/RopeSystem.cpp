@@ -1,12 +1,15 @@
+#include "game/RopeSystem.h"
+
 #include <algorithm>
 #include <cmath>
 
 #include "engine/core/Stage.h"
 #include "engine/files/Device.h"
+#include "engine/physics/PhysicsJoint.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/DrawNode.h"
 #include "game/Captain.h"
-#include "game/GameScene.h"
+#include "game/PlayLayers.h"
 #include "game/RopeGeometry.h"
 
 using namespace engine;
@@ -35,6 +38,9 @@ constexpr float kRopeSagUnits = 6.0f;
 
 }  // namespace
 
+RopeSystem::RopeSystem(Node& scene, PhysicsWorld* world, Sprite* anchorBoat, Size size, Vec2 origin)
+    : scene_(scene), world_(world), boat(anchorBoat), visibleSize(size), visibleOrigin(origin) {}
+
 Vec2 RopeGeometry::mastTopOffset(Size boat) {
     return Vec2{boat.width * 0.5f - kMastInset, boat.height * 0.5f - kMastInset};
 }
@@ -43,12 +49,12 @@ int RopeGeometry::lineWidthPixels(int frameWidth) {
     return static_cast<int>(static_cast<float>(frameWidth) / 800.0f * 5.0f);
 }
 
-Vec2 GameScene::getMastTop() const {
+Vec2 RopeSystem::getMastTop() const {
     if (!boat) return Vec2{};
     return boat->getPosition() + RopeGeometry::mastTopOffset(boat->getContentSize());
 }
 
-void GameScene::setupRopeSystem() {
+void RopeSystem::setupRopeSystem() {
     const float maxSpeed = 2.0f * visibleSize.height;
     if (!boat) {
         // The scenery normally brings the boat; without it the rope still needs its anchor.
@@ -59,13 +65,13 @@ void GameScene::setupRopeSystem() {
         }
         boat->setPosition(visibleOrigin.x + boat->getContentSize().width / 2.0f - 20.0f,
                           visibleOrigin.y + boat->getContentSize().height / 2.0f);
-        addChild(boat, kZBoat);
+        scene_.addChild(boat, play_layers::kBoat);
     }
     PhysicsBody* anchor = silentBox(boat->getContentSize());
     anchor->setDynamic(false);
     boat->setPhysicsBody(anchor);
 
-    PhysicsWorld* world = getPhysicsWorld();
+    PhysicsWorld* world = world_;
     const Vec2 mastTop = getMastTop();
     float segmentHeight = 0.0f;
     Sprite* previous = nullptr;
@@ -86,7 +92,7 @@ void GameScene::setupRopeSystem() {
         body->setMass(0.1f * size.width * size.height / 10.0f);
         segment->setPhysicsBody(body);
         segment->setPosition(mastTop.x, y);
-        addChild(segment, kZPlay);
+        scene_.addChild(segment, play_layers::kPlay);
         ropeSegments.pushBack(segment);
 
         const Vec2 top{0.0f, segmentHeight / 6.0f};
@@ -98,7 +104,7 @@ void GameScene::setupRopeSystem() {
                 (previous->getPosition() + bottom).distance(segment->getPosition() + top);
             PhysicsJointLimit* between =
                 PhysicsJointLimit::create(bodyOf(previous), body, bottom, top, 0.0f, apart);
-            if (between) ropeJoints.pushBack(between);
+            if (between) ropeJoints_.pushBack(between);
             joint = between;
         } else {
             joint = PhysicsJointDistance::create(
@@ -114,13 +120,20 @@ void GameScene::setupRopeSystem() {
     ropeEnd = ropeSegments.back();
 
     ropeCanvas = DrawNode::create();
-    addChild(ropeCanvas, kZPlay);
+    scene_.addChild(ropeCanvas, play_layers::kPlay);
     // The line is built when a frame is drawn, not in the tick.
     ropeCanvas->setBuilder([this](DrawNode&) { drawRopeLine(); });
 
-    captain = Captain::createCaptain();
-    addChild(captain, kZPlay);
-    captain->initCaptain(this);
+    anchor_ = anchor;
+    segmentHeight_ = segmentHeight;
+}
+
+void RopeSystem::tieCaptain(Captain* tied) {
+    captain = tied;
+    if (!captain || !ropeEnd) return;
+    const float maxSpeed = 2.0f * visibleSize.height;
+    const float segmentHeight = segmentHeight_;
+    PhysicsWorld* world = world_;
     captain->setPosition(ropeEnd->getPositionX() - 1.0f,
                          ropeEnd->getPositionY() - segmentHeight / 2.0f);
     if (PhysicsBody* body = bodyOf(captain)) {
@@ -132,48 +145,48 @@ void GameScene::setupRopeSystem() {
             joint->setCollisionEnabled(false);
             world->addJoint(joint);
         }
-        setupRopeReel(anchor, body, tie, segmentHeight);
+        setupRopeReel(anchor_, body, tie, segmentHeight);
     }
 }
 
-void GameScene::setupRopeReel(PhysicsBody* anchor, PhysicsBody* captainBody, Vec2 tie,
-                              float segmentHeight) {
+void RopeSystem::setupRopeReel(PhysicsBody* anchor, PhysicsBody* captainBody, Vec2 tie,
+                               float segmentHeight) {
     // The rope as built, from the mast top to where the captain is tied: the tie at the mast
     // (h/6), each segment's two joint points (2h/3 apart), the joints between them and his own
     // joint, all in a line.
-    ropeFixedPart = segmentHeight / 6.0f +
-                    static_cast<float>(kRopeSegmentCount) * 2.0f * segmentHeight / 3.0f + tie.y;
+    ropeFixedPart_ = segmentHeight / 6.0f +
+                     static_cast<float>(kRopeSegmentCount) * 2.0f * segmentHeight / 3.0f + tie.y;
     float between = 0.0f;
-    for (PhysicsJointLimit* joint : ropeJoints) between += joint->getMaxDistance();
-    const float built = ropeFixedPart + between;
+    for (PhysicsJointLimit* joint : ropeJoints_) between += joint->getMaxDistance();
+    const float built = ropeFixedPart_ + between;
     // What holds him: as much rope as is out, mast top to tie, slack allowed. The segments hang
     // along it a little longer, so they sag as a rope does and never pull against it.
-    ropeHold = PhysicsJointLimit::create(
+    ropeHold_ = PhysicsJointLimit::create(
         anchor, captainBody, RopeGeometry::mastTopOffset(boat->getContentSize()), tie, 0.0f, built);
-    if (ropeHold && getPhysicsWorld()) {
-        ropeHold->setCollisionEnabled(false);
-        getPhysicsWorld()->addJoint(ropeHold.get());
+    if (ropeHold_ && world_) {
+        ropeHold_->setCollisionEnabled(false);
+        world_->addJoint(ropeHold_.get());
     }
     // His centre keeps his chest's width inside every edge; the rope's end is a little above it.
     const float room = captain->getContentSize().width;
-    ropeReel = RopeReel(built, kFullRope,
-                        Rect{visibleOrigin.x + room, visibleOrigin.y + room,
-                             visibleSize.width - 2.0f * room, visibleSize.height - 2.0f * room});
-    ropeLength = 0.0f;
+    ropeReel_ = RopeReel(built, kFullRope,
+                         Rect{visibleOrigin.x + room, visibleOrigin.y + room,
+                              visibleSize.width - 2.0f * room, visibleSize.height - 2.0f * room});
+    ropeLength_ = 0.0f;
     payOutRope(built);
 }
 
-void GameScene::payOutRope(float length) {
-    if (!ropeHold || ropeJoints.empty() || std::fabs(length - ropeLength) < 0.01f) return;
-    ropeLength = length;
-    ropeHold->setMaxDistance(length);
+void RopeSystem::payOutRope(float length) {
+    if (!ropeHold_ || ropeJoints_.empty() || std::fabs(length - ropeLength_) < 0.01f) return;
+    ropeLength_ = length;
+    ropeHold_->setMaxDistance(length);
     const float hanging = length * (1.0f + kRopeSag) + kRopeSagUnits;
     const float each =
-        std::max(0.0f, (hanging - ropeFixedPart) / static_cast<float>(ropeJoints.size()));
-    for (PhysicsJointLimit* joint : ropeJoints) joint->setMaxDistance(each);
+        std::max(0.0f, (hanging - ropeFixedPart_) / static_cast<float>(ropeJoints_.size()));
+    for (PhysicsJointLimit* joint : ropeJoints_) joint->setMaxDistance(each);
 }
 
-void GameScene::updateRopeSystem() {
+void RopeSystem::updateRopeSystem() {
     if (!ropeCanvas || ropeSegments.size() != kRopeSegmentCount || !captain) return;
     // The segments and the captain have moved: the next frame drawn builds the line again.
     ropeCanvas->markStale();
@@ -184,14 +197,14 @@ void GameScene::updateRopeSystem() {
         velocity.y *= 0.9f;
         body->setVelocity(velocity);
     }
-    if (ropeHold) {
+    if (ropeHold_) {
         const float dt = static_cast<float>(Stage::instance().getFrameInterval());
-        payOutRope(
-            ropeReel.step(ropeHold->getWorldAnchorA(), ropeHold->getWorldAnchorB(), velocity, dt));
+        payOutRope(ropeReel_.step(ropeHold_->getWorldAnchorA(), ropeHold_->getWorldAnchorB(),
+                                  velocity, dt));
     }
 }
 
-void GameScene::drawRopeLine() {
+void RopeSystem::drawRopeLine() {
     if (!ropeCanvas || ropeSegments.size() != kRopeSegmentCount || !captain) return;
     // The width is given in pixels of the device's frame; the canvas draws in design units.
     const float contentScale = Stage::instance().getContentScale();

@@ -1,5 +1,7 @@
 // The scenery of the play field and its short-lived effects: background, boat,
 // waves, clouds, decorations, blood and water drops, splashes and explosions.
+#include "game/SeaEffects.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -8,12 +10,14 @@
 #include "engine/actions/Actions.h"
 #include "engine/base/FormatPath.h"
 #include "engine/base/Random.h"
+#include "engine/core/Node.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/physics/PhysicsShape.h"
 #include "engine/render/Sprite.h"
 #include "game/Captain.h"
-#include "game/GameScene.h"
 #include "game/InfiniteWave.h"
+#include "game/PlayLayers.h"
+#include "game/RunProgress.h"
 #include "objects/GameTags.h"
 
 namespace {
@@ -57,7 +61,11 @@ engine::Vec2 captainVelocity(Captain* captain) {
 
 }  // namespace
 
-void GameScene::setupEnvironment() {
+SeaEffects::SeaEffects(engine::Node& scene, const RunProgress& progress, engine::Size size,
+                       engine::Vec2 origin)
+    : scene_(scene), progress_(progress), visibleSize(size), visibleOrigin(origin) {}
+
+void SeaEffects::setupEnvironment() {
     addBackground();
     // The rope hangs from the boat, so a missing picture still leaves an (invisible) boat.
     boat = engine::Sprite::create("images/Environment/boat.png");
@@ -66,24 +74,24 @@ void GameScene::setupEnvironment() {
     placeBoat(backWaveY);
 }
 
-void GameScene::addBackground() {
+void SeaEffects::addBackground() {
     const float W = visibleSize.width;
     const float H = visibleSize.height;
     if (engine::Sprite* background = engine::Sprite::create(
-            engine::formatPath("images/Environment/background%d.png", getLevel()))) {
+            engine::formatPath("images/Environment/background%d.png", progress_.getLevel()))) {
         background->setPosition(visibleOrigin.x + W / 2.0f, visibleOrigin.y + H / 2.0f);
-        addChild(background, kZBackground);
+        scene_.addChild(background, play_layers::kBackground);
     }
 }
 
 // Three swaying waves, each a sixth of its height above the one in front; the front one is the
 // sea surface that makes the captain splash. Returns the back wave's height, where the boat
 // floats.
-float GameScene::addWaves() {
+float SeaEffects::addWaves() {
     const float W = visibleSize.width;
     const float ox = visibleOrigin.x;
     const float oy = visibleOrigin.y;
-    const int level = getLevel();
+    const int level = progress_.getLevel();
     InfiniteWave* frontWave = InfiniteWave::createInfiniteWave(1, level);
     InfiniteWave* middleWave = InfiniteWave::createInfiniteWave(2, level);
     InfiniteWave* backWave = InfiniteWave::createInfiniteWave(3, level);
@@ -95,7 +103,7 @@ float GameScene::addWaves() {
         frontWave->setPosition(position);
         frontWave->runAction(
             swayBetween(position + engine::Vec2{size.width / 100.0f, 0.0f}, position));
-        addChild(frontWave, kZFront, TagWave);
+        scene_.addChild(frontWave, play_layers::kFront, TagWave);
         // The sea surface: touching it makes the captain splash.
         if (engine::PhysicsBody* body =
                 engine::PhysicsBody::createBox(size, engine::PhysicsMaterial{1.0f, 1.0f, 1.0f})) {
@@ -116,7 +124,7 @@ float GameScene::addWaves() {
         middleWave->setPosition(position);
         middleWave->runAction(
             swayBetween(position, position + engine::Vec2{0.0f, size.height / 10.0f}));
-        addChild(middleWave, kZPlay);
+        scene_.addChild(middleWave, play_layers::kPlay);
         middleY = position.y;
         middleHeight = size.height;
     }
@@ -128,14 +136,14 @@ float GameScene::addWaves() {
         backWave->setPosition(position);
         backWave->runAction(
             swayBetween(position, position + engine::Vec2{size.width / 100.0f, 0.0f}));
-        addChild(backWave, kZBackWave);
+        scene_.addChild(backWave, play_layers::kBackWave);
         backY = position.y;
     }
     return backY;
 }
 
 // The boat rocks on the back wave at the left, its flag and its crew aboard.
-void GameScene::placeBoat(float backWaveY) {
+void SeaEffects::placeBoat(float backWaveY) {
     const float ox = visibleOrigin.x;
     engine::Size boatSize = boat->getContentSize();
     engine::Vec2 boatPosition{ox + boatSize.width / 2.0f - 20.0f,
@@ -148,7 +156,7 @@ void GameScene::placeBoat(float backWaveY) {
                                      boatPosition + engine::Vec2{0.0f, boatSize.height / 50.0f})}),
          engine::Sequence::create(
              {engine::RotateTo::create(2.0f, 4.0f), engine::RotateTo::create(2.0f, 0.0f)})})));
-    addChild(boat, kZBoat);
+    scene_.addChild(boat, play_layers::kBoat);
 
     if (engine::Sprite* flag = engine::Sprite::create("images/Environment/flag.png")) {
         engine::Size size = flag->getContentSize();
@@ -169,7 +177,7 @@ void GameScene::placeBoat(float backWaveY) {
     }
 }
 
-void GameScene::addClouds(float dt) {
+void SeaEffects::addClouds(float dt) {
     const int now = static_cast<int>(elapsed);
     const int before = static_cast<int>(elapsed - dt);
     if (now % 3 != 0 || before % 3 == 0) return;
@@ -180,31 +188,31 @@ void GameScene::addClouds(float dt) {
         engine::formatPath("images/Environment/cloud%d.png", engine::Random::integer(1, 3)));
     const float height = engine::Random::real(H / 3.0f, H);
     if (!cloud) return;
-    cloud->setColor(cloudTint(getLevel()));
+    cloud->setColor(cloudTint(progress_.getLevel()));
     const float width = cloud->getContentSize().width;
     const float y = visibleOrigin.y + height;
     cloud->setPosition(visibleOrigin.x + W + width, y);
     cloud->runAction(
         engine::Sequence::create({engine::MoveTo::create(25.0f, {visibleOrigin.x - width, y}),
                                   engine::RemoveSelf::create()}));
-    addChild(cloud, kZBackground);
+    scene_.addChild(cloud, play_layers::kBackground);
 }
 
-void GameScene::addRandomDecoration(float dt) {
+void SeaEffects::addRandomDecoration(float dt, bool gameOver) {
     if (gameOver) return;
     const int now = static_cast<int>(elapsed);
     const int before = static_cast<int>(elapsed - dt);
     if (now % 20 != 0 || before % 20 == 0) return;
 
     engine::Sprite* decoration = engine::Sprite::create(engine::formatPath(
-        "images/Decorations/deco%d-%d.png", getLevel(), engine::Random::integer(2, 5)));
+        "images/Decorations/deco%d-%d.png", progress_.getLevel(), engine::Random::integer(2, 5)));
     if (!decoration) return;
     decoration->setPosition(1.2f * visibleSize.width, 0.25f * visibleSize.height);
     animateDecoration(decoration, true);
-    addChild(decoration, kZBackWave);
+    scene_.addChild(decoration, play_layers::kBackWave);
 }
 
-void GameScene::animateDecoration(engine::Sprite* sprite, bool bobbing) {
+void SeaEffects::animateDecoration(engine::Sprite* sprite, bool bobbing) {
     if (!sprite) return;
     if (bobbing) {
         sprite->runAction(engine::RepeatForever::create(
@@ -217,7 +225,7 @@ void GameScene::animateDecoration(engine::Sprite* sprite, bool bobbing) {
                                   engine::RemoveSelf::create()}));
 }
 
-void GameScene::refreshDropEffects() {
+void SeaEffects::refreshDropEffects() {
     std::vector<engine::Sprite*> fallen;
     for (engine::Sprite* drop : drops) {
         if (drop->getPositionY() < 0.0f) fallen.push_back(drop);
@@ -228,7 +236,7 @@ void GameScene::refreshDropEffects() {
     }
 }
 
-void GameScene::updateBleeding(float dt) {
+void SeaEffects::updateBleeding(float dt) {
     if (bleedTicks <= 0) return;
     if (getTenth(elapsed) % 2 == getTenth(elapsed - dt) % 2) return;
     engine::Vec2 at = captain ? captain->getPosition() : engine::Vec2{};
@@ -237,7 +245,7 @@ void GameScene::updateBleeding(float dt) {
     bleedTicks -= 1;
 }
 
-engine::Sprite* GameScene::createBloodDrop() {
+engine::Sprite* SeaEffects::createBloodDrop() {
     engine::Sprite* drop = engine::Sprite::create(
         engine::formatPath("images/Drops/bloodDrop%d.png", engine::Random::integer(1, 3)));
     if (!drop) return nullptr;
@@ -245,7 +253,7 @@ engine::Sprite* GameScene::createBloodDrop() {
     return drop;
 }
 
-void GameScene::bleed(engine::Vec2 position) {
+void SeaEffects::bleed(engine::Vec2 position) {
     if (!captain || captain->lifesLeft > 5) return;
     const engine::Vec2 captainSpeed = captainVelocity(captain);
     const int count = engine::Random::integer(5, 7);
@@ -254,7 +262,7 @@ void GameScene::bleed(engine::Vec2 position) {
         const float spread = engine::Random::real(-0.1f, 0.1f);
         if (!drop) continue;
         const engine::Vec2 velocity{spread * captainSpeed.x, 0.2f * captainSpeed.y};
-        addChild(drop, kZPlay);
+        scene_.addChild(drop, play_layers::kPlay);
         drop->setPosition(position);
         drop->setRotation(velocity.x < 0.0f ? 120.0f : 60.0f);
         if (auto* body = static_cast<engine::PhysicsBody*>(drop->getPhysicsBody())) {
@@ -264,7 +272,7 @@ void GameScene::bleed(engine::Vec2 position) {
     }
 }
 
-void GameScene::bloodBurst(engine::Vec2 position) {
+void SeaEffects::bloodBurst(engine::Vec2 position) {
     // The ring starts on the captain, wherever the hurt was reported.
     const engine::Vec2 centre = captain ? captain->getPosition() : position;
     const float H = visibleSize.height;
@@ -281,13 +289,13 @@ void GameScene::bloodBurst(engine::Vec2 position) {
         const float angle = 10.0f * i * engine::kPi / 180.0f;
         drop->setPosition(centre);
         drop->setRotation(-10.0f * i);
-        addChild(drop, kZPlay);
+        scene_.addChild(drop, play_layers::kPlay);
         if (body) body->setVelocity({std::cos(angle) * speed, std::sin(angle) * speed});
         drops.pushBack(drop);
     }
 }
 
-void GameScene::waterSplash(engine::Vec2 position) {
+void SeaEffects::waterSplash(engine::Vec2 position) {
     const float H = visibleSize.height;
     const int count = engine::Random::integer(3, 5);
     for (int i = 0; i < count; ++i) {
@@ -297,7 +305,7 @@ void GameScene::waterSplash(engine::Vec2 position) {
         if (!drop) continue;
         engine::PhysicsBody* body = createDropCircle(drop);
         drop->setPhysicsBody(body);
-        addChild(drop, kZPlay);
+        scene_.addChild(drop, play_layers::kPlay);
         drop->setPosition(position);
         drop->setRotation(sideways < 0.0f ? 150.0f : -150.0f);
         if (body) body->setVelocity({sideways, H});
@@ -305,13 +313,13 @@ void GameScene::waterSplash(engine::Vec2 position) {
     }
 }
 
-void GameScene::splashWater() {
+void SeaEffects::splashWater() {
     if (splashPoint.x == 0.0f && splashPoint.y == 0.0f) return;
     waterSplash(splashPoint);
     splashPoint = {0.0f, 0.0f};
 }
 
-void GameScene::createExplosion(engine::Vec2 position) {
+void SeaEffects::createExplosion(engine::Vec2 position) {
     engine::Sprite* explosion = engine::Sprite::create("images/Effects/explosion.png");
     if (!explosion) return;
     explosion->setPosition(position);
@@ -319,9 +327,9 @@ void GameScene::createExplosion(engine::Vec2 position) {
     explosion->runAction(
         engine::Sequence::create({engine::ScaleTo::create(0.2f, 1.0f),
                                   engine::FadeOut::create(0.2f), engine::RemoveSelf::create()}));
-    addChild(explosion, kZFront);
+    scene_.addChild(explosion, play_layers::kFront);
 }
 
-int GameScene::getTenth(float t) {
+int SeaEffects::getTenth(float t) {
     return static_cast<int>(t * 10.0f) % 10;
 }
