@@ -166,6 +166,8 @@ public:
     std::int32_t getRunCoins() const { return runCoins; }
     // Seconds before the next level object is served (0: at the next frame).
     float getSpawnWait() const { return spawnWait; }
+    // Ends a wait on a kill or a pickup (a negative spawnWait), as a kill or a pickup would.
+    void endKillWait() { spawnWait = spawnWait < 0.0f ? 0.0f : spawnWait; }
 
     static constexpr int kRopeSegmentCount = 15;
     // Drawing order of the scene's children.
