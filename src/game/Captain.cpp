@@ -399,8 +399,12 @@ int Captain::getWeaponScoreMultiplier() const {
     return weapon ? weapon->scoreMultiplier : 1;
 }
 
+bool Captain::canStrike() const {
+    return weaponCode != WeaponNone && lifesLeft > 2 && weapon;
+}
+
 void Captain::attack() {
-    if (weaponCode == WeaponNone || lifesLeft <= 2 || !weapon) return;
+    if (!canStrike()) return;
     if (weapon->weaponKind == WeaponKindMelee) {
         swing();
     } else if (weapon->weaponKind == WeaponKindRanged) {

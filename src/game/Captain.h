@@ -48,6 +48,9 @@ public:
     void resetRightArm();
     int getWeaponDamage() const;
     int getWeaponScoreMultiplier() const;
+    // Whether an attack can strike: a weapon in hand and the weapon's arm still there (it is
+    // gone at two lives or fewer).
+    bool canStrike() const;
     void attack();
     void swing();
     void setVelocity(engine::Vec2 direction, float speed);

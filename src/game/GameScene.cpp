@@ -21,9 +21,11 @@
 #include "game/ContactRules.h"
 #include "game/FairyPirate.h"
 #include "game/GameObjectFactory.h"
+#include "game/IslandStallWatch.h"
 #include "game/RunOverlays.h"
 #include "game/RunStats.h"
 #include "game/SeaEffects.h"
+#include "game/StayerRetreat.h"
 #include "game/WeaponRescue.h"
 #include "objects/BaseGameObject.h"
 #include "objects/GameTags.h"
@@ -117,6 +119,9 @@ bool GameScene::initGameScene() {
     setupIsleBanners();
     setupFairy();
     if (WeaponRescue* rescue = WeaponRescue::createWeaponRescue(this)) addChild(rescue);
+    if (StayerRetreat* retreat = StayerRetreat::createStayerRetreat(this)) addChild(retreat);
+    if (IslandStallWatch* watch = IslandStallWatch::createIslandStallWatch(this, this))
+        addChild(watch);
 
     scheduleUpdate();
     return true;

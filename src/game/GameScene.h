@@ -9,6 +9,7 @@
 #include "engine/base/RefVector.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Sprite.h"
+#include "game/IslandWait.h"
 #include "game/LevelResult.h"
 #include "game/PlayLayers.h"
 #include "game/RopeReel.h"
@@ -49,7 +50,8 @@ class GameScene : public engine::Scene,
                   public RunControls,
                   public AmmoDisplay,
                   public BossArena,
-                  public AttackTarget {
+                  public AttackTarget,
+                  private IslandWait {
 public:
     static GameScene* createScene();
     // The running game scene, or null when another scene runs.
@@ -116,6 +118,9 @@ private:
     // BossArena: what a boss throws, and its life on the HUD.
     void addThrownObject(engine::Node* thrown) override;
     void updateBossLife(float fraction) override;
+    // IslandWait: what the island's stall watch reads and releases.
+    float spawnWaitSeconds() const override { return spawnWait; }
+    void endKillWait() override { spawnWait = spawnWait < 0.0f ? 0.0f : spawnWait; }
     // AttackTarget: what an enemy's attack does beyond the hurt.
     void electrocuteCaptain() override;
     void blowCaptainAway(engine::Vec2 direction) override;

@@ -36,8 +36,8 @@ bool WeaponRescue::initWeaponRescue(GameScene* scene) {
     return true;
 }
 
-bool WeaponRescue::weaponOnTheWay() const {
-    for (Node* child : scene_->getChildren()) {
+bool WeaponRescue::weaponOnTheWay(const Node& scene) {
+    for (Node* child : scene.getChildren()) {
         if (isWeaponPickup(child)) return true;
         if (child->getTag() != TagParrot) continue;
         for (Node* load : child->getChildren()) {
@@ -51,7 +51,7 @@ bool WeaponRescue::isNeeded() const {
     const Captain* captain = scene_->getCaptain();
     if (!captain || captain->isDead() || captain->weaponCode != WeaponNone) return false;
     if (scene_->isGameOver() || !scene_->getChildByTag(TagBoss)) return false;
-    return !weaponOnTheWay();
+    return !weaponOnTheWay(*scene_);
 }
 
 bool WeaponRescue::bringWeapon() {

@@ -26,11 +26,12 @@ public:
 
     float getWait() const { return wait_; }
 
+    // Whether a weapon to pick up is on the field or carried in by a parrot.
+    static bool weaponOnTheWay(const engine::Node& scene);
+
     WeaponRescue() = default;
 
 private:
-    bool weaponOnTheWay() const;
-
     GameScene* scene_ = nullptr;  // the parent
     float wait_ = kDelaySeconds;
 };

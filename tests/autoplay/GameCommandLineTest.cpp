@@ -42,12 +42,13 @@ TEST(GameCommandLine, ReadsTheGamesFlagsBesideTheEnginesAndLeavesThemOffByDefaul
 
     const ReadCommandLine all({"--headless", "--play", "2-3", "--autoplay", "--seed", "9",
                                "--ticks", "50", "--until-level-end", "--until-game-over",
-                               "--report-startup", "--frame-every", "600"});
+                               "--until-island-end", "--report-startup", "--frame-every", "600"});
     ASSERT_TRUE(all.ok) << all.error;
     const GameOptions& game = all.game.getOptions();
     EXPECT_TRUE(game.autoplay);
     EXPECT_TRUE(game.untilLevelEnd);
     EXPECT_TRUE(game.untilGameOver);
+    EXPECT_TRUE(game.untilIslandEnd);
     EXPECT_TRUE(game.reportStartup);
     EXPECT_EQ(game.level, 2);
     EXPECT_EQ(game.island, 3);
@@ -101,6 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Refusal{"LanguageNotACode", {"--lang", "german"}},
                     Refusal{"UntilLevelEndAlone", {"--headless", "--until-level-end"}},
                     Refusal{"UntilGameOverAlone", {"--until-game-over"}},
+                    Refusal{"UntilIslandEndAlone", {"--headless", "--until-island-end"}},
                     Refusal{"FilmInAWindow", {"--film", "/tmp/film"}},
                     Refusal{"FrameEveryInAWindow", {"--frame-every", "5"}},
                     Refusal{"FrameEveryZero", {"--headless", "--frame-every", "0"}},

@@ -60,6 +60,7 @@ void Autoplayer::installIfAsked(const GameOptions& options, bool watchRun, bool 
     player.printSummary_ = options.autoplay || printWatched;
     player.untilLevelEnd_ = options.untilLevelEnd;
     player.untilGameOver_ = options.untilGameOver;
+    player.untilIslandEnd_ = options.untilIslandEnd;
     player.reportStartup_ = options.reportStartup;
     RunStats::reset();
     app->setLoopHooks({[] { theAutoplayer().beforeTick(); },
@@ -119,6 +120,7 @@ bool Autoplayer::shouldStop() const {
     if (!enabled_) return false;
     if (untilGameOver_ && RunStats::get().gameOvers > 0) return true;
     if (untilLevelEnd_ && levelEnds_ > 0) return true;
+    if (untilIslandEnd_ && RunStats::get().islandsFinished > 0) return true;
     return false;
 }
 

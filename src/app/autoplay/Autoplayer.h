@@ -67,6 +67,7 @@ private:
     bool levelEndSeen_ = false;
     bool untilLevelEnd_ = false;
     bool untilGameOver_ = false;
+    bool untilIslandEnd_ = false;
     bool installed_ = false;
     bool enabled_ = false;  // plays; otherwise it only watches
     bool printSummary_ = false;

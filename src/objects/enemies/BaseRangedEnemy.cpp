@@ -1,6 +1,8 @@
 #include "objects/enemies/BaseRangedEnemy.h"
 
 #include "engine/actions/InstantActions.h"
+#include "engine/actions/MoveActions.h"
+#include "engine/actions/Sequence.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Stage.h"
 #include "engine/physics/PhysicsBody.h"
@@ -12,7 +14,28 @@ using namespace engine;
 
 namespace {
 constexpr const char* kOffScreenCheck = "off_screen_check";
+constexpr int kWithdrawActionTag = 5101;
+constexpr float kWithdrawSeconds = 1.5f;
+// Where it goes: as far beyond the right edge as the Skimo slides in from.
+constexpr float kWithdrawToWidths = 1.4f;
 }  // namespace
+
+void BaseRangedEnemy::withdraw() {
+    if (withdrawing || killed || !canAttack) return;
+    withdrawing = true;
+    // A throw under way is called off with the rest: no javelin leaves after the decision.
+    stopAllActions();
+    const Vec2 away{kWithdrawToWidths * visibleArea().width, getPositionY()};
+    Action* leave = Sequence::create(
+        {MoveTo::create(kWithdrawSeconds, away), CallFunc::create([this] { markToDelete(); })});
+    leave->setTag(kWithdrawActionTag);
+    runAction(leave);
+}
+
+void BaseRangedEnemy::kill() {
+    stopActionByTag(kWithdrawActionTag);
+    BaseEnemy::kill();
+}
 
 Sprite* BaseRangedEnemy::throwProjectile(const std::string& imagePath, Vec2 from, Vec2 velocity) {
     Scene* scene = Stage::instance().getRunningScene();

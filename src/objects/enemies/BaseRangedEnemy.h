@@ -9,14 +9,22 @@ namespace engine {
 class Sprite;
 }
 
-// Throws physics projectiles at the captain.
+// Throws physics projectiles at the captain. It stays where it stands until it is killed, or
+// until it withdraws.
 class BaseRangedEnemy : public BaseAnimatedEnemy {
 public:
+    // Gives up the fight: throws no more, slides back out beyond the right edge the way it came
+    // and is marked for deletion there. Nothing happens to one that is dead or already leaving.
+    void withdraw();
+    // A hit on the way out still kills it: it falls instead of sliding on.
+    void kill() override;
+
     // A dynamic picture in the running scene at depth 5 that hurts the captain whenever it begins
     // to touch him and flies on out of sight. Returns it (null when the picture is missing).
     engine::Sprite* throwProjectile(const std::string& imagePath, engine::Vec2 from,
                                     engine::Vec2 velocity);
 
+    bool withdrawing = false;
     std::int32_t throwing = 0;
     float throwTimer = 0.0f;
     engine::Size visibleSize;

@@ -43,7 +43,7 @@ void Skimo::update(float dt) {
     throwTimer = throwTimer > dt ? throwTimer - dt : 0.0f;
     if (!canAttack) {
         if (PhysicsBody* body = getBody(); body && !body->isDynamic()) body->setDynamic(true);
-    } else if (throwing == 0 && throwTimer == 0.0f) {
+    } else if (!withdrawing && throwing == 0 && throwTimer == 0.0f) {
         playAnimation("throw", 1);
         throwing = 1;
         if (!armatureDisplay) throwTimer = kStandInThrowLength;

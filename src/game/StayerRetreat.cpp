@@ -1,0 +1,73 @@
+#include "game/StayerRetreat.h"
+
+#include <vector>
+
+#include "game/Captain.h"
+#include "game/GameScene.h"
+#include "game/WeaponRescue.h"
+#include "objects/enemies/BaseRangedEnemy.h"
+
+using namespace engine;
+
+namespace {
+
+// An enemy that nothing but a kill removes, and that is still fighting.
+BaseRangedEnemy* standingStayer(Node* node) {
+    auto* stayer = dynamic_cast<BaseRangedEnemy*>(node);
+    if (!stayer || stayer->killed || !stayer->canAttack || stayer->withdrawing) return nullptr;
+    return stayer;
+}
+
+}  // namespace
+
+StayerRetreat* StayerRetreat::createStayerRetreat(GameScene* scene) {
+    StayerRetreat* retreat = createWith<StayerRetreat>(
+        [scene](StayerRetreat* node) { return node->initStayerRetreat(scene); });
+    if (retreat) retreat->scheduleUpdate();
+    return retreat;
+}
+
+bool StayerRetreat::initStayerRetreat(GameScene* scene) {
+    if (!init() || !scene) return false;
+    scene_ = scene;
+    wait_ = kGiveUpSeconds;
+    return true;
+}
+
+bool StayerRetreat::captainCanStrike() const {
+    const Captain* captain = scene_->getCaptain();
+    if (!captain || captain->isDead()) return false;
+    if (captain->canStrike()) return true;
+    // The arm goes at two lives and comes back only with the fairy's healing.
+    const bool armLeft = captain->lifesLeft > 2;
+    return armLeft && WeaponRescue::weaponOnTheWay(*scene_);
+}
+
+bool StayerRetreat::stayerOnTheField() const {
+    for (Node* child : scene_->getChildren()) {
+        if (standingStayer(child)) return true;
+    }
+    return false;
+}
+
+int StayerRetreat::sendStayersAway() {
+    int sent = 0;
+    for (Node* child : std::vector<Node*>(scene_->getChildren())) {
+        if (BaseRangedEnemy* stayer = standingStayer(child)) {
+            stayer->withdraw();
+            ++sent;
+        }
+    }
+    return sent;
+}
+
+void StayerRetreat::update(float dt) {
+    if (scene_->isGameOver() || captainCanStrike() || !stayerOnTheField()) {
+        wait_ = kGiveUpSeconds;
+        return;
+    }
+    wait_ -= dt;
+    if (wait_ > 0.0f) return;
+    wait_ = kGiveUpSeconds;
+    sendStayersAway();
+}
