@@ -16,19 +16,26 @@ void GameOptions::addTo(engine::CommandLine& commandLine) {
                              }
                              return true;
                          });
-    commandLine.addSwitch(
-        "--autoplay", "let the built-in player play (with --headless: print a summary)", autoplay);
+    commandLine.addSwitchWithWord(
+        "--autoplay", {"novice"},
+        "let the built-in player play (with --headless: print a summary); novice: with a "
+        "person's reactions and aim",
+        autoplay, autoplayStyle);
     commandLine.addSwitch("--until-level-end", "with --autoplay: stop once a level end is paid out",
                           untilLevelEnd);
     commandLine.addSwitch("--until-game-over", "with --autoplay: stop at the first game over",
                           untilGameOver);
+    commandLine.addSwitch("--until-island-end",
+                          "with --autoplay: stop once the first island is cleared", untilIslandEnd);
     commandLine.addSwitch("--report-startup",
                           "print the time to the first frame and to the loading's end",
                           reportStartup);
     // Only the built-in player knows when a level ends: without it these would do nothing.
     commandLine.addCheck([this](std::string& error) {
-        if (autoplay || (!untilLevelEnd && !untilGameOver)) return true;
-        error = std::string(untilLevelEnd ? "--until-level-end" : "--until-game-over") +
+        if (autoplay || (!untilLevelEnd && !untilGameOver && !untilIslandEnd)) return true;
+        error = std::string(untilLevelEnd    ? "--until-level-end"
+                            : untilGameOver ? "--until-game-over"
+                                            : "--until-island-end") +
                 " works only with --autoplay";
         return false;
     });

@@ -1,6 +1,8 @@
 #include "scenes/SettingsPanel.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <utility>
 
 #include "data/PlayerSettings.h"
 #include "data/TolvanI18n.h"
@@ -32,6 +34,8 @@ constexpr float kMiddleColumn = 0.68f;
 constexpr float kUpColumn = 0.86f;
 constexpr float kBarScale = 0.62f;
 constexpr float kArrowScale = 0.72f;
+// A volume button at its end of the bar is drawn faded.
+constexpr std::uint8_t kAtEndOpacity = 120;
 
 Label* rowLabel(Node* parent, float y) {
     Label* label = Label::create("", kGameFont, 70.0f);
@@ -88,8 +92,7 @@ Sprite* SettingsPanel::addVolumeRow(float y, Label*& label, Button*& down, Butto
     bar->setPosition(0.5f * (frameSize.width - bar->getContentSize().width),
                      0.5f * frameSize.height);
     frame->addChild(bar);
-    getNavigation()->addButton(down);
-    getNavigation()->addButton(up);
+    getNavigation()->addRow({down, up}, change);
     return bar;
 }
 
@@ -118,8 +121,8 @@ bool SettingsPanel::initSettingsPanel() {
     languageName = makeLabel("", 70.0f);
     languageName->setTextColor(kInk);
     place(panel, languageName, kMiddleColumn, kLanguageRow);
-    getNavigation()->addButton(languagePrevious);
-    getNavigation()->addButton(languageNext);
+    getNavigation()->addRow({languagePrevious, languageNext},
+                            [this](int step) { changeLanguage(step); });
 
     fullscreenLabel = rowLabel(panel, kFullscreenRow);
     fullscreenButton = makeTextButton("", [this] { toggleFullscreen(); });
@@ -129,7 +132,7 @@ bool SettingsPanel::initSettingsPanel() {
     doneButton = makeTextButton("", [this] { close(); });
     place(panel, doneButton, 0.5f, kDoneRow);
     getNavigation()->setMainButton(doneButton);
-    getNavigation()->focus(musicDown);
+    setOpeningFocus(musicDown);
 
     refresh();
     return true;
@@ -155,10 +158,16 @@ void SettingsPanel::refresh() {
     effectsBar->setScaleX(static_cast<float>(PlayerSettings::getEffectsVolume()) / 100.0f);
     musicBar->setVisible(PlayerSettings::getMusicVolume() > 0);
     effectsBar->setVisible(PlayerSettings::getEffectsVolume() > 0);
-    musicDown->setEnabled(PlayerSettings::getMusicVolume() > 0);
-    musicUp->setEnabled(PlayerSettings::getMusicVolume() < 100);
-    effectsDown->setEnabled(PlayerSettings::getEffectsVolume() > 0);
-    effectsUp->setEnabled(PlayerSettings::getEffectsVolume() < 100);
+    // The buttons stay pressable at the ends (a press there changes nothing), so that the keys
+    // reach every one of them whatever the volumes are.
+    const int music = PlayerSettings::getMusicVolume();
+    const int effects = PlayerSettings::getEffectsVolume();
+    for (auto [button, atEnd] : {std::pair{musicDown, music <= 0}, std::pair{musicUp, music >= 100},
+                                 std::pair{effectsDown, effects <= 0},
+                                 std::pair{effectsUp, effects >= 100}}) {
+        button->setCascadeOpacityEnabled(true);
+        button->setOpacity(atEnd ? kAtEndOpacity : 255);
+    }
 
     Application* application = Application::instance();
     const bool windowed = application && !application->isHeadless();
