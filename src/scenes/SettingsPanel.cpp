@@ -27,7 +27,10 @@ constexpr float kMusicRow = 0.71f;
 constexpr float kEffectsRow = 0.585f;
 constexpr float kLanguageRow = 0.46f;
 constexpr float kFullscreenRow = 0.335f;
-constexpr float kDoneRow = 0.165f;
+// The last row's buttons are a little smaller, so that they stand on the parchment clear of its
+// lower edge.
+constexpr float kLastRow = 0.19f;
+constexpr float kLastRowScale = 0.8f;
 constexpr float kLabelColumn = 0.11f;
 constexpr float kDownColumn = 0.50f;
 constexpr float kMiddleColumn = 0.68f;
@@ -129,8 +132,21 @@ bool SettingsPanel::initSettingsPanel() {
     place(panel, fullscreenButton, kMiddleColumn, kFullscreenRow);
     getNavigation()->addButton(fullscreenButton);
 
+    howToPlayButton = makeTextButton("", [this] {
+        if (onHowToPlay) onHowToPlay();
+    });
     doneButton = makeTextButton("", [this] { close(); });
-    place(panel, doneButton, 0.5f, kDoneRow);
+    for (auto [button, column] :
+         {std::pair{howToPlayButton, 0.31f}, std::pair{doneButton, 0.69f}}) {
+        button->setScale(kLastRowScale);
+        place(panel, button, column, kLastRow);
+    }
+    // Without the shrink while held, which would undo their smaller size.
+    onTap(howToPlayButton, [this] {
+        if (onHowToPlay) onHowToPlay();
+    });
+    onTap(doneButton, [this] { close(); });
+    getNavigation()->addRow({howToPlayButton, doneButton});
     getNavigation()->setMainButton(doneButton);
     setOpeningFocus(musicDown);
 
@@ -162,9 +178,9 @@ void SettingsPanel::refresh() {
     // reach every one of them whatever the volumes are.
     const int music = PlayerSettings::getMusicVolume();
     const int effects = PlayerSettings::getEffectsVolume();
-    for (auto [button, atEnd] : {std::pair{musicDown, music <= 0}, std::pair{musicUp, music >= 100},
-                                 std::pair{effectsDown, effects <= 0},
-                                 std::pair{effectsUp, effects >= 100}}) {
+    for (auto [button, atEnd] :
+         {std::pair{musicDown, music <= 0}, std::pair{musicUp, music >= 100},
+          std::pair{effectsDown, effects <= 0}, std::pair{effectsUp, effects >= 100}}) {
         button->setCascadeOpacityEnabled(true);
         button->setOpacity(atEnd ? kAtEndOpacity : 255);
     }
@@ -175,7 +191,8 @@ void SettingsPanel::refresh() {
     fullscreenButton->setTitleText(TolvanI18n::tr(full ? "on" : "off"));
     fullscreenButton->setEnabled(windowed);
     doneButton->setTitleText(TolvanI18n::tr("done"));
-    for (Button* button : {fullscreenButton, doneButton}) {
+    howToPlayButton->setTitleText(TolvanI18n::tr("howToPlay"));
+    for (Button* button : {fullscreenButton, doneButton, howToPlayButton}) {
         if (Label* text = button->getTitleLabel()) {
             const Size size = button->getContentSize();
             fitIn(text, 0.86f * size.width, 0.8f * size.height);

@@ -24,9 +24,11 @@
 #include "scenes/SettingsPanel.h"
 #include "scenes/StoreScene.h"
 #include "ui/GUI.h"
+#include "ui/HowToPlayPage.h"
 
 using namespace shelltest;
 using engine::Key;
+using engine::Label;
 
 namespace {
 
@@ -154,11 +156,38 @@ TEST_F(MenuKeysTest, InTheSettingsUpAndDownGoByRowsAndLeftAndRightChangeTheFocus
     press(Key::Right);
     EXPECT_NE(PlayerSettings::currentLanguage(), before);
     press(Key::Down);
-    EXPECT_TRUE(panel->doneButton->isFocused()) << "the fullscreen switch is off headless";
+    EXPECT_TRUE(panel->howToPlayButton->isFocused())
+        << "the first column of the last row: the fullscreen switch is off headless";
+    press(Key::Right);
+    EXPECT_TRUE(panel->doneButton->isFocused()) << "along the last row";
     press(Key::Up);
     press(Key::Up);
     press(Key::Up);
     EXPECT_TRUE(panel->musicDown->isFocused() || panel->musicUp->isFocused());
+    EXPECT_EQ(PlayerSettings::getMusicVolume(), 90);
+}
+
+TEST_F(MenuKeysTest, HowToPlayOpensFromTheSettingsAndEscGoesBackToThem) {
+    LevelSelectionScene* scene = map();
+    scene->openSettings();
+    SettingsPanel* panel = scene->settingsPanel.get();
+    ASSERT_NE(panel, nullptr);
+    tap(panel->howToPlayButton);
+    ASSERT_TRUE(scene->howToPlay && scene->howToPlay->isOpen());
+    EXPECT_TRUE(scene->howToPlay->doneButton->isFocused());
+    EXPECT_FALSE(panel->musicDown->isFocused()) << "the settings hear no keys meanwhile";
+    for (Label* text : {scene->howToPlay->throwText, scene->howToPlay->parrotText,
+                        scene->howToPlay->strikeText, scene->howToPlay->rumText}) {
+        EXPECT_FALSE(text->getString().empty());
+    }
+    EXPECT_NE(scene->howToPlay->strikeText->getString().find("Space"), std::string::npos)
+        << "the key that strikes is named";
+    press(Key::Escape);
+    EXPECT_FALSE(scene->howToPlay->isOpen());
+    EXPECT_TRUE(panel->isOpen());
+    press(Key::Right);
+    EXPECT_EQ(PlayerSettings::getMusicVolume(), 100) << "the keys are the settings' again";
+    press(Key::Left);
     EXPECT_EQ(PlayerSettings::getMusicVolume(), 90);
 }
 

@@ -66,7 +66,8 @@ void Autoplayer::installIfAsked(const GameOptions& options, bool watchRun, bool 
         player.sight_.setReactionTicks(kNoviceReactionTicks);
         // Its own stream, so that its misses do not change what the game draws; the same seed
         // gives the same misses.
-        player.aimNoise_.seed(static_cast<std::mt19937::result_type>(engine::Random::currentSeed()));
+        player.aimNoise_.seed(
+            static_cast<std::mt19937::result_type>(engine::Random::currentSeed()));
     }
     player.untilGameOver_ = options.untilGameOver;
     player.untilIslandEnd_ = options.untilIslandEnd;
