@@ -328,8 +328,22 @@ def _sin(degrees):
     return math.sin(math.radians(degrees))
 
 
+def pointing_hand():
+    """A hand pointing up with its index finger, for the how-to-play pictures: the fingertip is
+    at the top, a fifth of the picture from its left edge."""
+    cv = Canvas(130, 170)
+    skin, dark = UI["skin"], UI["skin_dark"]
+    cv.toon(rrect(14, 6, 30, 92, 15), skin, depth=4, shade_color=dark)
+    cv.toon(rrect(14, 62, 104, 96, 34), skin, depth=8, shade_color=dark)
+    for x in (48, 72, 96):
+        cv.line("M%s 70 v26" % f(x), dark, 4)
+    cv.toon(ellipse(112, 112, 16, 26), skin, depth=3, shade_color=dark)
+    return cv.svg()
+
+
 def pictures():
     return [
+        ("images/UI/Tutorial/hand.png", pointing_hand),
         ("images/UI/Left.png", side_arrow(-1)),
         ("images/UI/Right.png", side_arrow(1)),
         ("images/UI/Next.png", next_button),

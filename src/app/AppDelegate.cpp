@@ -1,5 +1,7 @@
 #include "app/AppDelegate.h"
 
+#include <algorithm>
+
 #include "app/LoadingScene.h"
 #include "app/Version.h"
 #include "app/autoplay/Autoplayer.h"
@@ -35,6 +37,17 @@ bool AppDelegate::commandLineRead(LaunchOptions& options, std::string& error) {
         error = std::string(options_.level > 0 ? "--play" : "--autoplay") +
                 " cannot go with --replay: the recording says how the run starts";
         return false;
+    }
+    if (!options.language.empty()) {
+        const auto& known = PlayerSettings::languages();
+        if (std::find(known.begin(), known.end(), options.language) == known.end()) {
+            error = "--lang knows ";
+            for (std::size_t i = 0; i < known.size(); ++i) {
+                error += (i == 0 ? "" : i + 1 == known.size() ? " and " : ", ") + known[i];
+            }
+            error += ", not \"" + options.language + "\"";
+            return false;
+        }
     }
     watchRun_ = !options.recordPath.empty() || !options.replayPath.empty();
     printWatchedRun_ = !options.replayPath.empty() && options.headless;

@@ -16,15 +16,17 @@ void GameOptions::addTo(engine::CommandLine& commandLine) {
                              }
                              return true;
                          });
-    commandLine.addSwitch(
-        "--autoplay", "let the built-in player play (with --headless: print a summary)", autoplay);
+    commandLine.addSwitchWithWord(
+        "--autoplay", {"novice"},
+        "let the built-in player play (with --headless: print a summary); novice: with a "
+        "person's reactions and aim",
+        autoplay, autoplayStyle);
     commandLine.addSwitch("--until-level-end", "with --autoplay: stop once a level end is paid out",
                           untilLevelEnd);
     commandLine.addSwitch("--until-game-over", "with --autoplay: stop at the first game over",
                           untilGameOver);
     commandLine.addSwitch("--until-island-end",
-                          "with --autoplay: stop once the first island is finished",
-                          untilIslandEnd);
+                          "with --autoplay: stop once the first island is cleared", untilIslandEnd);
     commandLine.addSwitch("--report-startup",
                           "print the time to the first frame and to the loading's end",
                           reportStartup);

@@ -115,7 +115,8 @@ bool LoadingScene::init() {
 
     nextButton = makeButton("images/UI/Next.png");
     const Size button = nextButton->getContentSize();
-    nextButton->setPosition(visible.width - 0.6f * button.width, 0.5f * button.height);
+    nextButton->setPosition(visible.width - 0.6f * button.width,
+                            0.5f * button.height + Button::kFocusRingReach);
     nextButton->setVisible(false);
     onTap(nextButton, [this] { goOn(); });
     addChild(nextButton);

@@ -85,7 +85,8 @@ bool IntroScene::initIntroScene() {
 
     leaveButton = makeButton("images/UI/Next.png");
     const Size button = leaveButton->getContentSize();
-    leaveButton->setPosition(visible.width - 0.6f * button.width, 0.5f * button.height);
+    leaveButton->setPosition(visible.width - 0.6f * button.width,
+                             0.5f * button.height + Button::kFocusRingReach);
     onTap(leaveButton, [this] { leave(); });
     addChild(leaveButton, kButtonDepth);
 

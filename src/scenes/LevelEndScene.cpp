@@ -29,9 +29,10 @@ namespace {
 
 constexpr const char* kWoman = "images/UI/LevelEndScreen/woman%d.png";
 constexpr const char* kCaptain = "images/UI/LevelEndScreen/captain%d.png";
-// The coin panel's height on the backdrop: just under the experience bar, whose frame it would
-// otherwise hide the lower edge of.
-constexpr float kCoinPanelY = 0.735f;
+// Where the coin panel comes to rest on the backdrop: on the bare wall under the left
+// porthole, clear of the wanted poster, the experience bar and the two at the desk.
+constexpr float kCoinPanelX = 0.22f;
+constexpr float kCoinPanelY = 0.47f;
 
 void place(Node* parent, Node* child, float fx, float fy, float dy, int z) {
     const Size size = parent->getContentSize();
@@ -109,7 +110,8 @@ bool LevelEndScene::initLevelEndScene(int coins, int score, int maxScore, int is
     }
 
     coinPanel = makeSprite("images/UI/scoreBackground.png");
-    place(background, coinPanel, 0.5f, kCoinPanelY, 0.5f * h, 4);
+    // Waits a whole screen above its place, out of sight, until it drops in.
+    place(background, coinPanel, kCoinPanelX, kCoinPanelY, h, 4);
     const Size panel = coinPanel->getContentSize();
     coinLabel = Label::create(std::to_string(Inventory::getCurrentCoins()), kGameFont, 100.0f);
     coinLabel->setAlignment(TextAlignment::Left);
@@ -186,8 +188,9 @@ void LevelEndScene::startPanels() {
             {DelayTime::create(2.0f), MoveBy::create(0.2f, {0.0f, half}), RemoveSelf::create()}));
         dial = nullptr;  // it removes itself
     }
-    coinPanel->runAction(Sequence::create(
-        {DelayTime::create(2.0f), MoveBy::create(0.2f, {0.0f, -half}), DelayTime::create(2.0f)}));
+    coinPanel->runAction(Sequence::create({DelayTime::create(2.0f),
+                                           MoveBy::create(0.2f, {0.0f, -visibleSize.height}),
+                                           DelayTime::create(2.0f)}));
 }
 
 void LevelEndScene::payCoins() {

@@ -110,8 +110,9 @@ bool LevelSelectionScene::initLevelSelectionScene() {
 
     settingsButton = makeButton("images/UI/Settings/settingsButton.png");
     const Size wheel = settingsButton->getContentSize();
-    settingsButton->setPosition(visible.width - 0.6f * wheel.width,
-                                visible.height - 0.6f * wheel.height);
+    const Rect mapPart = shownPart(background, visible);
+    settingsButton->setPosition(mapPart.maxX() - 0.6f * wheel.width,
+                                mapPart.maxY() - 0.6f * wheel.height);
     onPressAndRelease(settingsButton, [this] { openSettings(); });
     addChild(settingsButton, kArrowDepth);
 
@@ -196,9 +197,17 @@ void LevelSelectionScene::openSettings() {
             refreshTitle();
             lockedMessage->setString(TolvanI18n::tr("islandLocked"));
         };
+        settingsPanel->onHowToPlay = [this] { openHowToPlay(); };
     }
     settingsPanel->refresh();
     settingsPanel->open(this, keys, kPanelDepth);
+}
+
+void LevelSelectionScene::openHowToPlay() {
+    // Made anew each time, in the language of now.
+    howToPlay = HowToPlayPage::createHowToPlayPage();
+    if (!howToPlay) return;
+    howToPlay->open(this, settingsPanel ? settingsPanel->getNavigation() : keys, kPanelDepth + 1);
 }
 
 void LevelSelectionScene::askToQuit() {

@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "scenes/QuitConfirmation.h"
 #include "scenes/SettingsPanel.h"
+#include "ui/HowToPlayPage.h"
 
 namespace engine {
 class KeyboardNavigation;
@@ -54,6 +55,8 @@ public:
     bool isSailing() const { return sailing_; }
     // The settings over the map (the wheel button); Esc asks whether to leave the game.
     void openSettings();
+    // Over the settings: the page that shows how to play.
+    void openHowToPlay();
     void askToQuit();
 
     std::int32_t displayedLevel = 1;
@@ -69,6 +72,7 @@ public:
     engine::KeyboardNavigation* keys = nullptr;
     // Made when first opened, kept while the map lives.
     engine::RefPtr<SettingsPanel> settingsPanel;
+    engine::RefPtr<HowToPlayPage> howToPlay;
     engine::RefPtr<QuitConfirmation> quitConfirmation;
 
 private:

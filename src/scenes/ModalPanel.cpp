@@ -68,6 +68,9 @@ void ModalPanel::open(Node* scene, KeyboardNavigation* below, int z) {
     below_ = below;
     if (below_) below_->setEnabled(false);
     scene->addChild(this, z);
+    // Whatever was focused when it last closed, it opens on the same button: Enter right after
+    // opening always means the same thing.
+    navigation_->focus(openingFocus_ ? openingFocus_ : navigation_->getMainButton());
     TouchDispatcher::instance().addListener(blocker_.get(), this);
 }
 

@@ -14,7 +14,8 @@ class TouchListener;
 
 // A panel shown over a menu scene: it dims the whole screen, takes every touch that its own
 // buttons do not, and while it is open the scene's keyboard navigation is put aside for its
-// own. Esc (and its own close button) close it. Subclasses build their rows on the backdrop.
+// own. Esc (and its own close button) close it. Each time it opens the focus starts on the same
+// button, with its ring shown. Subclasses build their rows on the backdrop.
 class ModalPanel : public engine::Node {
 public:
     // Opens the panel over the running scene at its centre; the navigation of the scene below
@@ -29,6 +30,8 @@ public:
     engine::KeyboardNavigation* getNavigation() const { return navigation_; }
 
 protected:
+    // The button the focus starts on whenever the panel opens (the main button when unset).
+    void setOpeningFocus(engine::Button* button) { openingFocus_ = button; }
     // The dim layer, the backdrop picture and the panel's navigation.
     bool initModalPanel(const std::string& backdropPicture);
     // A button with a title in the game's font, in the store's wooden sign style.
@@ -39,5 +42,6 @@ private:
     engine::Sprite* backdrop_ = nullptr;
     engine::KeyboardNavigation* navigation_ = nullptr;
     engine::KeyboardNavigation* below_ = nullptr;
+    engine::Button* openingFocus_ = nullptr;
     engine::RefPtr<engine::TouchListener> blocker_;
 };

@@ -43,8 +43,8 @@ bool QuitConfirmation::initQuitConfirmation() {
     noButton->setPosition(0.22f * size.width, -0.2f * size.height);
     addChild(noButton, 2);
 
-    getNavigation()->addButton(yesButton);
-    getNavigation()->addButton(noButton);
-    getNavigation()->setMainButton(yesButton);
+    // Staying is what Enter does unless the player moves to yes: leaving is never an accident.
+    getNavigation()->addRow({yesButton, noButton});
+    getNavigation()->setMainButton(noButton);
     return true;
 }

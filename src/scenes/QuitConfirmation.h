@@ -7,8 +7,8 @@ class Button;
 class Label;
 }  // namespace engine
 
-// "Leave the game?" with yes and no, over the island map: Esc on the map opens it, Enter
-// (yes) ends the game, Esc again or no goes back to the map.
+// "Leave the game?" with yes and no, over the island map: Esc on the map opens it with no
+// focused, so Enter goes back to the map, as do Esc again and no; yes ends the game.
 class QuitConfirmation : public ModalPanel {
 public:
     static QuitConfirmation* createQuitConfirmation();

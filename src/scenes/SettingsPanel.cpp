@@ -1,6 +1,8 @@
 #include "scenes/SettingsPanel.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <utility>
 
 #include "data/PlayerSettings.h"
 #include "data/TolvanI18n.h"
@@ -25,13 +27,18 @@ constexpr float kMusicRow = 0.71f;
 constexpr float kEffectsRow = 0.585f;
 constexpr float kLanguageRow = 0.46f;
 constexpr float kFullscreenRow = 0.335f;
-constexpr float kDoneRow = 0.165f;
+// The last row's buttons are a little smaller, so that they stand on the parchment clear of its
+// lower edge.
+constexpr float kLastRow = 0.19f;
+constexpr float kLastRowScale = 0.8f;
 constexpr float kLabelColumn = 0.11f;
 constexpr float kDownColumn = 0.50f;
 constexpr float kMiddleColumn = 0.68f;
 constexpr float kUpColumn = 0.86f;
 constexpr float kBarScale = 0.62f;
 constexpr float kArrowScale = 0.72f;
+// A volume button at its end of the bar is drawn faded.
+constexpr std::uint8_t kAtEndOpacity = 120;
 
 Label* rowLabel(Node* parent, float y) {
     Label* label = Label::create("", kGameFont, 70.0f);
@@ -88,8 +95,7 @@ Sprite* SettingsPanel::addVolumeRow(float y, Label*& label, Button*& down, Butto
     bar->setPosition(0.5f * (frameSize.width - bar->getContentSize().width),
                      0.5f * frameSize.height);
     frame->addChild(bar);
-    getNavigation()->addButton(down);
-    getNavigation()->addButton(up);
+    getNavigation()->addRow({down, up}, change);
     return bar;
 }
 
@@ -118,18 +124,31 @@ bool SettingsPanel::initSettingsPanel() {
     languageName = makeLabel("", 70.0f);
     languageName->setTextColor(kInk);
     place(panel, languageName, kMiddleColumn, kLanguageRow);
-    getNavigation()->addButton(languagePrevious);
-    getNavigation()->addButton(languageNext);
+    getNavigation()->addRow({languagePrevious, languageNext},
+                            [this](int step) { changeLanguage(step); });
 
     fullscreenLabel = rowLabel(panel, kFullscreenRow);
     fullscreenButton = makeTextButton("", [this] { toggleFullscreen(); });
     place(panel, fullscreenButton, kMiddleColumn, kFullscreenRow);
     getNavigation()->addButton(fullscreenButton);
 
+    howToPlayButton = makeTextButton("", [this] {
+        if (onHowToPlay) onHowToPlay();
+    });
     doneButton = makeTextButton("", [this] { close(); });
-    place(panel, doneButton, 0.5f, kDoneRow);
+    for (auto [button, column] :
+         {std::pair{howToPlayButton, 0.31f}, std::pair{doneButton, 0.69f}}) {
+        button->setScale(kLastRowScale);
+        place(panel, button, column, kLastRow);
+    }
+    // Without the shrink while held, which would undo their smaller size.
+    onTap(howToPlayButton, [this] {
+        if (onHowToPlay) onHowToPlay();
+    });
+    onTap(doneButton, [this] { close(); });
+    getNavigation()->addRow({howToPlayButton, doneButton});
     getNavigation()->setMainButton(doneButton);
-    getNavigation()->focus(musicDown);
+    setOpeningFocus(musicDown);
 
     refresh();
     return true;
@@ -155,10 +174,16 @@ void SettingsPanel::refresh() {
     effectsBar->setScaleX(static_cast<float>(PlayerSettings::getEffectsVolume()) / 100.0f);
     musicBar->setVisible(PlayerSettings::getMusicVolume() > 0);
     effectsBar->setVisible(PlayerSettings::getEffectsVolume() > 0);
-    musicDown->setEnabled(PlayerSettings::getMusicVolume() > 0);
-    musicUp->setEnabled(PlayerSettings::getMusicVolume() < 100);
-    effectsDown->setEnabled(PlayerSettings::getEffectsVolume() > 0);
-    effectsUp->setEnabled(PlayerSettings::getEffectsVolume() < 100);
+    // The buttons stay pressable at the ends (a press there changes nothing), so that the keys
+    // reach every one of them whatever the volumes are.
+    const int music = PlayerSettings::getMusicVolume();
+    const int effects = PlayerSettings::getEffectsVolume();
+    for (auto [button, atEnd] :
+         {std::pair{musicDown, music <= 0}, std::pair{musicUp, music >= 100},
+          std::pair{effectsDown, effects <= 0}, std::pair{effectsUp, effects >= 100}}) {
+        button->setCascadeOpacityEnabled(true);
+        button->setOpacity(atEnd ? kAtEndOpacity : 255);
+    }
 
     Application* application = Application::instance();
     const bool windowed = application && !application->isHeadless();
@@ -166,7 +191,8 @@ void SettingsPanel::refresh() {
     fullscreenButton->setTitleText(TolvanI18n::tr(full ? "on" : "off"));
     fullscreenButton->setEnabled(windowed);
     doneButton->setTitleText(TolvanI18n::tr("done"));
-    for (Button* button : {fullscreenButton, doneButton}) {
+    howToPlayButton->setTitleText(TolvanI18n::tr("howToPlay"));
+    for (Button* button : {fullscreenButton, doneButton, howToPlayButton}) {
         if (Label* text = button->getTitleLabel()) {
             const Size size = button->getContentSize();
             fitIn(text, 0.86f * size.width, 0.8f * size.height);

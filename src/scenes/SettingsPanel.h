@@ -12,7 +12,8 @@ class Sprite;
 }  // namespace engine
 
 // The settings, opened from the island map: music and effects volumes, the language and
-// fullscreen, each kept in the stored settings as soon as it changes.
+// fullscreen, each kept in the stored settings as soon as it changes; and the way to the page
+// that shows how to play.
 class SettingsPanel : public ModalPanel {
 public:
     static SettingsPanel* createSettingsPanel();
@@ -28,6 +29,8 @@ public:
 
     // Told after the language changed, so that the scene below can put up its new texts.
     std::function<void()> onLanguageChanged;
+    // Told when the player asks for the page that shows how to play.
+    std::function<void()> onHowToPlay;
 
     engine::Label* title = nullptr;
     engine::Label* musicLabel = nullptr;
@@ -45,6 +48,7 @@ public:
     engine::Button* languageNext = nullptr;
     engine::Button* fullscreenButton = nullptr;
     engine::Button* doneButton = nullptr;
+    engine::Button* howToPlayButton = nullptr;
 
     SettingsPanel() = default;
 

@@ -1,5 +1,7 @@
 #include "scenes/ShellKit.h"
 
+#include <algorithm>
+
 #include "engine/base/Ref.h"
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
@@ -23,6 +25,17 @@ Label* makeLabel(const std::string& text, float size) {
     Label* label = Label::create(text, kGameFont, size);
     label->setAlignment(TextAlignment::Center);
     return label;
+}
+
+Rect shownPart(const Sprite* picture, Size screen) {
+    const Size size = picture->getContentSize() * picture->getScale();
+    const Vec2 at = picture->getPosition();
+    const float left = std::max(0.0f, at.x - 0.5f * size.width);
+    const float right = std::min(screen.width, at.x + 0.5f * size.width);
+    const float bottom = std::max(0.0f, at.y - 0.5f * size.height);
+    const float top = std::min(screen.height, at.y + 0.5f * size.height);
+    if (right <= left || top <= bottom) return {0.0f, 0.0f, screen.width, screen.height};
+    return {left, bottom, right - left, top - bottom};
 }
 
 void onTap(Button* button, std::function<void()> action) {

@@ -24,6 +24,10 @@ engine::Sprite* makeSprite(const std::string& path);
 // empty button that nobody can hit.
 engine::Button* makeButton(const std::string& path);
 engine::Label* makeLabel(const std::string& text, float size);
+// The part of a screen of the given size that a picture centred on it (or placed on the scene)
+// covers: in a window taller than the picture (a portrait window) the corner buttons go to its
+// corners rather than the screen's, so that they stay on the menu they belong to.
+engine::Rect shownPart(const engine::Sprite* picture, engine::Size screen);
 // Calls action when a tap on the button ends.
 void onTap(engine::Button* button, std::function<void()> action);
 // A button that shrinks to 0.9 while held and acts when released on it.

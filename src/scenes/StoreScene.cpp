@@ -107,10 +107,12 @@ bool StoreScene::initStoreScene() {
     place(background, buyButton, 0.62f, 0.35f, 7);
     onTap(buyButton, [this] { buyShownItem(); });
 
+    // The corner buttons and the level bar sit in the corners of the store picture as shown.
+    const Rect shown = shownPart(background, screenSize);
     playButton = makeButton("images/UI/Next.png");
     const Size playSize = playButton->getContentSize();
-    playButton->setPosition(w - 0.6f * playSize.width * playButton->getScale(),
-                            0.6f * playSize.height * playButton->getScale());
+    playButton->setPosition(shown.maxX() - 0.6f * playSize.width * playButton->getScale(),
+                            shown.minY() + 0.6f * playSize.height * playButton->getScale());
     addChild(playButton, 4);
     onPressAndRelease(playButton, [this] { play(); });
 
@@ -151,7 +153,8 @@ bool StoreScene::initStoreScene() {
         const float scale = std::min(1.0f, h / Stage::kDesignHeight);
         experienceDisplay->setScale(scale);
         const Size xp = experienceDisplay->getContentSize();
-        experienceDisplay->setPosition(0.6f * xp.width * scale, h - 0.6f * xp.height * scale);
+        experienceDisplay->setPosition(shown.minX() + 0.6f * xp.width * scale,
+                                       shown.maxY() - 0.6f * xp.height * scale);
         addChild(experienceDisplay, 4);
     }
 
@@ -166,7 +169,8 @@ bool StoreScene::initStoreScene() {
     // Back to the map, in the bottom left corner across from the play button.
     homeButton = makeButton("images/UI/PauseMenu/home.png");
     const Size homeSize = homeButton->getContentSize();
-    homeButton->setPosition(0.6f * homeSize.width, 0.6f * homeSize.height);
+    homeButton->setPosition(shown.minX() + 0.6f * homeSize.width,
+                            shown.minY() + 0.6f * homeSize.height);
     addChild(homeButton, 4);
     onPressAndRelease(homeButton, [this] { goBack(); });
 

@@ -23,8 +23,16 @@ constexpr Size kFallbackFrame{640.0f, 140.0f};
 constexpr int kMostLevelsAnimated = 100;
 // The level text's box on the badge at the frame's left end, as fractions of the frame, and
 // the smallest font it may shrink to there.
-constexpr float kLevelTextWidth = 0.2f;
-constexpr float kLevelTextHeight = 0.9f;
+constexpr float kMedalCentre = 0.1f;
+constexpr float kMedalWidth = 0.11f;
+constexpr float kMedalHeight = 0.55f;
+// The row above the bar: the level's words from the bar's start, the points up to its end.
+constexpr float kBarStart = 0.24f;
+constexpr float kBarEnd = 0.95f;
+constexpr float kTopRow = 0.75f;
+constexpr float kTopRowHeight = 0.42f;
+constexpr float kLevelTextWidth = 0.46f;
+constexpr float kPointsWidth = 0.23f;
 constexpr float kLevelTextSmallest = 20.0f;
 constexpr Color4B kInk{40, 24, 16, 255};
 // The count-up: ten steps of 0.1 s to fill a level (the bar fills in the same second), then a
@@ -63,20 +71,32 @@ bool ExperienceDisplayer::initExperienceDisplayer() {
     xpBar->setPosition(0.24f * frame.width, 0.35f * frame.height);
     addChild(xpBar);
 
-    levelLabel = Label::create("LEVEL\n1", kGameFont, kFontSize);
-    levelLabel->setAlignment(TextAlignment::Center);
+    // The medal holds the level's number alone, large; the words ("Niveau de pirate 12") run
+    // above the bar, where every language has room for them, and the points at its right end.
+    levelNumber = Label::create("1", kGameFont, kFontSize);
+    levelNumber->setAlignment(TextAlignment::Center);
+    levelNumber->enableOutline(kInk, 3);
+    levelNumber->setFitBox({kMedalWidth * frame.width, kMedalHeight * frame.height},
+                           kLevelTextSmallest);
+    levelNumber->setPosition(kMedalCentre * frame.width, 0.5f * frame.height);
+    addChild(levelNumber);
+
+    levelLabel = Label::create("1", kGameFont, kFontSize);
+    levelLabel->setAlignment(TextAlignment::Left);
+    levelLabel->setAnchorPoint({0.0f, 0.5f});
     levelLabel->enableOutline(kInk, 3);
-    // A long level text ("Niveau de pirate 12") wraps between its words and, where that is not
-    // enough, shrinks to stay on the badge.
-    levelLabel->setFitBox({kLevelTextWidth * frame.width, kLevelTextHeight * frame.height},
+    levelLabel->setFitBox({kLevelTextWidth * frame.width, kTopRowHeight * frame.height},
                           kLevelTextSmallest);
-    levelLabel->setPosition(0.1f * frame.width, 0.5f * frame.height);
+    levelLabel->setPosition(kBarStart * frame.width, kTopRow * frame.height);
     addChild(levelLabel);
 
     xpLabel = Label::create("0/0", kGameFont, kFontSize);
-    xpLabel->setAlignment(TextAlignment::Center);
+    xpLabel->setAlignment(TextAlignment::Right);
+    xpLabel->setAnchorPoint({1.0f, 0.5f});
     xpLabel->enableOutline(kInk, 3);
-    xpLabel->setPosition(0.59f * frame.width, 0.75f * frame.height);
+    xpLabel->setFitBox({kPointsWidth * frame.width, kTopRowHeight * frame.height},
+                       kLevelTextSmallest);
+    xpLabel->setPosition(kBarEnd * frame.width, kTopRow * frame.height);
     addChild(xpLabel);
 
     const int level = UserProgress::getUserLevel();
@@ -97,6 +117,7 @@ void ExperienceDisplayer::increaseXpDisplayedByValue(int value) {
 
 void ExperienceDisplayer::setLevelDisplayed(int level) {
     levelLabel->setString(formatWithOneInteger(TolvanI18n::tr("levelUser"), level));
+    levelNumber->setString(std::to_string(level));
     shownLevel = level;
     shownNeed = UserProgress::getTotalXPForNextLvl(level);
 }

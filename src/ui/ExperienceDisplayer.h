@@ -35,6 +35,7 @@ public:
     std::int32_t shownNeed = 0;
     std::int32_t shownLevel = 0;
     engine::Label* xpLabel = nullptr;
-    engine::Label* levelLabel = nullptr;
+    engine::Label* levelLabel = nullptr;   // "Pirate level 6", above the bar
+    engine::Label* levelNumber = nullptr;  // "6", on the medal
     engine::Sprite* xpBar = nullptr;
 };

@@ -174,7 +174,8 @@ bool GUI::initGUI(RunControls* run) {
     }
 
     ammoFrame = picture("images/UI/WeaponButton/barBG.png");
-    ammoFrame->setPosition(buttonPosition.x, buttonPosition.y - 0.55f * buttonHeight);
+    // Tucked under the button's rim, a little above the bottom edge so that it is seen whole.
+    ammoFrame->setPosition(buttonPosition.x, buttonPosition.y - 0.5f * buttonHeight);
     ammoFrame->setVisible(weaponCode != 0);
     addChild(ammoFrame);
 

@@ -18,7 +18,9 @@ namespace {
 
 constexpr float kPressedScale = 0.9f;
 constexpr float kSmallestTitle = 60.0f;
-constexpr float kScreenMargin = 20.0f;  // above and below a map shrunk to fit
+constexpr float kScreenMargin = 20.0f;
+constexpr const char* kTextButton =
+    "images/Store/buyButton.png";  // above and below a map shrunk to fit
 
 engine::Sprite* picture(const std::string& path) {
     if (engine::Sprite* sprite = engine::Sprite::create(path)) return sprite;
@@ -98,6 +100,21 @@ bool PauseMenu::initPauseMenu(RunControls* run) {
         soundButton->addChild(mark);
     }
 
+    // How to play, in the empty lower right of the map.
+    howToPlayButton = engine::Button::create(kTextButton, kTextButton, kTextButton);
+    if (howToPlayButton) {
+        howToPlayButton->setTitleFontName(kGameFont);
+        howToPlayButton->setTitleFontSize(56.0f);
+        howToPlayButton->setTitleText(TolvanI18n::tr("howToPlay"));
+        if (engine::Label* text = howToPlayButton->getTitleLabel()) {
+            const engine::Size face = howToPlayButton->getContentSize();
+            text->setFitBox({0.86f * face.width, 0.8f * face.height}, 30.0f);
+        }
+        howToPlayButton->setPosition(0.76f * w, 0.24f * h);
+        howToPlayButton->addClickEventListener([this](engine::Button*) { openHowToPlay(); });
+        backdrop->addChild(howToPlayButton, 0);
+    }
+
     engine::Sprite* dottedLine = picture("images/UI/PauseMenu/dottedLine.png");
     dottedLine->setPosition(0.6f * w, 0.45f * h);
     backdrop->addChild(dottedLine);
@@ -106,11 +123,13 @@ bool PauseMenu::initPauseMenu(RunControls* run) {
     // Enter and Space resume (the play button has the focus first), Tab reaches the others;
     // Esc and P are the play scene's own keys and resume too.
     if (engine::KeyboardNavigation* keys = engine::KeyboardNavigation::create()) {
-        for (engine::Button* button : {playButton, restartButton, homeButton, soundButton}) {
+        for (engine::Button* button :
+             {playButton, restartButton, homeButton, soundButton, howToPlayButton}) {
             if (button) keys->addButton(button);
         }
         if (playButton) keys->setMainButton(playButton);
         addChild(keys);
+        keys_ = keys;
     }
     return true;
 }
@@ -149,6 +168,15 @@ void PauseMenu::fitToScreen(engine::Sprite* backdrop, float mapHeight) {
     tint->setScale(1.0f / fit);
     tint->setName("tint");
     backdrop->addChild(tint, -1);
+}
+
+void PauseMenu::openHowToPlay() {
+    // Made anew each time, in the language of now.
+    howToPlay = HowToPlayPage::createHowToPlayPage();
+    if (!howToPlay) return;
+    // Beside the menu, on top of it, so that it dims the menu as well.
+    engine::Node* parent = getParent() ? getParent() : this;
+    howToPlay->open(parent, keys_, getParent() ? getLocalZOrder() + 1 : 10);
 }
 
 void PauseMenu::toggleSound() {

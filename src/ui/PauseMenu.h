@@ -1,15 +1,19 @@
 #pragma once
 
+#include "engine/base/RefPtr.h"
 #include "engine/core/Node.h"
+#include "ui/HowToPlayPage.h"
 
 namespace engine {
 class Sprite;
 class Button;
+class KeyboardNavigation;
 }  // namespace engine
 
 class RunControls;
 
-// The overlay of a paused run: resume, restart, back to the island map, and sound on or off.
+// The overlay of a paused run: resume, restart, back to the island map, sound on or off, and
+// the page that shows how to play.
 // Built once per game scene, hidden; the scene shows it while paused.
 class PauseMenu : public engine::Node {
 public:
@@ -34,6 +38,10 @@ public:
     engine::Button* playButton = nullptr;
     engine::Button* homeButton = nullptr;
     engine::Button* soundButton = nullptr;
+    engine::Button* howToPlayButton = nullptr;
+    engine::RefPtr<HowToPlayPage> howToPlay;  // open over the menu, or null
+    // Opens the page that shows how to play, over the menu.
+    void openHowToPlay();
 
     PauseMenu() = default;
 
@@ -42,4 +50,5 @@ private:
 
     engine::Sprite* backdrop_ = nullptr;
     engine::Sprite* cover_ = nullptr;  // the dimming over the whole frame, made when needed
+    engine::KeyboardNavigation* keys_ = nullptr;
 };

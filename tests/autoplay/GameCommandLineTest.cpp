@@ -100,6 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Refusal{"TicksWithSpace", {"--ticks", " 5"}},
                     Refusal{"ValueIsAnotherFlag", {"--lang", "--data-dir", "X"}},
                     Refusal{"LanguageNotACode", {"--lang", "german"}},
+                    Refusal{"LanguageWithoutTexts", {"--lang", "xx"}},
                     Refusal{"UntilLevelEndAlone", {"--headless", "--until-level-end"}},
                     Refusal{"UntilGameOverAlone", {"--until-game-over"}},
                     Refusal{"UntilIslandEndAlone", {"--headless", "--until-island-end"}},
@@ -113,11 +114,22 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The program itself: a usage error exits 2 before anything runs; a film folder that cannot be
 // written is told once, and the run does not start.
+TEST(GameCommandLine, AnUnknownLanguageNamesTheLanguagesThereAre) {
+    const ReadCommandLine unknown({"--lang", "xx"});
+    EXPECT_FALSE(unknown.ok);
+    EXPECT_EQ(unknown.error, "--lang knows en, es, de and fr, not \"xx\"");
+    for (const char* code : {"en", "es", "de", "fr"}) {
+        const ReadCommandLine known({"--lang", code});
+        EXPECT_TRUE(known.ok) << code << ": " << known.error;
+    }
+}
+
 TEST(GameCommandLine, TheProgramExitsTwoOnAUsageErrorAndOneOnAFilmItCannotWrite) {
     namespace fs = std::filesystem;
     const fs::path folder = robustness::scratchFolder("command-line");
     const fs::path assets = BRINEHOOK_ASSET_DIR;
-    for (const char* bad : {"--play 9-9", "--play abc", "--seed ' -5'", "--until-level-end"}) {
+    for (const char* bad :
+         {"--play 9-9", "--play abc", "--seed ' -5'", "--until-level-end", "--lang xx"}) {
         const auto result = robustness::runGame(folder, assets, folder / "data", bad, true, 10);
         ASSERT_TRUE(WIFEXITED(result.status)) << bad;
         EXPECT_EQ(WEXITSTATUS(result.status), 2) << bad << "\n" << result.errors;

@@ -51,6 +51,23 @@ TEST_P(PlatformViewTest, VisibleAreaIs1920WideAndAsHighAsTheAspectSays) {
     AutoreleasePool::drain();
 }
 
+TEST(PlatformViewShapes, AWindowTallerThanFourByThreeShowsAFourByThreeViewBetweenBars) {
+    HeadlessHost host(700, 1000);
+    Stage& stage = Stage::instance();
+    EXPECT_FLOAT_EQ(stage.getVisibleSize().width, 1920.0f);
+    EXPECT_FLOAT_EQ(stage.getVisibleSize().height, 1440.0f);
+    Scene* scene = Scene::create();
+    stage.runWithScene(scene);
+    stage.applySceneChanges();
+    const Rect frame = scene->getFrameRect();
+    EXPECT_FLOAT_EQ(frame.size.width, 1920.0f);
+    EXPECT_NEAR(frame.size.height, 1920.0f * 1000.0f / 700.0f, 1.0f);
+    EXPECT_NEAR(frame.origin.y, -0.5f * (frame.size.height - 1440.0f), 1.0f)
+        << "bars above and below";
+    stage.reset();
+    AutoreleasePool::drain();
+}
+
 INSTANTIATE_TEST_SUITE_P(Platform, PlatformViewTest,
                          ::testing::Values(ViewCase{2500, 1000, 768}, ViewCase{1600, 1200, 1440},
                                            ViewCase{1920, 1080, 1080}, ViewCase{1280, 720, 1080},

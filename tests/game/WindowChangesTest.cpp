@@ -1,8 +1,12 @@
 // What the window does to a run: a change of shape moves the HUD and the pause menu's dimming
 // to the new edges; losing the focus or going to the background pauses the run, and coming back
 // leaves it paused.
+#include <cstdlib>
+#include <string>
+
 #include "GameSceneFixture.h"
 #include "app/AppDelegate.h"
+#include "engine/core/Stage.h"
 #include "engine/ui/Button.h"
 #include "ui/GUI.h"
 #include "ui/PauseMenu.h"
@@ -63,6 +67,29 @@ INSTANTIATE_TEST_SUITE_P(Resized, FrameShapes,
                          ::testing::Values(Shape{"FourByThree", 1440, 1080},
                                            Shape{"Portrait", 720, 1280}, Shape{"Wide", 2000, 800}),
                          [](const auto& shape) { return std::string(shape.param.name); });
+
+// Started in a window stood on end, the run is laid out as in a 4:3 one and shown whole between
+// bars, as it is when the window is turned during the run: one layout, not pieces of it.
+TEST_F(GameSceneTest, ARunStartedInAPortraitWindowIsShownWholeBetweenBars) {
+    host().resize(700, 1000);
+    GameScene* scene = start(1, 1);
+    ticks(240);
+    const engine::Size laidOut = scene->getContentSize();
+    EXPECT_FLOAT_EQ(laidOut.width, 1920.0f);
+    EXPECT_FLOAT_EQ(laidOut.height, 1920.0f * engine::Stage::kTallestAspect);
+    EXPECT_FLOAT_EQ(scene->getVisibleSize().height, laidOut.height);
+    const engine::Rect frame = scene->getFrameRect();
+    EXPECT_LT(frame.origin.y, -1.0f) << "a bar below";
+    EXPECT_GT(frame.origin.y + frame.size.height, laidOut.height + 1.0f) << "and one above";
+    ASSERT_TRUE(scene->overlays().getGUI() && scene->overlays().getGUI()->pauseButton);
+    const engine::Vec2 pause = onScreen(scene->overlays().getGUI()->pauseButton);
+    EXPECT_GT(pause.y, 0.5f * laidOut.height);
+    EXPECT_LT(pause.y, laidOut.height) << "the HUD on the laid-out scene, not out in a bar";
+    if (const char* folder = std::getenv("BRINEHOOK_SHOTS"); folder && *folder) {
+        host().drawFrame();
+        EXPECT_TRUE(host().savePng(std::string(folder) + "/run-portrait-700x1000.png"));
+    }
+}
 
 TEST_F(GameSceneTest, LosingTheFocusPausesTheRunAndGettingItBackLeavesItPaused) {
     AppDelegate delegate;

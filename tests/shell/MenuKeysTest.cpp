@@ -1,5 +1,8 @@
 // The menus without a mouse: keys on the splash, the story, the map, the store, the settings
 // panel and the quit question; and the settings they keep.
+#include <algorithm>
+#include <vector>
+
 #include "ShellFixture.h"
 #include "app/LoadingScene.h"
 #include "data/Inventory.h"
@@ -21,9 +24,11 @@
 #include "scenes/SettingsPanel.h"
 #include "scenes/StoreScene.h"
 #include "ui/GUI.h"
+#include "ui/HowToPlayPage.h"
 
 using namespace shelltest;
 using engine::Key;
+using engine::Label;
 
 namespace {
 
@@ -84,9 +89,106 @@ TEST_F(MenuKeysTest, EscOnTheMapAsksBeforeLeavingTheGame) {
     press(Key::Escape);  // no, stay
     EXPECT_FALSE(scene->quitConfirmation->isOpen());
     EXPECT_FALSE(engine::Stage::instance().hasEnded());
+    // Esc then Enter, twice over: no is focused, with its ring, each time it opens.
+    for (int opening = 0; opening < 2; ++opening) {
+        press(Key::Escape);
+        ASSERT_TRUE(scene->quitConfirmation->isOpen());
+        EXPECT_TRUE(scene->quitConfirmation->noButton->isFocused()) << opening;
+        EXPECT_FALSE(scene->quitConfirmation->yesButton->isFocused()) << opening;
+        if (opening == 0) press(Key::Left);  // left on yes, then closed with Esc
+        if (opening == 0) press(Key::Escape);
+        if (opening == 1) press(Key::Enter);
+        EXPECT_FALSE(scene->quitConfirmation->isOpen());
+        EXPECT_FALSE(engine::Stage::instance().hasEnded());
+    }
     press(Key::Escape);
+    press(Key::Left);
+    EXPECT_TRUE(scene->quitConfirmation->yesButton->isFocused());
     press(Key::Enter);  // yes, leave
     EXPECT_TRUE(engine::Stage::instance().hasEnded());
+}
+
+TEST_F(MenuKeysTest, EveryPanelOpensWithItsFirstButtonRingedAndReachesEveryButtonByTab) {
+    LevelSelectionScene* scene = map();
+    for (int opening = 0; opening < 2; ++opening) {
+        scene->openSettings();
+        SettingsPanel* panel = scene->settingsPanel.get();
+        ASSERT_NE(panel, nullptr);
+        ticks(1);
+        EXPECT_TRUE(panel->musicDown->isFocused()) << opening;
+        std::vector<engine::Button*> reached;
+        for (int i = 0; i < 8; ++i) {
+            reached.push_back(panel->getNavigation()->getFocusedButton());
+            press(Key::Tab);
+        }
+        for (engine::Button* button :
+             {panel->musicDown, panel->musicUp, panel->effectsDown, panel->effectsUp,
+              panel->languagePrevious, panel->languageNext, panel->doneButton}) {
+            EXPECT_NE(std::find(reached.begin(), reached.end(), button), reached.end());
+        }
+        press(Key::Escape);
+        EXPECT_FALSE(panel->isOpen());
+        EXPECT_TRUE(scene->islandButtons[0]->isFocused()) << "the map has its ring back";
+    }
+}
+
+TEST_F(MenuKeysTest, InTheSettingsUpAndDownGoByRowsAndLeftAndRightChangeTheFocusedValue) {
+    LevelSelectionScene* scene = map();
+    scene->openSettings();
+    SettingsPanel* panel = scene->settingsPanel.get();
+    ASSERT_NE(panel, nullptr);
+    press(Key::Left);
+    press(Key::Left);
+    EXPECT_EQ(PlayerSettings::getMusicVolume(), 80);
+    press(Key::Right);
+    EXPECT_EQ(PlayerSettings::getMusicVolume(), 90);
+    press(Key::Down);
+    EXPECT_TRUE(panel->effectsDown->isFocused());
+    press(Key::Left);
+    EXPECT_EQ(PlayerSettings::getEffectsVolume(), 90);
+    for (int i = 0; i < 12; ++i) press(Key::Left);  // to nought, and the focus stays
+    EXPECT_EQ(PlayerSettings::getEffectsVolume(), 0);
+    EXPECT_TRUE(panel->effectsDown->isFocused());
+    press(Key::Right);
+    EXPECT_EQ(PlayerSettings::getEffectsVolume(), 10);
+    const std::string before = PlayerSettings::currentLanguage();
+    press(Key::Down);
+    press(Key::Right);
+    EXPECT_NE(PlayerSettings::currentLanguage(), before);
+    press(Key::Down);
+    EXPECT_TRUE(panel->howToPlayButton->isFocused())
+        << "the first column of the last row: the fullscreen switch is off headless";
+    press(Key::Right);
+    EXPECT_TRUE(panel->doneButton->isFocused()) << "along the last row";
+    press(Key::Up);
+    press(Key::Up);
+    press(Key::Up);
+    EXPECT_TRUE(panel->musicDown->isFocused() || panel->musicUp->isFocused());
+    EXPECT_EQ(PlayerSettings::getMusicVolume(), 90);
+}
+
+TEST_F(MenuKeysTest, HowToPlayOpensFromTheSettingsAndEscGoesBackToThem) {
+    LevelSelectionScene* scene = map();
+    scene->openSettings();
+    SettingsPanel* panel = scene->settingsPanel.get();
+    ASSERT_NE(panel, nullptr);
+    tap(panel->howToPlayButton);
+    ASSERT_TRUE(scene->howToPlay && scene->howToPlay->isOpen());
+    EXPECT_TRUE(scene->howToPlay->doneButton->isFocused());
+    EXPECT_FALSE(panel->musicDown->isFocused()) << "the settings hear no keys meanwhile";
+    for (Label* text : {scene->howToPlay->throwText, scene->howToPlay->parrotText,
+                        scene->howToPlay->strikeText, scene->howToPlay->rumText}) {
+        EXPECT_FALSE(text->getString().empty());
+    }
+    EXPECT_NE(scene->howToPlay->strikeText->getString().find("Space"), std::string::npos)
+        << "the key that strikes is named";
+    press(Key::Escape);
+    EXPECT_FALSE(scene->howToPlay->isOpen());
+    EXPECT_TRUE(panel->isOpen());
+    press(Key::Right);
+    EXPECT_EQ(PlayerSettings::getMusicVolume(), 100) << "the keys are the settings' again";
+    press(Key::Left);
+    EXPECT_EQ(PlayerSettings::getMusicVolume(), 90);
 }
 
 TEST_F(MenuKeysTest, ATapOutsideAnOpenPanelReachesNothingBelowIt) {
@@ -115,7 +217,8 @@ TEST_F(MenuKeysTest, TheSettingsPanelKeepsVolumesAndLanguageUnderKeysOfTheirOwn)
     EXPECT_FLOAT_EQ(engine::SoundPlayer::instance().getEffectsVolume(), 0.9f);
     for (int i = 0; i < 12; ++i) tap(panel->musicUp);  // stops at the top
     EXPECT_EQ(PlayerSettings::getMusicVolume(), 100);
-    EXPECT_FALSE(panel->musicUp->isEnabled());
+    EXPECT_TRUE(panel->musicUp->canTakeFocus()) << "still reachable by the keys at the top";
+    EXPECT_LT(panel->musicUp->getOpacity(), 255) << "drawn faded there";
 
     const std::string before = PlayerSettings::currentLanguage();
     tap(panel->languageNext);

@@ -1,4 +1,5 @@
-// Every menu screen and overlay in every language the game ships, at a 16:9 and a 2.5:1 screen:
+// Every menu screen and overlay in every language the game ships, at a 16:9 and a 2.5:1 screen
+// and in a portrait window:
 // each text must stay whole (no word cut), inside the screen and inside the picture it is
 // written on, clear of the other texts and of the buttons. With BRINEHOOK_SHOTS=<folder> set
 // every screen is also written as a PNG (<folder>/<language>/<screen>-<height>.png) for a
@@ -30,6 +31,8 @@
 #include "support/LabelWords.h"
 #include "ui/GUI.h"
 #include "ui/GameOver.h"
+#include "ui/HowToPlayPage.h"
+#include "ui/PauseMenu.h"
 
 using namespace shelltest;
 using engine::Button;
@@ -101,12 +104,26 @@ bool isWithin(const Node* node, const Node* ancestor) {
     return false;
 }
 
-// Whether a visible picture in the node's tree covers the whole screen.
+// Whether a visible picture in the node's tree covers the whole box (the screen, a text).
 bool coversScreen(const Node* node, const Rect& screen) {
     if (!node->isVisible()) return false;
     if (dynamic_cast<const engine::Sprite*>(node) && inside(screen, worldBox(node))) return true;
     for (const Node* child : node->getChildren()) {
         if (coversScreen(child, screen)) return true;
+    }
+    return false;
+}
+
+// Whether a text is drawn over by a picture of a later layer (a story page over the one
+// before it, where the pages do not fill a tall screen).
+bool coveredLater(const Label* label, const std::vector<Node*>& layers) {
+    const Node* own = label;
+    while (own->getParent() && own->getParent()->getParent()) own = own->getParent();
+    bool later = false;
+    const Rect box = inkBox(label);
+    for (const Node* layer : layers) {
+        if (later && coversScreen(layer, box)) return true;
+        if (layer == own) later = true;
     }
     return false;
 }
@@ -164,8 +181,9 @@ protected:
             collect(layers[i], labels);
             collect(layers[i], buttons);
         }
-        std::erase_if(labels, [](Label* l) {
-            return l->getString().empty() || l->getDisplayedOpacity() == 0;
+        std::erase_if(labels, [&layers](Label* l) {
+            return l->getString().empty() || l->getDisplayedOpacity() == 0 ||
+                   coveredLater(l, layers);
         });
 
         for (std::size_t i = 0; i < labels.size(); ++i) {
@@ -243,6 +261,12 @@ TEST_P(ScreenTour, Map) {
     ticks(30);
     ASSERT_TRUE(map->settingsPanel && map->settingsPanel->isVisible());
     shot("map-settings");
+    tap(map->settingsPanel->howToPlayButton);
+    ticks(60);
+    ASSERT_TRUE(map->howToPlay && map->howToPlay->isOpen());
+    shot("map-howtoplay");
+    tap(map->howToPlay->doneButton);
+    ticks(1);
     tap(map->settingsPanel->doneButton);
     ticks(30);
     for (bool down : {true, false})
@@ -336,6 +360,12 @@ TEST_P(ScreenTour, PauseAndGameOver) {
     ticks(1);
     ASSERT_TRUE(game->isPaused());
     shot("pause");
+    ASSERT_TRUE(game->overlays().getPauseMenu()->howToPlayButton);
+    tap(game->overlays().getPauseMenu()->howToPlayButton);
+    ticks(60);
+    ASSERT_TRUE(game->overlays().getPauseMenu()->howToPlay &&
+                game->overlays().getPauseMenu()->howToPlay->isOpen());
+    shot("pause-howtoplay");
 }
 
 TEST_P(ScreenTour, LevelEnd) {
@@ -361,6 +391,7 @@ std::vector<TourCase> tourCases() {
     for (const char* language : {"en", "es", "de", "fr"}) {
         cases.push_back({language, 1920, 1080});
         cases.push_back({language, 1920, 768});
+        cases.push_back({language, 700, 1000});  // a desktop window stood on end
     }
     return cases;
 }

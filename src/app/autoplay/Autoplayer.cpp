@@ -7,6 +7,7 @@
 #include "app/GameOptions.h"
 #include "app/LoadingScene.h"
 #include "app/autoplay/ButtonFinder.h"
+#include "engine/base/Random.h"
 #include "engine/core/Stage.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/RunCosts.h"
@@ -27,6 +28,8 @@ constexpr long long kMenuTapGap = 45;
 constexpr long long kSceneSettleTicks = 60;
 // The memory once the first seconds of play have loaded their pictures and sounds.
 constexpr long long kWarmTicks = 1200;
+// A novice takes in what comes into view 300 ms after it does.
+constexpr long long kNoviceReactionTicks = 36;
 
 // Text as a JSON string's inside: SDL's and the GL driver's names are outside text.
 std::string jsonText(const std::string& text) {
@@ -59,6 +62,14 @@ void Autoplayer::installIfAsked(const GameOptions& options, bool watchRun, bool 
     player.enabled_ = options.autoplay;
     player.printSummary_ = options.autoplay || printWatched;
     player.untilLevelEnd_ = options.untilLevelEnd;
+    player.novice_ = options.autoplayStyle == "novice";
+    if (player.novice_) {
+        player.sight_.setReactionTicks(kNoviceReactionTicks);
+        // Its own stream, so that its misses do not change what the game draws; the same seed
+        // gives the same misses.
+        player.aimNoise_.seed(
+            static_cast<std::mt19937::result_type>(engine::Random::currentSeed()));
+    }
     player.untilGameOver_ = options.untilGameOver;
     player.untilIslandEnd_ = options.untilIslandEnd;
     player.reportStartup_ = options.reportStartup;

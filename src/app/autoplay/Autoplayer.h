@@ -1,5 +1,6 @@
 #pragma once
 
+#include <random>
 #include <string>
 
 #include "app/autoplay/CaptainInView.h"
@@ -26,8 +27,12 @@ namespace autoplay {
 //
 // installIfAsked() hangs it into the application's loop when the command line asks for
 // --autoplay (and the start-up report for --report-startup). Headless, it stops as the flags say
-// and prints a one-line JSON summary of the run. A recorded or replayed run has it watch without
-// playing, for the same summary.
+// and prints a one-line JSON summary of the run. "--autoplay novice" plays with a person's
+// limits instead of a machine's: it reacts 300 ms after something comes into view, knows
+// nothing of what has not, misses its aim by a normal error of 60 units, throws at most twice a
+// second and goes for the parrot's weapon only when the rope reaches it. These limits are fixed
+// (they measure how hard the game is for a newcomer) and are not to be tuned. A recorded or
+// replayed run has it watch without playing, for the same summary.
 class Autoplayer {
 public:
     // watchRun: installed without --autoplay too, to keep the summary of a person's run (a
@@ -51,7 +56,12 @@ private:
     // The rightmost pressable button, for a screen the player knows nothing about.
     void pressAnyButton(engine::Scene* scene);
 
+    // The aim of a throw, missed as a person misses it.
+    engine::Vec2 aimedAt(engine::Vec2 point);
+
     Hand hand_;
+    bool novice_ = false;
+    std::mt19937 aimNoise_;
     CaptainInView inView_;
     Sight sight_;
     ThrowPlanner planner_;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <random>
 
 #include "app/autoplay/Autoplayer.h"
 #include "app/autoplay/ButtonFinder.h"
@@ -26,6 +27,9 @@ namespace {
 constexpr long long kLookGap = 3;
 constexpr long long kThrowGap = 18;
 constexpr long long kAttackGap = 12;
+// A novice's thumb: at most two throws a second, and a normal miss of this many units.
+constexpr long long kNoviceThrowGap = 60;
+constexpr float kNoviceAimError = 60.0f;
 // The captain's lift over the water and its push per tick, as watched in play.
 constexpr float kLiftAboveChest = 253.0f;
 constexpr float kLiftPerTick = 100.01f;
@@ -55,6 +59,14 @@ float meleeReach(const Captain* captain, engine::Vec2 centre) {
 }
 
 }  // namespace
+
+engine::Vec2 Autoplayer::aimedAt(engine::Vec2 point) {
+    if (!novice_) return point;
+    std::normal_distribution<float> miss(0.0f, kNoviceAimError);
+    const float dx = miss(aimNoise_);
+    const float dy = miss(aimNoise_);
+    return point + engine::Vec2{dx, dy};
+}
 
 void Autoplayer::traceLook(const Captain* captain, engine::Vec2 at, engine::Vec2 velocity) {
     // BRINEHOOK_AUTOPLAY_TRACE: what the player sees, on stderr, to tell why a life was lost.
@@ -113,6 +125,21 @@ void Autoplayer::playGame(GameScene* game) {
                            captain->weapon->weaponKind != WeaponKindRanged &&
                            captain->lifesLeft > 2;
     motion.weaponReach = canStrike ? meleeReach(captain, me) : 0.0f;
+    if (novice_) {
+        // A newcomer goes for the parrot only when it flies within the rope's reach.
+        sight_.forgetPickupsIf([&motion](const Sight::Pickup& pickup) {
+            if (!pickup.weapon) return false;
+            const engine::Vec2 d = pickup.box.centre() - motion.mast;
+            const float distance = std::hypot(d.x, d.y);
+            if (distance < 1.0f) return false;
+            const float rope = motion.reel
+                                   ? motion.reel->limitTowards(motion.mast, d * (1.0f / distance)) +
+                                         motion.reelToCentre
+                                   : motion.ropeLength;
+            const engine::Vec2 half = (pickup.box.high - pickup.box.low) * 0.5f;
+            return distance > rope + motion.radius + std::max(half.x, half.y);
+        });
+    }
 
     traceLook(captain, me, velocity);
 
@@ -163,8 +190,14 @@ void Autoplayer::playGame(GameScene* game) {
         }
         if (onScreen && !onButton) break;
     }
+    if (novice_) {
+        // The miss may land off the screen or on a button, as a thumb's would: kept on the screen.
+        point = aimedAt(point);
+        point.x = std::clamp(point.x, 2.0f, visible.width - 2.0f);
+        point.y = std::clamp(point.y, 2.0f, visible.height - 2.0f);
+    }
     hand_.tap(point);
-    nextThrow_ = ticks_ + kThrowGap;
+    nextThrow_ = ticks_ + (novice_ ? kNoviceThrowGap : kThrowGap);
 }
 
 }  // namespace autoplay

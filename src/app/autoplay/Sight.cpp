@@ -92,10 +92,31 @@ void Sight::look(GameScene* game, long long tick) {
     lurkers_.clear();
     standingTargets_.clear();
     seenNow_.clear();
+    firstSeenNow_.clear();
+    tick_ = tick;
     const float dt = lastTick_ > 0 ? static_cast<float>(tick - lastTick_) / 120.0f : 0.0f;
     walk(game, game, dt);
     seen_.swap(seenNow_);
+    firstSeen_.swap(firstSeenNow_);
     lastTick_ = tick;
+}
+
+bool Sight::noticed(const engine::Node* node, const SeenBox& box, const GameScene* game) {
+    if (reactionTicks_ <= 0) return true;
+    const engine::Size visible = game->getVisibleSize();
+    // Off the screen nothing is known: what will come in is a surprise.
+    if (box.high.x < 0.0f || box.low.x > visible.width || box.high.y < 0.0f ||
+        box.low.y > visible.height) {
+        return false;
+    }
+    const auto before = firstSeen_.find(node);
+    const long long first = before == firstSeen_.end() ? tick_ : before->second;
+    firstSeenNow_[node] = first;
+    return tick_ - first >= reactionTicks_;
+}
+
+void Sight::forgetPickupsIf(const std::function<bool(const Pickup&)>& unwanted) {
+    pickups_.erase(std::remove_if(pickups_.begin(), pickups_.end(), unwanted), pickups_.end());
 }
 
 engine::Vec2 Sight::velocityOf(const engine::Node* node, engine::Vec2 centre, float dt) {
@@ -115,6 +136,7 @@ void Sight::walk(engine::Node* node, GameScene* game, float dt) {
             auto* owner = dynamic_cast<BaseEnemy*>(child->getParent());
             if (!owner || owner->killed || !owner->canAttack || !boxOf(child, box)) continue;
             box.velocity = velocityOf(child, box.centre(), dt);
+            if (!noticed(child, box, game)) continue;
             if (isDynamic(owner)) box.gravity = -game->getPhysicsWorld()->getGravity().y;
             if (tag == TagEnemyWeakPoint) {
                 targets_.push_back(box);
@@ -168,12 +190,14 @@ void Sight::walk(engine::Node* node, GameScene* game, float dt) {
         } else if (tag == TagEnemyProjectile) {
             if (!boxOf(child, box)) continue;
             box.velocity = velocityOf(child, box.centre(), dt);
+            if (!noticed(child, box, game)) continue;
             if (isDynamic(child)) box.gravity = -game->getPhysicsWorld()->getGravity().y;
             hazards_.push_back(box);
         } else if (tag == TagBoss) {
             auto* boss = dynamic_cast<BaseBossEnemy*>(child);
             if (!boss || boss->killed || !boxOf(child, box)) continue;
             box.velocity = velocityOf(child, box.centre(), dt);
+            if (!noticed(child, box, game)) continue;
             targets_.push_back(box);
             if (boss->state == BossAttacking || boss->state == BossWaiting) {
                 standingTargets_.push_back(box);
@@ -187,7 +211,8 @@ void Sight::walk(engine::Node* node, GameScene* game, float dt) {
             }
             if (!boxOf(child, box)) continue;
             box.velocity = velocityOf(child, box.centre(), dt);
-            pickups_.push_back(Pickup{box, tag == TagRumBottle});
+            if (!noticed(child, box, game)) continue;
+            pickups_.push_back(Pickup{box, tag == TagRumBottle, tag == TagCaptainWeapon});
         }
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -48,6 +49,7 @@ public:
     struct Pickup {
         SeenBox box;
         bool rum = false;
+        bool weapon = false;  // a weapon the parrot brings
     };
     const std::vector<Pickup>& pickups() const { return pickups_; }
     // A creature that waits in the water for the captain to pass over it (between these two x)
@@ -61,6 +63,12 @@ public:
     // them.
     const std::vector<SeenBox>& standingTargets() const { return standingTargets_; }
 
+    // A person's eyes: only what is on the screen, and each thing only once it has been there
+    // this many ticks (0, the default: everything the field holds, at once).
+    void setReactionTicks(long long ticks) { reactionTicks_ = ticks; }
+    // Leaves out the pickups the player would not go for.
+    void forgetPickupsIf(const std::function<bool(const Pickup&)>& unwanted);
+
     // A field made up by hand, as look() would have seen it (for tests of what uses a look).
     void setSeen(std::vector<SeenBox> hazards, std::vector<Pickup> pickups = {}) {
         hazards_ = std::move(hazards);
@@ -70,6 +78,8 @@ public:
 private:
     void walk(engine::Node* node, GameScene* game, float dt);
     engine::Vec2 velocityOf(const engine::Node* node, engine::Vec2 centre, float dt);
+    // Whether a person would have taken in the box by now.
+    bool noticed(const engine::Node* node, const SeenBox& box, const GameScene* game);
 
     std::vector<SeenBox> hazards_;
     std::vector<SeenBox> targets_;
@@ -80,6 +90,11 @@ private:
     std::unordered_map<const engine::Node*, engine::Vec2> seen_;
     std::unordered_map<const engine::Node*, engine::Vec2> seenNow_;
     long long lastTick_ = 0;
+    long long tick_ = 0;
+    long long reactionTicks_ = 0;
+    // The tick each box on the screen was first seen there.
+    std::unordered_map<const engine::Node*, long long> firstSeen_;
+    std::unordered_map<const engine::Node*, long long> firstSeenNow_;
 };
 
 }  // namespace autoplay

@@ -1,5 +1,7 @@
 #include "engine/core/Stage.h"
 
+#include <algorithm>
+
 #include "engine/base/AutoreleasePool.h"
 #include "engine/core/NodeBody.h"
 #include "engine/core/Renderer.h"
@@ -21,7 +23,10 @@ void Stage::setFrameSize(Size pixels) {
     if (pixels.width <= 0 || pixels.height <= 0) return;
     const bool changed = pixels.width != frameSize_.width || pixels.height != frameSize_.height;
     frameSize_ = pixels;
-    visibleSize_ = {designSize_.width, designSize_.width * pixels.height / pixels.width};
+    // A frame taller than the tallest view (a desktop window stood on end) shows that view
+    // whole between bars, as a run does when its window is turned after it was laid out.
+    visibleSize_ = {designSize_.width, std::min(designSize_.width * pixels.height / pixels.width,
+                                                designSize_.width * kTallestAspect)};
     if (!changed) return;
     ++activity_;
     if (Scene* scene = getRunningScene()) scene->onFrameResized(scene->getFrameRect());

@@ -21,11 +21,14 @@ class Scene;
 //   3. actions, in the same order
 //   4. the running scene's world (physics)
 //   5. the scene change asked for during the tick, if any; release of unretained objects
-// The view is always kDesignWidth units wide; its height follows the frame's aspect ratio.
+// The view is always kDesignWidth units wide; its height follows the frame's aspect ratio, up to
+// 4:3: a taller frame shows a 4:3 view between bars.
 class Stage {
 public:
     static constexpr float kDesignWidth = 1920.0f;
     static constexpr float kDesignHeight = 1080.0f;
+    // The tallest view, as its height over its width.
+    static constexpr float kTallestAspect = 0.75f;
 
     static Stage& instance();
 

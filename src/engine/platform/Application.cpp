@@ -47,6 +47,9 @@
 namespace engine {
 
 namespace {
+
+// How high the notice ("Screenshot saved") sits, as a fraction of the screen's height.
+constexpr float kNoticeHeight = 0.1f;
 Application* gInstance = nullptr;
 constexpr const char* kHeadlessHint = "; run with --headless to play without a window";
 // Offscreen frames are the design size.
@@ -189,6 +192,8 @@ struct Application::Impl {
         renderer->endFrame();
     }
 
+    // Whether the notice was in the last frame drawn: a calm screen draws once more when it goes.
+    bool noticeDrawn = false;
     bool noticeShowing() const { return notice && SDL_GetPerformanceCounter() < noticeUntil; }
 
     // Over the top middle of the frame, in the running scene's units.
@@ -196,8 +201,10 @@ struct Application::Impl {
         if (!noticeShowing()) return;
         const Size layout = stage.getLayoutSize();
         const float height = notice->getContentSize().height;
-        // Below the top row of the HUD, which it must not cover.
-        notice->setPosition(0.5f * layout.width, 0.8f * layout.height - 0.5f * height);
+        // Low in the middle: clear of the titles at the top of the menus and of the HUD's top
+        // row, over the lower edge of a panel for a moment.
+        notice->setPosition(0.5f * layout.width, kNoticeHeight * layout.height + 0.5f * height);
+        noticeDrawn = true;
         notice->visit(*renderer, AffineTransform::identity(), 255, false);
     }
 };
@@ -407,6 +414,9 @@ void Application::showNotice(const std::string& text, const std::string& fontPat
     impl_->noticeUntil =
         SDL_GetPerformanceCounter() +
         static_cast<Uint64>(seconds * static_cast<double>(SDL_GetPerformanceFrequency()));
+    // A calm screen (a paused run, the game-over panel) draws only what changed: the notice is a
+    // change.
+    Stage::instance().noteActivity();
 }
 
 std::string Application::currentNotice() const {
@@ -443,11 +453,12 @@ void Application::injectTouch(TouchPhase phase, Vec2 designPoint) {
         ww = impl_->offscreen.width();
         wh = impl_->offscreen.height();
     }
-    const Size visible = Stage::instance().getVisibleSize();
-    if (ww <= 0 || wh <= 0 || visible.width <= 0 || visible.height <= 0) return;
-    const int x = static_cast<int>(std::lround(designPoint.x / visible.width * ww));
-    const int y =
-        static_cast<int>(std::lround((visible.height - designPoint.y) / visible.height * wh));
+    // Through the view's fit, which leaves bars beside a scene of another shape than the frame.
+    const Size frame = Stage::instance().getFrameSize();
+    if (ww <= 0 || wh <= 0 || frame.width <= 0 || frame.height <= 0) return;
+    const Vec2 pixel = Stage::instance().getViewFit().designToPixel(designPoint);
+    const int x = static_cast<int>(std::lround(pixel.x / frame.width * ww));
+    const int y = static_cast<int>(std::lround(pixel.y / frame.height * wh));
     SDL_Event event{};
     if (phase == TouchPhase::Moved) {
         event.type = SDL_MOUSEMOTION;
@@ -694,6 +705,10 @@ bool Application::windowLoopPass(double& wait) {
     const Scene* running = stage.getRunningScene();
     const bool calm = running && running->isCalm();
     const double drawStart = seconds();
+    if (impl_->noticeDrawn && !impl_->noticeShowing()) {
+        impl_->noticeDrawn = false;
+        stage.noteActivity();
+    }
     const bool changed = stage.getActivity() != loop.drawnActivity;
     const bool draw = impl_->screenshotRequested || pacer.isDue(drawStart, calm, changed);
     if (draw) {

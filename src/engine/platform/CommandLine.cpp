@@ -7,12 +7,20 @@
 namespace engine {
 
 void CommandLine::addSwitch(const std::string& name, const std::string& help, bool& target) {
-    options_.push_back({name, "", help, &target, nullptr});
+    options_.push_back({name, "", help, &target, nullptr, {}, nullptr});
+}
+
+void CommandLine::addSwitchWithWord(const std::string& name, const std::vector<std::string>& words,
+                                    const std::string& help, bool& target, std::string& word) {
+    std::string shown;
+    for (const std::string& each : words) shown += (shown.empty() ? "[" : "|") + each;
+    options_.push_back(
+        {name, shown.empty() ? "" : shown + "]", help, &target, nullptr, words, &word});
 }
 
 void CommandLine::addValue(const std::string& name, const std::string& valueName,
                            const std::string& help, ValueReader read) {
-    options_.push_back({name, valueName, help, nullptr, std::move(read)});
+    options_.push_back({name, valueName, help, nullptr, std::move(read), {}, nullptr});
 }
 
 void CommandLine::addCheck(Check check) {
@@ -37,6 +45,11 @@ bool CommandLine::parse(int argc, const char* const* argv, std::string& error) c
         }
         if (option->target) {
             *option->target = true;
+            if (option->word && i + 1 < argc && argv[i + 1] &&
+                std::find(option->words.begin(), option->words.end(), argv[i + 1]) !=
+                    option->words.end()) {
+                *option->word = argv[++i];
+            }
             continue;
         }
         // "--lang --data-dir X" must not take "--data-dir" for the language.

@@ -18,6 +18,10 @@ public:
 
     // An option without a value that sets target to true.
     void addSwitch(const std::string& name, const std::string& help, bool& target);
+    // A switch that one of a few words may follow ("--autoplay novice"): sets target, and word
+    // to the word when one of them follows (left as it was otherwise).
+    void addSwitchWithWord(const std::string& name, const std::vector<std::string>& words,
+                           const std::string& help, bool& target, std::string& word);
     // An option with a value. valueName is what the usage text calls it ("N", "DIR").
     void addValue(const std::string& name, const std::string& valueName, const std::string& help,
                   ValueReader read);
@@ -43,6 +47,8 @@ private:
         std::string help;
         bool* target = nullptr;
         ValueReader read;
+        std::vector<std::string> words;
+        std::string* word = nullptr;
     };
     const Option* find(const std::string& name) const;
 

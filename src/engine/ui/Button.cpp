@@ -23,7 +23,7 @@ constexpr Color3B kGreyed{150, 150, 150};
 // The focus ring: a gold line on a dark one, so that it shows on light and dark pictures.
 constexpr Color4F kRingGold{1.0f, 0.84f, 0.3f, 1.0f};
 constexpr Color4F kRingShadow{0.1f, 0.05f, 0.0f, 0.7f};
-constexpr float kRingMargin = 12.0f;
+constexpr float kRingMargin = 12.0f;  // with half the shadow's line: kFocusRingReach
 constexpr float kRingCorner = 28.0f;
 }  // namespace
 

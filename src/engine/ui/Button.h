@@ -46,6 +46,9 @@ public:
     bool isHighlighted() const { return highlighted_; }
 
     // --- keyboard
+    // How far the focus ring reaches past the button's edges: a button by the screen's edge
+    // keeps this much room, so that its ring is not cut.
+    static constexpr float kFocusRingReach = 20.0f;
     // The button the keyboard acts on draws a ring around itself.
     void setFocused(bool focused);
     bool isFocused() const { return focused_; }

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/input/Key.h"
+
+namespace engine {
+
+// What a player's input does, in one place: the menus' keyboard navigation reads its keys here,
+// and a hint on screen names the keys of an action from here ("Space" beside the attack button),
+// so that a changed binding or another device (a gamepad) changes both at once.
+enum class InputAction {
+    Press,     // the focused (or main) button
+    Next,      // the next button in reading order
+    Previous,  // the previous one
+    RowDown,   // the row under the focused one
+    RowUp,     // the row above
+    Increase,  // the focused row's value up, or the next page
+    Decrease,  // the focused row's value down, or the previous page
+    Back,      // leave the panel or screen
+    Strike,    // in a run: the weapon's attack
+    Pause,     // in a run: pause or resume
+    None,
+};
+
+class InputHints {
+public:
+    // The action a key stands for in the menus (Space and Enter press, the arrows move...).
+    static InputAction menuActionFor(Key key);
+    // The action a key stands for during a run (Space strikes, Esc and P pause).
+    static InputAction playActionFor(Key key);
+    // The keys of an action, the first being the one a hint shows.
+    static std::vector<Key> keysFor(InputAction action);
+    // A key's name as printed on the keyboard ("Space", "Esc"); the same in every language.
+    static std::string keyName(Key key);
+    // The name of the action's first key, or "" when no key does it.
+    static std::string hintFor(InputAction action);
+};
+
+}  // namespace engine
