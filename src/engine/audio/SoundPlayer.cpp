@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 
+#include "engine/audio/MixLimiter.h"
 #include "engine/base/Log.h"
 #include "engine/files/AssetFiles.h"
 
@@ -16,6 +18,26 @@ namespace {
 constexpr int kChannels = 32;
 constexpr float kMinPitch = 0.25f;
 constexpr float kMaxPitch = 4.0f;
+constexpr int kFrequency = 44100;
+constexpr int kBufferFrames = 1024;
+
+}  // namespace
+
+// The mix is summed in float, where nothing clips, and limited at its end. The music loops
+// peak at about -2.7 dBFS and the loudest effects at about -1.4 dBFS, each levelled on its own;
+// the headroom gain leaves the music alone under the ceiling with more than 3 dB to spare (so
+// the limiter never touches it), and only a loud effect over the music, or effects over one
+// another, are brought down, for a moment and without clipping.
+MixLimiter::Shape SoundPlayer::mixShape() {
+    MixLimiter::Shape shape;
+    shape.headroomGain = std::pow(10.0f, -2.0f / 20.0f);
+    shape.ceiling = std::pow(10.0f, -1.0f / 20.0f);
+    shape.lookAheadFrames = kFrequency / 500;  // 2 ms
+    shape.releaseFrames = kFrequency / 8;      // 125 ms
+    return shape;
+}
+
+namespace {
 
 float clampUnit(float value) {
     return std::isfinite(value) ? std::clamp(value, 0.0f, 1.0f) : 0.0f;
@@ -25,26 +47,18 @@ int mixerVolume(float volume) {
     return static_cast<int>(std::lround(clampUnit(volume) * MIX_MAX_VOLUME));
 }
 
-// The chunk resampled by linear interpolation, so that it plays faster (higher) or slower
-// (lower). Only 16-bit samples, the mixer's usual format; other formats play at pitch 1.
-Mix_Chunk* resample(const Mix_Chunk* original, float pitch) {
-    int frequency = 0, channels = 0;
-    Uint16 format = 0;
-    if (!Mix_QuerySpec(&frequency, &format, &channels) || channels <= 0) return nullptr;
-    if (format != AUDIO_S16SYS) return nullptr;
-    const auto* source = reinterpret_cast<const Sint16*>(original->abuf);
-    const std::size_t frames = original->alen / (sizeof(Sint16) * channels);
+// The samples resampled by linear interpolation, so that they play faster (higher) or slower
+// (lower); SDL_malloc'ed, of outBytes bytes, or null.
+template <typename Sample>
+Sample* resampled(const Mix_Chunk* original, int channels, float pitch, std::size_t& outBytes) {
+    const auto* source = reinterpret_cast<const Sample*>(original->abuf);
+    const std::size_t frames = original->alen / (sizeof(Sample) * channels);
     if (frames < 2) return nullptr;
     const std::size_t outFrames =
         std::max<std::size_t>(1, static_cast<std::size_t>(frames / pitch));
-    const std::size_t bytes = outFrames * channels * sizeof(Sint16);
-    auto* target = static_cast<Sint16*>(SDL_malloc(bytes));
-    auto* chunk = static_cast<Mix_Chunk*>(SDL_malloc(sizeof(Mix_Chunk)));
-    if (!target || !chunk) {
-        SDL_free(target);
-        SDL_free(chunk);
-        return nullptr;
-    }
+    outBytes = outFrames * channels * sizeof(Sample);
+    auto* target = static_cast<Sample*>(SDL_malloc(outBytes));
+    if (!target) return nullptr;
     for (std::size_t frame = 0; frame < outFrames; ++frame) {
         const double position = frame * static_cast<double>(pitch);
         const std::size_t first = std::min(static_cast<std::size_t>(position), frames - 2);
@@ -52,12 +66,37 @@ Mix_Chunk* resample(const Mix_Chunk* original, float pitch) {
         for (int c = 0; c < channels; ++c) {
             const double a = source[first * channels + c];
             const double b = source[(first + 1) * channels + c];
-            target[frame * channels + c] = static_cast<Sint16>(std::lround(a + (b - a) * weight));
+            const double value = a + (b - a) * weight;
+            if constexpr (std::is_floating_point_v<Sample>)
+                target[frame * channels + c] = static_cast<Sample>(value);
+            else
+                target[frame * channels + c] = static_cast<Sample>(std::lround(value));
         }
+    }
+    return target;
+}
+
+// The chunk at another pitch, in the mixer's float or 16-bit samples; null for other formats
+// (those play at pitch 1).
+Mix_Chunk* resample(const Mix_Chunk* original, float pitch) {
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
+    if (!Mix_QuerySpec(&frequency, &format, &channels) || channels <= 0) return nullptr;
+    std::size_t bytes = 0;
+    void* target = nullptr;
+    if (format == AUDIO_F32SYS)
+        target = resampled<float>(original, channels, pitch, bytes);
+    else if (format == AUDIO_S16SYS)
+        target = resampled<Sint16>(original, channels, pitch, bytes);
+    if (!target) return nullptr;
+    auto* chunk = static_cast<Mix_Chunk*>(SDL_malloc(sizeof(Mix_Chunk)));
+    if (!chunk) {
+        SDL_free(target);
+        return nullptr;
     }
     // Marked as allocated, so Mix_FreeChunk frees the samples with it.
     chunk->allocated = 1;
-    chunk->abuf = reinterpret_cast<Uint8*>(target);
+    chunk->abuf = static_cast<Uint8*>(target);
     chunk->alen = static_cast<Uint32>(bytes);
     chunk->volume = MIX_MAX_VOLUME;
     return chunk;
@@ -84,7 +123,9 @@ void SoundPlayer::initialize(bool silent) {
         return;
     }
     Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
-    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    // Float, whatever the card takes (SDL converts at the end): the sum of music and effects
+    // then has room above full scale, and the limiter brings it under before it reaches the card.
+    if (Mix_OpenAudioDevice(kFrequency, AUDIO_F32SYS, 2, kBufferFrames, nullptr, 0) != 0) {
         reportAlways(std::string("no audio device opens (") + Mix_GetError() +
                      "); the game plays without sound");
         Mix_Quit();
@@ -96,10 +137,31 @@ void SoundPlayer::initialize(bool silent) {
     Mix_AllocateChannels(kChannels);
     channelGain_.assign(kChannels, 1.0f);
     Mix_VolumeMusic(mixerVolume(audibleMusicVolume()));
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
+    Mix_QuerySpec(&frequency, &format, &channels);
+    if (format == AUDIO_F32SYS) {
+        limiter_ = std::make_unique<MixLimiter>(mixShape(), channels);
+        Mix_SetPostMix(&SoundPlayer::finishMix, this);
+    }
+}
+
+void SoundPlayer::finishMix(void* player, Uint8* stream, int bytes) {
+    auto* self = static_cast<SoundPlayer*>(player);
+    auto* samples = reinterpret_cast<float*>(stream);
+    const auto count = static_cast<std::size_t>(bytes) / sizeof(float);
+    // Muted is silent, whatever is still decaying in the mixer.
+    if (self->muted_) {
+        std::fill(samples, samples + count, 0.0f);
+        self->limiter_->reset();
+        return;
+    }
+    self->limiter_->process(samples, count / static_cast<std::size_t>(self->limiter_->channels()));
 }
 
 void SoundPlayer::shutdown() {
     if (deviceOpen_) {
+        Mix_SetPostMix(nullptr, nullptr);
         Mix_HaltChannel(-1);
         Mix_HaltMusic();
     }
@@ -119,6 +181,7 @@ void SoundPlayer::shutdown() {
     }
     deviceOpen_ = false;
     silent_ = true;
+    limiter_.reset();
     played_.clear();
 }
 

@@ -1,9 +1,14 @@
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
+
+#include "engine/audio/MixLimiter.h"
 
 struct Mix_Chunk;
 typedef struct _Mix_Music Mix_Music;
@@ -21,7 +26,8 @@ struct SoundRequest {
     bool loop = false;
 };
 
-// Effects and background music over SDL2_mixer. When headless, or when no audio device opens, a
+// Effects and background music over SDL2_mixer, summed in float and brought under full scale
+// by a limiter at the end of the mix (mixShape()). When headless, or when no audio device opens, a
 // silent player stands in: it plays nothing and records what it was asked to play. A file that
 // cannot be loaded is reported once and skipped from then on.
 class SoundPlayer {
@@ -47,7 +53,12 @@ public:
     bool isBackgroundMusicPlaying() const;
     const std::string& backgroundMusicPath() const { return musicPath_; }
 
-    // Volumes from 0 to 1; values outside are clamped.
+    // The output stage: the headroom gain every sound gets at volume 1, and the ceiling no
+    // sample passes.
+    static MixLimiter::Shape mixShape();
+
+    // Volumes from 0 to 1 (silent to the full level of their part of the mix, linear in
+    // amplitude); values outside are clamped.
     float getBackgroundMusicVolume() const { return musicVolume_; }
     void setBackgroundMusicVolume(float volume);
     float getEffectsVolume() const { return effectsVolume_; }
@@ -76,16 +87,19 @@ private:
     Mix_Chunk* pitched(const std::string& path, Mix_Chunk* original, float pitch);
     bool usable(const std::string& path);
     void applyChannelVolume(int channel);
+    // SDL_mixer's post-mix hook: limits the summed float output, or silences it while muted.
+    static void finishMix(void* player, std::uint8_t* stream, int bytes);
 
     bool silent_ = true;
     bool deviceOpen_ = false;
     float musicVolume_ = 1.0f;
     float effectsVolume_ = 1.0f;
-    bool muted_ = false;
+    std::atomic<bool> muted_ = false;  // read by the audio thread too
     std::map<std::string, Mix_Chunk*> effects_;
     std::map<std::pair<std::string, int>, Mix_Chunk*> pitchedEffects_;
     std::set<std::string> failed_;
     std::vector<float> channelGain_;
+    std::unique_ptr<MixLimiter> limiter_;
     Mix_Music* music_ = nullptr;
     std::string musicPath_;
     bool musicLoops_ = false;
