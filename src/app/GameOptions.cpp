@@ -33,7 +33,7 @@ void GameOptions::addTo(engine::CommandLine& commandLine) {
     // Only the built-in player knows when a level ends: without it these would do nothing.
     commandLine.addCheck([this](std::string& error) {
         if (autoplay || (!untilLevelEnd && !untilGameOver && !untilIslandEnd)) return true;
-        error = std::string(untilLevelEnd    ? "--until-level-end"
+        error = std::string(untilLevelEnd   ? "--until-level-end"
                             : untilGameOver ? "--until-game-over"
                                             : "--until-island-end") +
                 " works only with --autoplay";

@@ -162,9 +162,9 @@ void SettingsPanel::refresh() {
     // reach every one of them whatever the volumes are.
     const int music = PlayerSettings::getMusicVolume();
     const int effects = PlayerSettings::getEffectsVolume();
-    for (auto [button, atEnd] : {std::pair{musicDown, music <= 0}, std::pair{musicUp, music >= 100},
-                                 std::pair{effectsDown, effects <= 0},
-                                 std::pair{effectsUp, effects >= 100}}) {
+    for (auto [button, atEnd] :
+         {std::pair{musicDown, music <= 0}, std::pair{musicUp, music >= 100},
+          std::pair{effectsDown, effects <= 0}, std::pair{effectsUp, effects >= 100}}) {
         button->setCascadeOpacityEnabled(true);
         button->setOpacity(atEnd ? kAtEndOpacity : 255);
     }

@@ -126,8 +126,8 @@ TEST(GameCommandLine, TheProgramExitsTwoOnAUsageErrorAndOneOnAFilmItCannotWrite)
     namespace fs = std::filesystem;
     const fs::path folder = robustness::scratchFolder("command-line");
     const fs::path assets = BRINEHOOK_ASSET_DIR;
-    for (const char* bad : {"--play 9-9", "--play abc", "--seed ' -5'", "--until-level-end",
-                            "--lang xx"}) {
+    for (const char* bad :
+         {"--play 9-9", "--play abc", "--seed ' -5'", "--until-level-end", "--lang xx"}) {
         const auto result = robustness::runGame(folder, assets, folder / "data", bad, true, 10);
         ASSERT_TRUE(WIFEXITED(result.status)) << bad;
         EXPECT_EQ(WEXITSTATUS(result.status), 2) << bad << "\n" << result.errors;

@@ -31,8 +31,8 @@ namespace autoplay {
 // limits instead of a machine's: it reacts 300 ms after something comes into view, knows
 // nothing of what has not, misses its aim by a normal error of 60 units, throws at most twice a
 // second and goes for the parrot's weapon only when the rope reaches it. These limits are fixed
-// (they measure how hard the game is for a newcomer) and are not to be tuned. A recorded or replayed run has it watch without
-// playing, for the same summary.
+// (they measure how hard the game is for a newcomer) and are not to be tuned. A recorded or
+// replayed run has it watch without playing, for the same summary.
 class Autoplayer {
 public:
     // watchRun: installed without --autoplay too, to keep the summary of a person's run (a

@@ -131,9 +131,10 @@ void Autoplayer::playGame(GameScene* game) {
             const engine::Vec2 d = pickup.box.centre() - motion.mast;
             const float distance = std::hypot(d.x, d.y);
             if (distance < 1.0f) return false;
-            const float rope = motion.reel ? motion.reel->limitTowards(motion.mast, d * (1.0f / distance)) +
-                                                 motion.reelToCentre
-                                           : motion.ropeLength;
+            const float rope = motion.reel
+                                   ? motion.reel->limitTowards(motion.mast, d * (1.0f / distance)) +
+                                         motion.reelToCentre
+                                   : motion.ropeLength;
             const engine::Vec2 half = (pickup.box.high - pickup.box.low) * 0.5f;
             return distance > rope + motion.radius + std::max(half.x, half.y);
         });

@@ -14,8 +14,8 @@ void CommandLine::addSwitchWithWord(const std::string& name, const std::vector<s
                                     const std::string& help, bool& target, std::string& word) {
     std::string shown;
     for (const std::string& each : words) shown += (shown.empty() ? "[" : "|") + each;
-    options_.push_back({name, shown.empty() ? "" : shown + "]", help, &target, nullptr, words,
-                        &word});
+    options_.push_back(
+        {name, shown.empty() ? "" : shown + "]", help, &target, nullptr, words, &word});
 }
 
 void CommandLine::addValue(const std::string& name, const std::string& valueName,

@@ -14,11 +14,11 @@ struct Binding {
 
 // In the order a hint prefers them: an action's first key is the one it shows.
 constexpr std::array kMenuBindings{
-    Binding{Key::Enter, InputAction::Press},      Binding{Key::Space, InputAction::Press},
-    Binding{Key::Tab, InputAction::Next},         Binding{Key::BackTab, InputAction::Previous},
-    Binding{Key::Down, InputAction::RowDown},     Binding{Key::Up, InputAction::RowUp},
-    Binding{Key::Right, InputAction::Increase},   Binding{Key::Left, InputAction::Decrease},
-    Binding{Key::Escape, InputAction::Back},      Binding{Key::Backspace, InputAction::Back},
+    Binding{Key::Enter, InputAction::Press},    Binding{Key::Space, InputAction::Press},
+    Binding{Key::Tab, InputAction::Next},       Binding{Key::BackTab, InputAction::Previous},
+    Binding{Key::Down, InputAction::RowDown},   Binding{Key::Up, InputAction::RowUp},
+    Binding{Key::Right, InputAction::Increase}, Binding{Key::Left, InputAction::Decrease},
+    Binding{Key::Escape, InputAction::Back},    Binding{Key::Backspace, InputAction::Back},
 };
 
 constexpr std::array kPlayBindings{

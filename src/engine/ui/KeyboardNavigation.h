@@ -17,9 +17,10 @@ class KeyboardListener;
 // now, Up and Down from row to row, Enter and Space press the focused one (the main button when
 // none is focused), Left and Right change the focused row's value when it has one, else press
 // the page buttons, else move along the row, and Esc or Backspace run the back action. The keys
-// of each of these come from InputHints. The focused button draws a ring. Keys go through the keyboard dispatcher like any other listener's, and the
-// navigation hears them only while it is shown, running and enabled; a panel on top of a scene
-// disables the scene's navigation while it is open. Mouse and touch are not affected.
+// of each of these come from InputHints. The focused button draws a ring. Keys go through the
+// keyboard dispatcher like any other listener's, and the navigation hears them only while it is
+// shown, running and enabled; a panel on top of a scene disables the scene's navigation while it is
+// open. Mouse and touch are not affected.
 class KeyboardNavigation : public Node {
 public:
     static KeyboardNavigation* create();
@@ -79,8 +80,8 @@ private:
     // went away (hidden, disabled).
     void settleFocus();
 
-    std::vector<Button*> buttons_;  // not owned: they belong to the scene graph
-    std::vector<int> rowOf_;  // beside buttons_
+    std::vector<Button*> buttons_;                  // not owned: they belong to the scene graph
+    std::vector<int> rowOf_;                        // beside buttons_
     std::vector<std::function<void(int)>> adjust_;  // one a row
     std::vector<RefPtr<Button>> kept_;
     Button* main_ = nullptr;
