@@ -1,8 +1,10 @@
 #include "game/GameScene.h"
 
+#include <string>
 #include <vector>
 
 #include "data/IslandInfo.h"
+#include "data/IslandRecord.h"
 #include "data/LevelManager.h"
 #include "data/LevelsInfo.h"
 #include "data/ObjectInfo.h"
@@ -16,6 +18,7 @@
 #include "engine/input/TouchDispatcher.h"
 #include "engine/physics/PhysicsJoint.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/storage/Settings.h"
 #include "game/Captain.h"
 #include "game/FairyPirate.h"
 #include "game/GameObjectFactory.h"
@@ -172,6 +175,7 @@ bool GameScene::isFairyBusy() const {
 
 void GameScene::serveIsland(IslandInfo* island) {
     islandInfo = island;
+    islandScoreFrom = runScore;
     if (islandInfo) islandInfo->printSequencesInfo();
 }
 
@@ -242,6 +246,7 @@ void GameScene::onFrameResized(Rect frame) {
 
 void GameScene::restart() {
     runScore = 0;
+    islandScoreFrom = 0;
     runMaxScore = 0;
     runCoins = 0;
     gameOver = false;
@@ -467,7 +472,13 @@ void GameScene::checkIslandEnd() {
     if (losing || gameObjectsCount() != 0 || isFairyBusy()) return;
     if (levelEndReported_) return;  // the level is over; the run stays where it is
     RunStats::islandFinished();
-    if (LevelManager::goToNextIsland()) {
+    bool moreIslands = false;
+    {
+        Settings::Transaction step;  // the island's record and its end are one store step
+        recordIslandCleared();
+        moreIslands = LevelManager::goToNextIsland();
+    }
+    if (moreIslands) {
         if (fairy) {
             fairy->doIslandEndMagic();
         } else {
@@ -478,9 +489,23 @@ void GameScene::checkIslandEnd() {
     }
 }
 
+void GameScene::recordIslandCleared() {
+    if (!islandInfo) return;
+    auto pointsOf = [this](const std::string& type) {
+        return GameObjectFactory::mostPointsOf(type, captain);
+    };
+    const int weapon = captain ? captain->getWeaponScoreMultiplier() : 1;
+    const int highest = IslandRecord::highestScore(*islandInfo, pointsOf) * weapon;
+    const RunStats::IslandScore scored{islandInfo->level, islandInfo->island,
+                                       runScore - islandScoreFrom, highest};
+    RunStats::islandScored(scored);
+    if (IslandRecord::recordCleared(scored.level, scored.island, scored.score, highest))
+        newBestInRun = true;
+}
+
 void GameScene::finishLevel() {
     RunStats::levelFinished();
-    const LevelResult result{runCoins, runScore, runMaxScore, startIsland};
+    const LevelResult result{runCoins, runScore, runMaxScore, startIsland, newBestInRun};
     if (Scene* levelEnd = levelEndSceneMaker ? levelEndSceneMaker(result) : nullptr) {
         Stage::instance().replaceScene(levelEnd);
         levelEndReported_ = true;

@@ -37,6 +37,8 @@ struct LevelResult {
     int runScore = 0;
     int runMaxScore = 0;
     int startIsland = 0;
+    // An island of the run beat its stored best score.
+    bool newBest = false;
 };
 
 // The scene in which the islands of one level are played: the captain on his rope, the sea and
@@ -204,6 +206,11 @@ private:
     std::int32_t runCoins = 0;
     std::int32_t bleedTicks = 0;
     std::int32_t startIsland = 0;
+    // The run's score when the island being played began: its island score is what came since.
+    std::int32_t islandScoreFrom = 0;
+    // Some island of this run scored a new best.
+    bool newBestInRun = false;
+    void recordIslandCleared();
     float sweepTimer = 0.0f;
     float bossMagicCountdown = -1.0f;
     float spawnWait = 0.0f;

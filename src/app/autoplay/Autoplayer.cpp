@@ -66,7 +66,8 @@ void Autoplayer::installIfAsked(const GameOptions& options, bool watchRun, bool 
         player.sight_.setReactionTicks(kNoviceReactionTicks);
         // Its own stream, so that its misses do not change what the game draws; the same seed
         // gives the same misses.
-        player.aimNoise_.seed(static_cast<std::mt19937::result_type>(engine::Random::currentSeed()));
+        player.aimNoise_.seed(
+            static_cast<std::mt19937::result_type>(engine::Random::currentSeed()));
     }
     player.untilGameOver_ = options.untilGameOver;
     player.untilIslandEnd_ = options.untilIslandEnd;
@@ -187,7 +188,15 @@ std::string Autoplayer::gameSummary() {
                   p.ticks_, stats.islandsFinished, p.levelEnds_, stats.livesLost, stats.gameOvers,
                   stats.kills, stats.spawned, stats.score, stats.coins,
                   p.inView_.summary().c_str());
-    return text + livesLostTo + "}}";
+    std::string islands;
+    for (const RunStats::IslandScore& scored : stats.islandScores) {
+        if (!islands.empty()) islands += ", ";
+        islands += "{\"island\": \"" + std::to_string(scored.level) + "-" +
+                   std::to_string(scored.island) +
+                   "\", \"island_points\": " + std::to_string(scored.score) +
+                   ", \"island_highest\": " + std::to_string(scored.highest) + "}";
+    }
+    return text + livesLostTo + "}, \"island_scores\": [" + islands + "]}";
 }
 
 void Autoplayer::printSummary() const {
