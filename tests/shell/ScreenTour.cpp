@@ -10,6 +10,7 @@
 #include "ShellFixture.h"
 #include "app/LoadingScene.h"
 #include "data/Inventory.h"
+#include "data/IslandRecord.h"
 #include "data/LevelManager.h"
 #include "data/LevelsInfo.h"
 #include "data/TolvanI18n.h"
@@ -269,6 +270,18 @@ TEST_P(ScreenTour, Map) {
     map->showNextLevel();
     ticks(30);
     shot("map3-open");
+}
+
+TEST_P(ScreenTour, MapWithIslandRecords) {
+    LevelManager::setLastLevelIslandUnlocked(1, 4);
+    LevelManager::setCurrentLevelAndIsland(1, 2);
+    IslandRecord::recordCleared(1, 1, 25, 25);
+    IslandRecord::recordCleared(1, 2, 20, 34);
+    IslandRecord::recordCleared(1, 3, 5, 43);
+    LevelSelectionScene* map = show(LevelSelectionScene::createLevelSelectionScene());
+    ticks(30);
+    ASSERT_TRUE(map->islandBadges[1]->isBestScoreShown());
+    shot("map-records");
 }
 
 TEST_P(ScreenTour, Store) {
