@@ -367,6 +367,13 @@ TEST_P(ScreenTour, LevelEnd) {
     shot("levelend-done");
 }
 
+TEST_P(ScreenTour, LevelEndWithANewBest) {
+    const LevelResult result{15, 60, 80, 1, true};
+    show(LevelEndScene::createFor(result));
+    seconds(2.3f);
+    shot("levelend-new-best");
+}
+
 std::vector<TourCase> tourCases() {
     std::vector<TourCase> cases;
     for (const char* language : {"en", "es", "de", "fr"}) {
