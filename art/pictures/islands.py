@@ -1,4 +1,5 @@
-"""Islands (open and grey), the three level maps, the map's little boat and the minimap boat.
+"""Islands (open and grey), the three level maps, the map's little boat, the minimap boat and
+the stars a cleared island shows on the map.
 
 An island picture is 300 x 200: the island stands on its water line 44 units above the
 bottom edge, over a shoal of shallow water. The game shows it as a map button (the little
@@ -274,6 +275,19 @@ def minimap_boat():
     return cv.svg()
 
 
+def map_star(earned):
+    """One of a cleared island's three stars on the map: gold when earned, a dark hollow else."""
+    def draw():
+        cv = Canvas(64, 64)
+        shape = star(32, 34, 28, 12)
+        if earned:
+            cv.toon(shape, UI["gold"], depth=4, shade_color=UI["gold_dark"], outline=4)
+        else:
+            cv.toon(shape, "#6b5a48", depth=3, shade_color="#4a3d31", outline=4)
+        return cv.svg()
+    return draw
+
+
 def pictures():
     out = []
     positions = island_positions()
@@ -284,4 +298,6 @@ def pictures():
             out.append(("images/UI/LevelSelection/isle%d-%d_gray.png" % (level, number), island(level, number, True)))
     out.append(("images/UI/LevelSelection/little_boat.png", little_boat))
     out.append(("images/UI/minimap_boat.png", minimap_boat))
+    out.append(("images/UI/LevelSelection/star_full.png", map_star(True)))
+    out.append(("images/UI/LevelSelection/star_empty.png", map_star(False)))
     return out

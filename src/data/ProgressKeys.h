@@ -15,5 +15,8 @@ inline constexpr const char* kWeaponUnlockedPrefix = "is_weapon_unlocked_key_";
 inline constexpr const char* kCurrentWeapon = "current_weapon_save_key";
 inline constexpr const char* kUserLevel = "current_user_level_key";
 inline constexpr const char* kUserLevelXP = "current_user_level_xp_key";
+// Formats for (level, island): an island's best score, and the stars it earned.
+inline constexpr const char* kBestScoreFormat = "best_score_%d_%d";
+inline constexpr const char* kStarsFormat = "stars_%d_%d";
 
 }  // namespace progress_keys

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace engine {
 class Node;
 }
@@ -21,4 +23,8 @@ public:
     static engine::Node* positionCollectable(ObjectInfo* info, CollectableItem* item);
     // A parrot carrying node, or null while there is no parrot.
     static engine::Node* putObjectInParrot(engine::Node* node, ObjectInfo* info);
+    // The most points one object of a level-table type gives (before the level and the weapon
+    // scale them): an enemy's kill, 0 for an item or a type that is not known. Measured on one
+    // made against target, once per type.
+    static int mostPointsOf(const std::string& type, engine::Node* target);
 };

@@ -1,8 +1,10 @@
 #include "game/GameScene.h"
 
+#include <string>
 #include <vector>
 
 #include "data/IslandInfo.h"
+#include "data/IslandRecord.h"
 #include "data/LevelManager.h"
 #include "data/LevelsInfo.h"
 #include "data/ObjectInfo.h"
@@ -17,6 +19,7 @@
 #include "engine/physics/PhysicsContact.h"
 #include "engine/physics/PhysicsJoint.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/storage/Settings.h"
 #include "game/Captain.h"
 #include "game/ContactRules.h"
 #include "game/FairyPirate.h"
@@ -94,6 +97,7 @@ bool GameScene::initGameScene() {
     progress_ = std::make_unique<RunProgress>(
         events_, island ? island->level : LevelManager::getCurrentLevel(),
         island ? island->island : LevelManager::getCurrentIsland());
+    events_.islandEnded.subscribe([this](const IslandEnd& end) { recordIslandCleared(end); });
     lastEnergy_ = Captain::kMaxEnergy;
     serveIsland(island);
 
@@ -446,7 +450,13 @@ void GameScene::checkIslandEnd() {
     const bool losing = overlays_->isLosing();
     if (losing || gameObjectsCount() != 0 || isFairyBusy()) return;
     if (progress_->isLevelFinished()) return;  // the level is over; the run stays where it is
-    if (progress_->endIsland()) {
+    bool moreIslands = false;
+    {
+        // The island's end and its record (islandEnded's handlers) are one store step.
+        Settings::Transaction step;
+        moreIslands = progress_->endIsland();
+    }
+    if (moreIslands) {
         if (fairy) {
             fairy->doIslandEndMagic();
         } else {
@@ -454,6 +464,20 @@ void GameScene::checkIslandEnd() {
         }
     } else {
         finishLevel();
+    }
+}
+
+void GameScene::recordIslandCleared(const IslandEnd& end) {
+    if (!islandInfo) return;
+    auto pointsOf = [this](const std::string& type) {
+        return GameObjectFactory::mostPointsOf(type, captain);
+    };
+    const int weapon = captain ? captain->getWeaponScoreMultiplier() : 1;
+    const int highest = IslandRecord::highestScore(*islandInfo, pointsOf) * weapon;
+    const RunStats::IslandScore scored{end.level, end.island, end.points, highest};
+    RunStats::islandScored(scored);
+    if (IslandRecord::recordCleared(scored.level, scored.island, scored.score, highest)) {
+        progress_->noteNewBest();
     }
 }
 

@@ -149,6 +149,9 @@ private:
     void removeDeletableGameObjects();
     // The end of an island when nothing is left to serve or to fight.
     void checkIslandEnd();
+    // An island's end keeps its best score and stars (islandEnded's handler, in the same store
+    // step as the end).
+    void recordIslandCleared(const IslandEnd& end);
     // Island 5 is done: the level-end scene takes over.
     void finishLevel();
     // The island whose objects the scene serves from now on (the level tables' record of the

@@ -12,6 +12,8 @@ struct LevelResult {
     int startIsland = 0;
     // The level the run played (its own record, not the stored current level).
     int level = 0;
+    // An island of the run beat its stored best score.
+    bool newBest = false;
 };
 
 // Makes the scene that takes over from a finished level (the level-end scene).

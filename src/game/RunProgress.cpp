@@ -75,5 +75,5 @@ void RunProgress::restart() {
 }
 
 LevelResult RunProgress::levelResult() const {
-    return LevelResult{runCoins, runScore, runMaxScore, startIsland, level_};
+    return LevelResult{runCoins, runScore, runMaxScore, startIsland, level_, newBest_};
 }

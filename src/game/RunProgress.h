@@ -47,6 +47,8 @@ public:
     // The level is over: its result, told to levelEnded once.
     LevelResult finishLevel();
     bool isLevelFinished() const { return levelFinished_; }
+    // An island of this run beat its stored best score: the level's result says so.
+    void noteNewBest() { newBest_ = true; }
 
     // The run starts again on the island being played: the counters go back to 0, and when
     // the store was already moved on to the next island (a restart in the fairy's flight), it
@@ -66,4 +68,5 @@ private:
     std::int32_t islandPoints_ = 0;
     bool betweenIslands_ = false;
     bool levelFinished_ = false;
+    bool newBest_ = false;
 };

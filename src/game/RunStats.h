@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 // Counters of one run of the program, fed by the game where things happen (a kill, a lost life,
 // a finished island) and read by whoever sums the run up (the built-in player's summary).
@@ -17,6 +18,14 @@ struct RunStats {
     long long coins = 0;           // coins collected in play
     // Lives lost by what took them: the class of the enemy, or "projectile".
     std::map<std::string, long long> livesLostTo;
+    // Every cleared island's score, against the highest it could have given.
+    struct IslandScore {
+        int level = 0;
+        int island = 0;
+        int score = 0;
+        int highest = 0;
+    };
+    std::vector<IslandScore> islandScores;
 
     static RunStats& get();
     static void reset();
@@ -30,4 +39,5 @@ struct RunStats {
     static void levelFinished() { ++get().levelsFinished; }
     static void pointsAwarded(int points) { get().score += points; }
     static void coinsCollected(int count) { get().coins += count; }
+    static void islandScored(const IslandScore& score) { get().islandScores.push_back(score); }
 };

@@ -7,8 +7,10 @@
 #include "data/Inventory.h"
 #include "data/LevelManager.h"
 #include "data/LevelPayout.h"
+#include "data/TolvanI18n.h"
 #include "data/UserProgress.h"
 #include "engine/actions/Actions.h"
+#include "engine/audio/SoundPlayer.h"
 #include "engine/base/FormatPath.h"
 #include "engine/core/Stage.h"
 #include "engine/render/Label.h"
@@ -52,8 +54,10 @@ LevelEndScene* LevelEndScene::createLevelEndScene(int coins, int score, int maxS
 }
 
 engine::Scene* LevelEndScene::createFor(const LevelResult& result) {
-    return createLevelEndScene(result.runCoins, result.runScore, result.runMaxScore,
-                               result.startIsland);
+    LevelEndScene* scene = createLevelEndScene(result.runCoins, result.runScore, result.runMaxScore,
+                                               result.startIsland);
+    if (scene) scene->newBest = result.newBest;
+    return scene;
 }
 
 bool LevelEndScene::initLevelEndScene(int coins, int score, int maxScore, int island) {
@@ -154,6 +158,7 @@ void LevelEndScene::update(float dt) {
     if (startDelay == 0.0f && endStep == 0) {
         startDelay = -1.0f;
         showRating();
+        if (newBest) celebrateNewBest();
         endStep = 1;
         return;
     }
@@ -179,6 +184,20 @@ void LevelEndScene::showRating() {
     womanPicture->setTexture(engine::formatPath(kWoman, rated));
     captainPicture->stopAllActions();
     captainPicture->setTexture(engine::formatPath(kCaptain, rated));
+}
+
+void LevelEndScene::celebrateNewBest() {
+    if (newBestLabel) return;
+    newBestLabel = makeLabel(TolvanI18n::tr("newBest"), 90.0f);
+    newBestLabel->setTextColor({255, 214, 90, 255});
+    newBestLabel->enableOutline({40, 24, 16, 255}, 6);
+    place(background, newBestLabel, 0.5f, 0.925f, 0.0f, 6);
+    // It bursts in over the rating, holds while the dial settles, and makes way for the panels.
+    newBestLabel->setScale(0.2f);
+    newBestLabel->runAction(
+        Sequence::create({ScaleTo::create(0.18f, 1.2f), ScaleTo::create(0.12f, 1.0f),
+                          DelayTime::create(1.5f), FadeOut::create(0.3f), RemoveSelf::create()}));
+    SoundPlayer::instance().playEffect(kNewBestSound);
 }
 
 void LevelEndScene::startPanels() {

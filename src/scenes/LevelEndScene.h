@@ -37,6 +37,13 @@ public:
     static float handAngle(float score, float maxScore, int startIsland);
 
     void next();
+    // A new best island score in the run: the panel gives it a moment of its own, with the
+    // rating.
+    void celebrateNewBest();
+
+    static constexpr const char* kNewBestSound = "sounds/newBest.mp3";
+    bool newBest = false;
+    engine::Label* newBestLabel = nullptr;
 
     std::int32_t endStep = 0;
     std::int32_t runCoins = 0;

@@ -102,6 +102,11 @@ bool LevelSelectionScene::initLevelSelectionScene() {
         placeIslandButton(button, island);
         background->addChild(button);
         islandButtons.pushBack(button);
+        const Size picture = button->getContentSize();
+        IslandRecordBadge* badge = IslandRecordBadge::createIslandRecordBadge(picture.width);
+        badge->setPosition(0.5f * picture.width, 0.92f * picture.height);
+        button->addChild(badge);
+        islandBadges.pushBack(badge);
     }
 
     boat = makeSprite(kBoat);
@@ -128,6 +133,7 @@ bool LevelSelectionScene::initLevelSelectionScene() {
     refreshIslandButtons();
     listenForLockedTaps();
     focusPlayableIsland();
+    scheduleUpdate();
     return true;
 }
 
@@ -226,7 +232,16 @@ void LevelSelectionScene::onEnter() {
     refreshScene();
 }
 
+void LevelSelectionScene::update(float) {
+    Button* focused = keys ? keys->getFocusedButton() : nullptr;
+    for (int island = 1; island <= static_cast<int>(islandBadges.size()); ++island) {
+        const bool pointed = island == tappedIsland_ || islandButtons[island - 1] == focused;
+        islandBadges[island - 1]->showBestScore(pointed);
+    }
+}
+
 void LevelSelectionScene::refreshScene() {
+    tappedIsland_ = 0;
     lockedMessage->stopAllActions();
     lockedMessage->setOpacity(0);
     refreshBackground();
@@ -266,6 +281,8 @@ void LevelSelectionScene::refreshIslandButtons() {
         }
         placeIslandButton(button, island);
         button->setEnabled(!locked);
+        if (island <= static_cast<int>(islandBadges.size()))
+            islandBadges[island - 1]->refresh(displayedLevel, island);
     }
     leftArrow->setVisible(displayedLevel > 1);
     rightArrow->setVisible(displayedLevel <= 2);
@@ -335,6 +352,7 @@ void LevelSelectionScene::showNextLevel() {
 void LevelSelectionScene::selectIsland(int island) {
     // One start at a time: taps while the boat sails are ignored.
     if (sailing_) return;
+    tappedIsland_ = island;
     LevelManager::setCurrentLevelAndIsland(displayedLevel, island);
     moveBoatAndStart();
 }

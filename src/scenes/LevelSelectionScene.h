@@ -6,6 +6,7 @@
 #include "engine/base/RefVector.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
+#include "scenes/IslandRecordBadge.h"
 #include "scenes/QuitConfirmation.h"
 #include "scenes/SettingsPanel.h"
 #include "ui/HowToPlayPage.h"
@@ -29,6 +30,8 @@ public:
     static LevelSelectionScene* createLevelSelectionScene();
     bool initLevelSelectionScene();
     void onEnter() override;
+    // Shows the best score of the focused or tapped island.
+    void update(float dt) override;
 
     void refreshScene();
     void refreshBackground();
@@ -68,6 +71,8 @@ public:
     // Its tag is the island (1 to 5) where it is moored.
     engine::Sprite* boat = nullptr;
     engine::RefVector<engine::Button> islandButtons;
+    // Each island's stars and best score, on its button.
+    engine::RefVector<IslandRecordBadge> islandBadges;
     engine::Button* settingsButton = nullptr;
     engine::KeyboardNavigation* keys = nullptr;
     // Made when first opened, kept while the map lives.
@@ -83,4 +88,5 @@ private:
 
     bool sailing_ = false;
     int lockedPressed_ = 0;  // the locked island a touch began on
+    int tappedIsland_ = 0;   // the island the boat sails to, whose best score shows
 };

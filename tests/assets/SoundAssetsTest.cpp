@@ -39,6 +39,7 @@ const SoundName kEffects[] = {
     {"sounds/death.mp3"},        {"sounds/slash.mp3"},         {"sounds/stab.mp3"},
     {"sounds/chainsaw.mp3"},     {"sounds/gunShot.mp3"},       {"sounds/flamethrower.mp3"},
     {"sounds/parrot.mp3"},       {"sounds/collect_coin.mp3"},  {"sounds/locked.mp3"},
+    {"sounds/newBest.mp3"},
 };
 const char* const kMusic[] = {"sounds/pirateMusic.mp3", "sounds/Intro_theme.mp3"};
 

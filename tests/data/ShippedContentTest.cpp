@@ -241,11 +241,11 @@ int countPlaceholders(const std::string& value) {
 
 TEST_F(ShippedContent, EveryLanguageHasEveryKeyAndTheRightPlaceholders) {
     const std::set<std::string> gameKeys = {
-        "loading", "story_1",        "story_2",          "story_3",     "level",
-        "buy",     "notEnoughCoins", "notEnoughLevel",   "weapon1",     "weapon2",
-        "weapon3", "weapon4",        "weapon5",          "isle",        "pause",
-        "lose",    "levelUser",      "braveryIndicator", "islandLocked"};
-    const std::set<std::string> printfKeys = {"level", "isle", "levelUser"};
+        "loading",        "story_1",        "story_2", "story_3", "level",     "buy",
+        "notEnoughCoins", "notEnoughLevel", "weapon1", "weapon2", "weapon3",   "weapon4",
+        "weapon5",        "isle",           "pause",   "lose",    "levelUser", "braveryIndicator",
+        "islandLocked",   "bestScore",      "newBest"};
+    const std::set<std::string> printfKeys = {"level", "isle", "levelUser", "bestScore"};
 
     auto load = [](const std::string& code) {
         std::string text = engine::AssetFiles::readText("texts/strings." + code + ".txt");

@@ -1,11 +1,16 @@
 // The level end: the bravery rating, the dial, the payouts and their timing, and Next.
+#include <algorithm>
+
 #include "ShellFixture.h"
 #include "data/Inventory.h"
 #include "data/LevelManager.h"
+#include "data/TolvanI18n.h"
 #include "data/UserProgress.h"
+#include "engine/audio/SoundPlayer.h"
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
+#include "game/GameScene.h"
 #include "scenes/LevelEndScene.h"
 #include "scenes/LevelSelectionScene.h"
 #include "scenes/Roulette.h"
@@ -153,3 +158,35 @@ TEST_P(LevelEndNext, GoesBackToTheMapWithTheNextLevel) {
 INSTANTIATE_TEST_SUITE_P(Cases, LevelEndNext, ::testing::Values(NextCase{1, 2}, NextCase{3, 3}));
 
 }  // namespace
+
+TEST_F(LevelEndTest, ANewBestGetsItsMomentWithTheRatingAndAnOrdinaryRunNone) {
+    for (const bool newBest : {true, false}) {
+        engine::Stage::instance().runWithScene(LevelSelectionScene::createLevelSelectionScene());
+        engine::Stage::instance().applySceneChanges();
+        const LevelResult result{.runCoins = 10,
+                                 .runScore = 60,
+                                 .runMaxScore = 120,
+                                 .startIsland = 1,
+                                 .level = 1,
+                                 .newBest = newBest};
+        auto* end = static_cast<LevelEndScene*>(LevelEndScene::createFor(result));
+        ASSERT_TRUE(end);
+        engine::Stage::instance().pushScene(end);
+        engine::Stage::instance().applySceneChanges();
+        engine::SoundPlayer::instance().clearPlayed();
+        seconds(1.0f);
+        EXPECT_FALSE(end->newBestLabel) << newBest;
+        seconds(1.2f);  // the rating comes after the start delay
+        const auto played = engine::SoundPlayer::instance().playedEffects();
+        const bool sounded =
+            std::find(played.begin(), played.end(), LevelEndScene::kNewBestSound) != played.end();
+        EXPECT_EQ(sounded, newBest);
+        ASSERT_EQ(end->newBestLabel != nullptr, newBest);
+        if (newBest) {
+            EXPECT_EQ(end->newBestLabel->getString(), TolvanI18n::tr("newBest"));
+            EXPECT_GT(end->newBestLabel->getOpacity(), 0);
+            seconds(2.5f);  // it makes way for the panels
+            EXPECT_EQ(end->newBestLabel->getOpacity(), 0);
+        }
+    }
+}

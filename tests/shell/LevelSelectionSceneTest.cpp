@@ -3,12 +3,14 @@
 
 #include "ShellFixture.h"
 #include "data/Inventory.h"
+#include "data/IslandRecord.h"
 #include "data/LevelManager.h"
 #include "data/TolvanI18n.h"
 #include "engine/audio/SoundPlayer.h"
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/KeyboardNavigation.h"
 #include "game/GameScene.h"
 #include "scenes/IntroScene.h"
 #include "scenes/LevelSelectionScene.h"
@@ -228,3 +230,34 @@ TEST_F(LevelSelectionShortScreen, TheBoatLiesUnderItsIslandWhenTheMapOverhangsTh
 }
 
 }  // namespace
+
+TEST_F(LevelSelectionTest, ClearedIslandsShowTheirStarsAndTheFocusedOneItsBestScore) {
+    LevelManager::setLastLevelIslandUnlocked(1, 4);
+    LevelManager::setCurrentLevelAndIsland(1, 3);
+    IslandRecord::recordCleared(1, 1, 25, 25);
+    IslandRecord::recordCleared(1, 2, 20, 34);
+    IslandRecord::recordCleared(1, 3, 5, 43);
+    LevelSelectionScene* map = openMap();
+    ASSERT_EQ(map->islandBadges.size(), 5u);
+    const int stars[] = {3, 2, 1, 0, 0};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(map->islandBadges[i]->getStarsShown(), stars[i]) << "island " << i + 1;
+        EXPECT_EQ(map->islandBadges[i]->isVisible(), stars[i] > 0) << "island " << i + 1;
+    }
+    // The keyboard starts on the boat's island: its best score shows, no other.
+    ticks(1);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(map->islandBadges[i]->isBestScoreShown(), i == 2) << "island " << i + 1;
+    map->keys->focus(map->islandButtons[0]);
+    ticks(1);
+    EXPECT_TRUE(map->islandBadges[0]->isBestScoreShown());
+    EXPECT_FALSE(map->islandBadges[2]->isBestScoreShown());
+    // An island never cleared has nothing to show when focused.
+    map->keys->focus(map->islandButtons[3]);
+    ticks(1);
+    EXPECT_FALSE(map->islandBadges[3]->isBestScoreShown());
+    // Another level shows its own islands' records.
+    map->showNextLevel();
+    ticks(1);
+    for (int i = 0; i < 5; ++i) EXPECT_FALSE(map->islandBadges[i]->isVisible()) << i + 1;
+}

@@ -11,6 +11,7 @@
 #include "ShellFixture.h"
 #include "app/LoadingScene.h"
 #include "data/Inventory.h"
+#include "data/IslandRecord.h"
 #include "data/LevelManager.h"
 #include "data/LevelsInfo.h"
 #include "data/TolvanI18n.h"
@@ -296,6 +297,18 @@ TEST_P(ScreenTour, Map) {
     shot("map3-open");
 }
 
+TEST_P(ScreenTour, MapWithIslandRecords) {
+    LevelManager::setLastLevelIslandUnlocked(1, 4);
+    LevelManager::setCurrentLevelAndIsland(1, 2);
+    IslandRecord::recordCleared(1, 1, 25, 25);
+    IslandRecord::recordCleared(1, 2, 20, 34);
+    IslandRecord::recordCleared(1, 3, 5, 43);
+    LevelSelectionScene* map = show(LevelSelectionScene::createLevelSelectionScene());
+    ticks(30);
+    ASSERT_TRUE(map->islandBadges[1]->isBestScoreShown());
+    shot("map-records");
+}
+
 TEST_P(ScreenTour, Store) {
     Inventory::addCoins(50);
     Inventory::unlockWeapon(1);
@@ -384,6 +397,18 @@ TEST_P(ScreenTour, LevelEnd) {
     shot("levelend-counting");
     seconds(8.0f);
     shot("levelend-done");
+}
+
+TEST_P(ScreenTour, LevelEndWithANewBest) {
+    const LevelResult result{.runCoins = 15,
+                             .runScore = 60,
+                             .runMaxScore = 80,
+                             .startIsland = 1,
+                             .level = 1,
+                             .newBest = true};
+    show(LevelEndScene::createFor(result));
+    seconds(2.3f);
+    shot("levelend-new-best");
 }
 
 std::vector<TourCase> tourCases() {

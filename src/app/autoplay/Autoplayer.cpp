@@ -206,7 +206,15 @@ std::string Autoplayer::gameSummary() {
                   p.ticks_, stats.islandsFinished, p.levelEnds_, stats.livesLost, stats.gameOvers,
                   stats.kills, stats.spawned, stats.score, stats.coins,
                   p.inView_.summary().c_str());
-    return text + livesLostTo + "}}";
+    std::string islands;
+    for (const RunStats::IslandScore& scored : stats.islandScores) {
+        if (!islands.empty()) islands += ", ";
+        islands += "{\"island\": \"" + std::to_string(scored.level) + "-" +
+                   std::to_string(scored.island) +
+                   "\", \"island_points\": " + std::to_string(scored.score) +
+                   ", \"island_highest\": " + std::to_string(scored.highest) + "}";
+    }
+    return text + livesLostTo + "}, \"island_scores\": [" + islands + "]}";
 }
 
 void Autoplayer::printSummary() const {
