@@ -32,6 +32,9 @@ void PictureSetSwitch::change(float scale) {
             std::string error;
             decoded_[i] = decodePictureInSet(names_[i], scale_, error);
         }
+        // SDL keeps an error text per thread (a picture the set lacks sets it) and frees it only
+        // for threads of its own.
+        SDL_TLSCleanup();
         done_ = true;
     });
 }
