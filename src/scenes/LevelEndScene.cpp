@@ -193,10 +193,11 @@ void LevelEndScene::celebrateNewBest() {
     newBestLabel->enableOutline({40, 24, 16, 255}, 6);
     place(background, newBestLabel, 0.5f, 0.925f, 0.0f, 6);
     // It bursts in over the rating, holds while the dial settles, and makes way for the panels.
+    // It fades out but stays on the scene, so that the field never points at a freed label.
     newBestLabel->setScale(0.2f);
     newBestLabel->runAction(
         Sequence::create({ScaleTo::create(0.18f, 1.2f), ScaleTo::create(0.12f, 1.0f),
-                          DelayTime::create(1.5f), FadeOut::create(0.3f), RemoveSelf::create()}));
+                          DelayTime::create(1.5f), FadeOut::create(0.3f)}));
     SoundPlayer::instance().playEffect(kNewBestSound);
 }
 
