@@ -189,9 +189,8 @@ void BM_GameTick(benchmark::State& state) {
 // 20 s of fight.
 BENCHMARK(BM_GameTick)->DenseRange(1, 3)->Iterations(2400)->Unit(benchmark::kMicrosecond);
 
-void BM_GameFrame(benchmark::State& state) {
-    const int level = static_cast<int>(state.range(0));
-    Fight fight(level);
+// Steps the fight outside the timing and times each frame drawn, with the page faults it took.
+void measureFrames(benchmark::State& state, Fight& fight) {
     std::vector<double> us;
     long faults = 0;
     for (auto _ : state) {
@@ -208,6 +207,12 @@ void BM_GameFrame(benchmark::State& state) {
     reportSpread(state, us);
     state.counters["faults_per_frame"] =
         static_cast<double>(faults) / static_cast<double>(std::max<std::size_t>(us.size(), 1));
+}
+
+void BM_GameFrame(benchmark::State& state) {
+    const int level = static_cast<int>(state.range(0));
+    Fight fight(level);
+    measureFrames(state, fight);
     state.SetLabel(fight.rendererName());
     // To look at the moment measured: BENCH_GAME_PNG=/tmp/fight writes /tmp/fight-L.png.
     if (const char* png = std::getenv("BENCH_GAME_PNG")) {
@@ -227,22 +232,7 @@ void BM_GameFrameWindow(benchmark::State& state) {
     const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
     const bool throughSet = state.range(2) != 0;
     Fight fight(1, width, height, throughSet ? static_cast<float>(width) / 1920.0f : 0.0f);
-    std::vector<double> us;
-    long faults = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        fight.step();
-        state.ResumeTiming();
-        const long faultsBefore = minorFaults();
-        const auto start = std::chrono::steady_clock::now();
-        fight.draw();
-        const auto end = std::chrono::steady_clock::now();
-        faults += minorFaults() - faultsBefore;
-        us.push_back(std::chrono::duration<double, std::micro>(end - start).count());
-    }
-    reportSpread(state, us);
-    state.counters["faults_per_frame"] =
-        static_cast<double>(faults) / static_cast<double>(std::max<std::size_t>(us.size(), 1));
+    measureFrames(state, fight);
     state.SetLabel(fight.rendererName() + (throughSet ? ", frame " + fight.frameSize() : ""));
     if (const char* png = std::getenv("BENCH_GAME_PNG")) {
         fight.savePng(std::string(png) + "-" + std::to_string(width) + "x" +
