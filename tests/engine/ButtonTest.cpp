@@ -223,6 +223,43 @@ TEST_F(ButtonTest, HitTestFollowsRotationAndScaleOfTheButtonAndItsParents) {
     EXPECT_FALSE(turned->hitTest({1000, 500 + 210}));
 }
 
+TEST_F(ButtonTest, ASmallButtonHearsTouchesAcrossTheLeastTouchExtentAroundItsCentre) {
+    // Drawn 100 x 40 on the screen (half size, under a parent that halves again from 2x): it
+    // hears touches in a box kMinimumTouchExtent high and 101 wide, centred on its picture.
+    Node* holder = Node::create();
+    holder->setPosition(1000, 500);
+    holder->setScale(0.25f);
+    scene->addChild(holder, 9);
+    Button* small = makeButton(kNormal);
+    small->setPosition(0, 0);
+    small->setScale(2.0f);
+    holder->addChild(small);
+    const float half = 0.5f * Button::kMinimumTouchExtent;
+    struct Probe {
+        Vec2 at;
+        bool hears;
+    };
+    for (const Probe& p : std::vector<Probe>{{{1000, 500}, true},
+                                             {{1000, 500 + half - 1}, true},
+                                             {{1000, 500 - half + 1}, true},
+                                             {{1000 + half - 1, 500}, true},
+                                             {{1000, 500 + half + 1}, false},
+                                             {{1000 + half + 1, 500}, false},
+                                             {{1000 - half - 1, 500 - half - 1}, false}}) {
+        EXPECT_EQ(small->hitTest(p.at), p.hears) << p.at.x << ", " << p.at.y;
+    }
+    const Rect box = small->getTouchBox();
+    EXPECT_NEAR(box.size.width * 0.5f, Button::kMinimumTouchExtent, 0.01f);
+    EXPECT_NEAR(box.size.height * 0.5f, Button::kMinimumTouchExtent, 0.01f);
+    // The fixture's 200 x 80 button grows in height only. A tap past the small one's picture
+    // goes to it, not to the play field.
+    EXPECT_EQ(button->getTouchBox(), (Rect{0, -10.5f, 200, 101}));
+    touch(TouchPhase::Began, {1000 + half - 2, 500});
+    touch(TouchPhase::Ended, {1000 + half - 2, 500});
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(log, (Log{"began", "ended"}));
+}
+
 TEST_F(ButtonTest, ButtonMayRemoveItselfInItsCallback) {
     button->addClickEventListener([this](Button* b) {
         ++clicks;
