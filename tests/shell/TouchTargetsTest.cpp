@@ -1,7 +1,9 @@
 // Every button a player presses, in play and in the menus, measured on a phone's view (915 x 412
 // CSS pixels, the size a browser gives the game on a 6-inch phone held sideways): each touch area
 // is at least 48 CSS pixels (9 mm) across in both directions. With BRINEHOOK_TOUCH_TABLE set the
-// test prints each button's drawn size and touch size in CSS pixels.
+// test prints each button's drawn size and touch size in CSS pixels; with BRINEHOOK_SHOTS=<folder>
+// it writes each screen as a PNG there.
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <iomanip>
@@ -76,6 +78,12 @@ protected:
             const bool known = std::any_of(all.begin(), all.end(),
                                            [button](const Named& n) { return n.button == button; });
             if (!known) all.push_back({"button " + std::to_string(++unnamed), button});
+        }
+        if (const char* folder = std::getenv("BRINEHOOK_SHOTS"); folder && *folder) {
+            host().drawFrame();
+            std::string file = screen;
+            std::replace(file.begin(), file.end(), ' ', '-');
+            EXPECT_TRUE(host().savePng(std::string(folder) + "/phone-" + file + ".png"));
         }
         const float css = cssPerUnit();
         for (const Named& n : all) {
