@@ -222,10 +222,14 @@ Rect Button::getTouchBox() const {
     // Design units per unit of the button's own space, along each of its axes.
     const float unitsX = world.applyToVector({1.0f, 0.0f}).length();
     const float unitsY = world.applyToVector({0.0f, 1.0f}).length();
-    const float padX =
-        unitsX > 0.0f ? std::max(0.0f, kMinimumTouchExtent / unitsX - size.width) : 0.0f;
-    const float padY =
-        unitsY > 0.0f ? std::max(0.0f, kMinimumTouchExtent / unitsY - size.height) : 0.0f;
+    // It grows to twice its size at most: a button shrunk to nothing (popping in, say) does
+    // not catch taps around a point.
+    auto pad = [](float units, float extent) {
+        if (units <= 0.0f) return 0.0f;
+        return std::clamp(kMinimumTouchExtent / units - extent, 0.0f, extent);
+    };
+    const float padX = pad(unitsX, size.width);
+    const float padY = pad(unitsY, size.height);
     return {-0.5f * padX, -0.5f * padY, size.width + padX, size.height + padY};
 }
 
