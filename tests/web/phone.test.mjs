@@ -156,16 +156,24 @@ async function tap(page, [x, y]) {
   await page.touchscreen.tap(Math.round(x * 915), Math.round(y * 412));
 }
 
+// Taps the loading's end and then the story's skip, at whatever pace a loaded machine gives
+// them, until the map runs (read from the game's state).
+async function tapOnToTheMap(page) {
+  for (let i = 0; i < 12 && (await page.evaluate(() => window.brinehookState().scene)) !== "map"; ++i) {
+    await tap(page, CONTINUE);
+    await page.waitForTimeout(2000);
+  }
+  assert.equal(await page.evaluate(() => window.brinehookState().scene), "map");
+}
+
 test("a player's taps go from the loading through the story and the map into island 1-1 and throw the captain", async () => {
   const dir = profile();
   const context = await open(dir);
   try {
     const { page } = await startGame(context, "?seed=3");
-    await page.waitForTimeout(12000);
-    await tap(page, CONTINUE);  // the loading's end
-    await page.waitForTimeout(2000);
-    await tap(page, CONTINUE);  // the story, skipped
-    await page.waitForTimeout(3000);
+    await page.waitForTimeout(10000);
+    await tapOnToTheMap(page);
+    await page.waitForTimeout(1500);
     await shot(page, "map");
     await tap(page, MAP_ISLAND_1);
     await page.waitForTimeout(5000);
@@ -385,12 +393,7 @@ test("the map's \"Leave the game?\" leaves the page for the one it was opened fr
     await page.goto("about:blank");
     await startGame(context, "?seed=3", page);
     await page.waitForTimeout(10000);
-    // The loading's end, then the story skipped, whatever their pace.
-    for (let i = 0; i < 12 && (await state(page)).scene !== "map"; ++i) {
-      await tap(page, CONTINUE);
-      await page.waitForTimeout(2000);
-    }
-    assert.equal((await state(page)).scene, "map");
+    await tapOnToTheMap(page);
     await page.waitForTimeout(1500);
     // Back on the map asks, and stays on the page.
     await page.goBack();
