@@ -223,6 +223,54 @@ TEST_F(ButtonTest, HitTestFollowsRotationAndScaleOfTheButtonAndItsParents) {
     EXPECT_FALSE(turned->hitTest({1000, 500 + 210}));
 }
 
+TEST_F(ButtonTest, ASmallButtonHearsTouchesAcrossTheLeastTouchExtentAroundItsCentre) {
+    // Drawn 150 x 60 on the screen (three quarters, under a parent that halves again from 2x):
+    // it hears touches in a box 150 wide and kMinimumTouchExtent high, centred on its picture.
+    Node* holder = Node::create();
+    holder->setPosition(1000, 500);
+    holder->setScale(0.375f);
+    scene->addChild(holder, 9);
+    Button* small = makeButton(kNormal);
+    small->setPosition(0, 0);
+    small->setScale(2.0f);
+    holder->addChild(small);
+    const float half = 0.5f * Button::kMinimumTouchExtent;
+    struct Probe {
+        Vec2 at;
+        bool hears;
+    };
+    for (const Probe& p : std::vector<Probe>{{{1000, 500}, true},
+                                             {{1000, 500 + half - 1}, true},
+                                             {{1000, 500 - half + 1}, true},
+                                             {{1000 + 74, 500 + half - 1}, true},
+                                             {{1000, 500 + half + 1}, false},
+                                             {{1000, 500 - half - 1}, false},
+                                             {{1000 + 76, 500}, false}}) {
+        EXPECT_EQ(small->hitTest(p.at), p.hears) << p.at.x << ", " << p.at.y;
+    }
+    const Rect box = small->getTouchBox();
+    EXPECT_NEAR(box.size.width * 0.75f, 150.0f, 0.01f);
+    EXPECT_NEAR(box.size.height * 0.75f, Button::kMinimumTouchExtent, 0.01f);
+    // The fixture's 200 x 80 button grows in height only. A tap past the small one's picture
+    // goes to it, not to the play field.
+    EXPECT_EQ(button->getTouchBox(), (Rect{0, -10.5f, 200, 101}));
+    touch(TouchPhase::Began, {1000, 500 + half - 2});
+    touch(TouchPhase::Ended, {1000, 500 + half - 2});
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(log, (Log{"began", "ended"}));
+}
+
+TEST_F(ButtonTest, ATinyButtonGrowsToTwiceItsSizeAtMost) {
+    // Drawn 20 x 8 (a tenth), or shrunk to nothing while it pops in: no wide net around it.
+    for (float scale : {0.1f, 0.0001f}) {
+        button->setScale(scale);
+        const Rect box = button->getTouchBox();
+        EXPECT_NEAR(box.size.width * scale, 40.0f * scale / 0.1f, 0.01f) << scale;
+        EXPECT_NEAR(box.size.height * scale, 16.0f * scale / 0.1f, 0.01f) << scale;
+        EXPECT_FALSE(button->hitTest({500 + 30.0f * scale / 0.1f, 300})) << scale;
+    }
+}
+
 TEST_F(ButtonTest, ButtonMayRemoveItselfInItsCallback) {
     button->addClickEventListener([this](Button* b) {
         ++clicks;

@@ -111,12 +111,33 @@ async function start() {
     });
   }
 
+  // The player left the game (the map's "Leave the game?"): the page goes back to where it
+  // was opened from, once the store is saved. A run bounded by the address stays on the page.
+  const bounded = autoplay || params.has("ticks") || params.has("until-level-end");
+  function leavePage() {
+    if (bounded) return;
+    const away = () => {
+      history.go(-2);  // past the page's own entry for Back, and the page itself
+      // Opened with nothing before it (from the home screen): the window closes instead.
+      setTimeout(() => window.close(), 500);
+    };
+    if (!writable) {
+      away();
+      return;
+    }
+    Module.FS.syncfs(false, (error) => {
+      if (error) console.warn("brinehook: the store could not be saved:", error);
+      away();
+    });
+  }
+
   window.Module = Object.assign(window.Module || {}, {
     canvas: document.getElementById("canvas"),
     arguments: args,
     brinehookStoreWritable: writable,
     // After the frame the commit came in: a step is never copied half done.
     brinehookStoreCommitted: () => setTimeout(syncStore, 0),
+    brinehookEnded: () => setTimeout(leavePage, 0),
     onRuntimeInitialized: () => {
       const FS = Module.FS;
       FS.mkdir(STORE);
@@ -133,6 +154,9 @@ async function start() {
           if (e !== "unwind" && !(e && e.name === "ExitStatus")) throw e;
         }
         window.brinehookRunning = true;
+        // For tests that drive the page from outside, read only: the running scene, the run's
+        // pause, the captain's place and rum, the touches heard (src/app/PageState.h).
+        window.brinehookState = () => JSON.parse(Module.UTF8ToString(Module._brinehook_page_state()));
       });
     },
   });

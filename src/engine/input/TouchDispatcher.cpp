@@ -72,6 +72,9 @@ std::vector<RefPtr<TouchListener>> TouchDispatcher::listenersInPriorityOrder() c
 }
 
 void TouchDispatcher::handleTouch(TouchPhase phase, Vec2 designLocation) {
+    if (phase == TouchPhase::Began) ++counts_.began;
+    if (phase == TouchPhase::Ended) ++counts_.ended;
+    if (phase == TouchPhase::Cancelled) ++counts_.cancelled;
     switch (phase) {
         case TouchPhase::Began:
             begin(designLocation);

@@ -32,6 +32,15 @@ public:
     TouchListener* getClaimingListener() const { return claimant_.get(); }
     const Touch& getCurrentTouch() const { return touch_; }
 
+    // How many touches the platform has begun, ended and cancelled since the start: what the
+    // game heard, for a test that drives it from outside (a browser's fingers).
+    struct Counts {
+        int began = 0;
+        int ended = 0;
+        int cancelled = 0;
+    };
+    const Counts& getCounts() const { return counts_; }
+
     // Whether a listener bound to node would hear a touch now.
     static bool canNodeHear(const Node* node);
 
@@ -48,6 +57,7 @@ private:
     bool active_ = false;
     Touch touch_;
     RefPtr<TouchListener> claimant_;
+    Counts counts_;
 };
 
 }  // namespace engine

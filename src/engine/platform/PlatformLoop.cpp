@@ -18,7 +18,12 @@ std::function<bool()>& loopPass() {
 }
 
 void callPass() {
-    if (!loopPass()()) emscripten_cancel_main_loop();
+    if (loopPass()()) return;
+    emscripten_cancel_main_loop();
+    // The game has ended (the player left it): the page leaves too.
+    EM_ASM({
+        if (Module.brinehookEnded) Module.brinehookEnded();
+    });
 }
 }  // namespace
 

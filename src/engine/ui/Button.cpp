@@ -211,9 +211,26 @@ void Button::emit(ButtonEvent event) {
 }
 
 bool Button::hitTest(Vec2 worldPoint) const {
-    Vec2 local = convertToNodeSpace(worldPoint);
-    Size size = getContentSize();
-    return Rect{0, 0, size.width, size.height}.contains(local);
+    return getTouchBox().contains(convertToNodeSpace(worldPoint));
+}
+
+Rect Button::getTouchBox() const {
+    const Size size = getContentSize();
+    // Without a picture there is nothing to grow from: such a button takes no touch.
+    if (size.width <= 0.0f || size.height <= 0.0f) return {0, 0, size.width, size.height};
+    const AffineTransform world = nodeToWorldTransform();
+    // Design units per unit of the button's own space, along each of its axes.
+    const float unitsX = world.applyToVector({1.0f, 0.0f}).length();
+    const float unitsY = world.applyToVector({0.0f, 1.0f}).length();
+    // It grows to twice its size at most: a button shrunk to nothing (popping in, say) does
+    // not catch taps around a point.
+    auto pad = [](float units, float extent) {
+        if (units <= 0.0f) return 0.0f;
+        return std::clamp(kMinimumTouchExtent / units - extent, 0.0f, extent);
+    };
+    const float padX = pad(unitsX, size.width);
+    const float padY = pad(unitsY, size.height);
+    return {-0.5f * padX, -0.5f * padY, size.width + padX, size.height + padY};
 }
 
 void Button::setZoomScale(float scale) {

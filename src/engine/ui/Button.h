@@ -80,8 +80,16 @@ public:
     void setZoomScale(float scale);
     float getZoomScale() const { return zoomScale_; }
 
-    // Whether a point in world (design) space lies on the button.
+    // The least a touch area measures across, in design units: 48 CSS pixels (9 mm on a
+    // 6-inch phone) on a phone's 915 x 412 view, where the view is 1920 units wide. A button
+    // drawn smaller hears touches a little past its picture, on both sides alike.
+    static constexpr float kMinimumTouchExtent = 101.0f;
+    // Whether a point in world (design) space lies on the button's touch area.
     bool hitTest(Vec2 worldPoint) const;
+    // The touch area in the button's own space: its picture's box, grown to
+    // kMinimumTouchExtent on the screen where the picture is smaller (to twice the picture's
+    // size at most).
+    Rect getTouchBox() const;
     // The picture shown now.
     Sprite* getPictureSprite() const { return picture_; }
     TouchListener* getTouchListener() const { return listener_.get(); }
