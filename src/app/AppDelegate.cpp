@@ -11,6 +11,7 @@
 #include "engine/core/Stage.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/CommandLine.h"
+#include "engine/render/TextureCache.h"
 #include "engine/storage/Advertising.h"
 #include "engine/storage/Settings.h"
 #include "engine/ui/Button.h"
@@ -107,6 +108,11 @@ bool AppDelegate::applicationDidFinishLaunching() {
     // The first screen's pictures are decoded while the view is made.
     LoadingScene::markPicturesShownForAWhile();
     if (options_.level <= 0) LoadingScene::preloadFirstPictures();
+    // A run straight into an island has no loading scene: the workers decode what it would have
+    // (the listed pictures, every creature's atlas) while the first frames play, so that none is
+    // decoded in a play tick.
+    if (options_.level > 0)
+        TextureCache::instance().preload(LoadingScene::picturesKeptForTheSession());
     if (!stage.hasView()) {
         Application* application = Application::instance();
         if (!application || !application->createView("Brinehook")) return false;

@@ -71,6 +71,16 @@ std::vector<std::string> LoadingScene::creatureAtlasPictures() {
     return pictures;
 }
 
+std::vector<std::string> LoadingScene::picturesKeptForTheSession() {
+    std::vector<std::string> pictures;
+    const std::vector<std::string> listed = readList(kPictureList);
+    std::copy_if(listed.begin(), listed.end(), std::back_inserter(pictures),
+                 [](const std::string& path) { return kept(path); });
+    const std::vector<std::string> atlases = creatureAtlasPictures();
+    pictures.insert(pictures.end(), atlases.begin(), atlases.end());
+    return pictures;
+}
+
 bool LoadingScene::init() {
     if (!Scene::init()) return false;
     const Size visible = Stage::instance().getVisibleSize();

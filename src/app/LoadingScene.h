@@ -35,6 +35,10 @@ public:
     // The atlas pictures of every creature, the captain's helpers and the fairy, so that none
     // is decoded in a play tick when it first comes in.
     static std::vector<std::string> creatureAtlasPictures();
+    // What this scene decodes for the whole session: the listed pictures that are not shown for
+    // a while only, then the creatures' atlases. A run that starts on an island without this
+    // scene decodes them ahead on the workers instead.
+    static std::vector<std::string> picturesKeptForTheSession();
     bool init() override;
 
     // One preloading step; loads nothing while the splash is still showing.

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <optional>
+#include <string>
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
@@ -8,6 +11,7 @@
 #include "engine/core/Renderer.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Stage.h"
+#include "engine/files/AssetFiles.h"
 #include "engine/platform/HeadlessHost.h"
 #include "engine/render/TextureCache.h"
 #include "engine/skeleton/ArmatureFactory.h"
@@ -295,6 +299,37 @@ TEST_F(ArmatureDisplayTest, TheClockHoldsWhileTheDisplayOrItsOwnerIsPaused) {
     owner->addChild(display);
     host->tick(12);
     EXPECT_NEAR(player->getCurrentTime(), 0.3f, 1e-4f);
+}
+
+TEST_F(ArmatureDisplayTest, AKindThatComesBackDoesNotReadItsFilesAgain) {
+    // A copy of the files, gone once the first factory has read them.
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                         ("brinehook-kind-back-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::copy(std::string(BRINEHOOK_FIXTURE_DIR) + "/skeleton", folder,
+                          std::filesystem::copy_options::recursive);
+    const std::string oldRoot = AssetFiles::getRoot();
+    AssetFiles::setRoot(folder.string());
+    const SkeletonData* skeleton = nullptr;
+    const TextureAtlasData* atlas = nullptr;
+    {
+        ArmatureFactory first;
+        skeleton = first.loadSkeletonData(kSkeleton, "again");
+        atlas = first.loadTextureAtlasData(kAtlas, "again");
+    }
+    std::filesystem::remove_all(folder);
+    AutoreleasePool::drain();  // nothing holds the parsed files any more
+    ArmatureFactory later;
+    const SkeletonData* skeletonLater = later.loadSkeletonData(kSkeleton, "again");
+    const TextureAtlasData* atlasLater = later.loadTextureAtlasData(kAtlas, "again");
+    const bool built = later.buildArmatureDisplay("Tester", "again") != nullptr;
+    later.clear();
+    AssetFiles::setRoot(oldRoot);
+    ASSERT_TRUE(skeleton && atlas);
+    EXPECT_EQ(skeletonLater, skeleton);
+    EXPECT_EQ(atlasLater, atlas);
+    EXPECT_TRUE(built);
+    EXPECT_EQ(reportedProblemCount(), 0);
 }
 
 TEST_F(ArmatureDisplayTest, ADisplayOutlivesItsFactoryAndTheTextureCache) {

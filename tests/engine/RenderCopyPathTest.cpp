@@ -268,3 +268,75 @@ TEST(CopyPathFiles, APictureHiddenUnderTheFrameIsNotUploaded) {
 }
 
 }  // namespace
+
+// A large one-colour picture file (a dimming layer) is filled, not copied, and keeps no pixels;
+// it shows what the same picture made in memory (copied, or drawn as triangles) shows.
+struct FlatCase {
+    const char* name;
+    std::function<void(Sprite&)> place;
+    bool filled;  // an upright rectangle; otherwise untextured triangles
+};
+
+class FlatLayerTest : public ::testing::TestWithParam<FlatCase> {};
+
+TEST_P(FlatLayerTest, IsFilledWithItsColourAndKeepsNoPixels) {
+    const FlatCase& c = GetParam();
+    constexpr std::uint32_t kDim = 0x120A1E9Eu;  // dark violet, 62 % seen
+    ScratchFolder assets("flat-layer");
+    ASSERT_TRUE(writePng(assets.file("images/dim.png"), 200, 120, [](int, int) { return kDim; }));
+    const std::string oldRoot = AssetFiles::getRoot();
+    {
+        HeadlessHost host(480, 270, assets.path());
+        ASSERT_TRUE(host.isReady());
+        SdlRenderer& renderer = dynamic_cast<SdlRenderer&>(host.getRenderer());
+        Scene* scene = Scene::create();
+        Stage::instance().runWithScene(scene);
+        Stage::instance().applySceneChanges();
+        Sprite* back = Sprite::createWithTexture(makeMarkedPicture(160, 120));
+        back->setScale(12.0f, 9.0f);
+        back->setPosition(960, 540);
+        scene->addChild(back);
+        auto show = [&](Texture* texture) {
+            Sprite* layer = Sprite::createWithTexture(texture);
+            layer->setPosition(900, 500);
+            layer->setScale(4.0f);
+            c.place(*layer);
+            scene->addChild(layer);
+            host.drawFrame();
+            Frame frame = grabFrame(host);
+            layer->removeFromParent();
+            return frame;
+        };
+        std::string error;
+        Texture* file = Texture::createFromFile("images/dim.png", error);
+        ASSERT_NE(file, nullptr) << error;
+        EXPECT_TRUE(file->isFlatColour());
+        EXPECT_FALSE(file->holdsPixels()) << "a flat layer needs no pixels";
+        EXPECT_EQ(file->getFlatColour(), (Color4B{0x12, 0x0A, 0x1E, 0x9E}));
+        const Frame flat = show(file);
+        EXPECT_EQ(renderer.fillCount(), c.filled ? 1 : 0) << c.name;
+        EXPECT_FALSE(file->holdsPixels()) << c.name << ": drawn without pixels";
+        Texture* memory = makePlain(200, 120, kDim);
+        ASSERT_FALSE(memory->isFlatColour()) << "a picture made in memory is drawn as it is";
+        const Frame copied = show(memory);
+        EXPECT_EQ(renderer.fillCount(), 0);
+        EXPECT_LT(shareOffByMoreThan(flat, copied, 3), 0.004) << c.name;
+        EXPECT_LT(shareOffByMoreThan(copied, flat, 3), 0.004) << c.name;
+    }
+    AssetFiles::setRoot(oldRoot);
+    AutoreleasePool::drain();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layers, FlatLayerTest,
+    ::testing::Values(FlatCase{"plain", [](Sprite&) {}, true},
+                      FlatCase{"stretched, tinted and half seen",
+                               [](Sprite& s) {
+                                   s.setScale(7.0f, 3.5f);
+                                   s.setColor({200, 160, 255});
+                                   s.setOpacity(128);
+                               },
+                               true},
+                      FlatCase{"a quarter turn", [](Sprite& s) { s.setRotation(90.0f); }, true},
+                      FlatCase{"turned", [](Sprite& s) { s.setRotation(30.0f); }, false}),
+    [](const auto& param) { return "case" + std::to_string(param.index); });

@@ -15,6 +15,9 @@ namespace engine {
 namespace {
 // A 512 x 512 picture; smaller blocks (most scratch surfaces) stay in the heap.
 constexpr int kMappedFrom = 1 << 20;
+// Heaps for all threads together: the picture workers and llvmpipe's drawing threads would
+// otherwise each get one of their own.
+constexpr int kArenas = 2;
 
 #if defined(__GLIBC__)
 
@@ -120,6 +123,7 @@ void tuneMemory() {
     if (tuned) return;
     tuned = true;
     mallopt(M_MMAP_THRESHOLD, kMappedFrom);
+    mallopt(M_ARENA_MAX, kArenas);
     SDL_SetMemoryFunctions(sdlMalloc, sdlCalloc, sdlRealloc, sdlFree);
 #endif
 }

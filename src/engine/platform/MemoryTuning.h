@@ -14,6 +14,10 @@ namespace engine {
 // Those scratch surfaces would then be mapped and faulted in afresh for every turned copy (some
 // 900 page faults a frame): SDL's memory goes through functions that keep the last few large
 // blocks it freed (at most 24 MB) and hand them out again for blocks of about their size.
+//
+// glibc gives every thread that allocates (the picture workers, each of llvmpipe's drawing
+// threads) a heap of its own, up to eight a core; each keeps the most it ever held, so that on
+// llvmpipe the game grew by a sixth over a whole game. Two heaps serve all threads.
 void tuneMemory();
 
 }  // namespace engine

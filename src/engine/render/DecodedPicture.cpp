@@ -92,6 +92,15 @@ PictureCoverage measureCoverage(SDL_Surface* surface) {
     }
     endRun(surface->h);
     if (coverage.visibleRight == 0) coverage.visibleLeft = coverage.visibleTop = 0;
+    coverage.flatArgb = row(surface, 0)[0];
+    coverage.flat = true;
+    for (int y = 0; y < surface->h && coverage.flat; ++y) {
+        const Uint32* line = row(surface, y);
+        for (int x = 0; x < surface->w && coverage.flat; ++x) {
+            coverage.flat = line[x] == coverage.flatArgb;
+        }
+    }
+    if (!coverage.flat) coverage.flatArgb = 0;
     coverage.opaque = coverage.opaqueTop == 0 && coverage.opaqueBottom == surface->h;
     return coverage;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 struct SDL_Surface;
@@ -21,6 +22,10 @@ struct PictureCoverage {
     int visibleTop = 0;
     int visibleRight = 0;
     int visibleBottom = 0;
+    // Every pixel the same colour (a flat layer): drawn as a filled rectangle of flatArgb,
+    // without pixels.
+    bool flat = false;
+    std::uint32_t flatArgb = 0;
 };
 
 // Pixels ready to become a texture.

@@ -106,15 +106,45 @@ void SdlRenderer::beginFrame(Size pixelSize, Size layoutSize, Color4B clearColor
     batchFirst_ = 0;
     batches_ = 0;
     copies_ = 0;
+    fills_ = 0;
     hidden_ = 0;
 }
 
 void SdlRenderer::drawTriangles(Texture* texture, const Vertex* vertices, int vertexCount,
                                 const int* indices, int indexCount) {
+    if (texture && texture->isFlatColour() && vertexCount > 0) {
+        std::vector<Vertex> plain = inFlatColour(texture, vertices, vertexCount);
+        appendTriangles(nullptr, plain.data(), vertexCount, indices, indexCount);
+        return;
+    }
     appendTriangles(texture, vertices, vertexCount, indices, indexCount);
 }
 
+std::vector<Vertex> SdlRenderer::inFlatColour(Texture* texture, const Vertex* vertices,
+                                              int vertexCount) {
+    const Color4B flat = texture->getFlatColour();
+    auto times = [](std::uint8_t a, std::uint8_t b) {
+        return static_cast<std::uint8_t>((a * b + 127) / 255);
+    };
+    std::vector<Vertex> plain(vertices, vertices + vertexCount);
+    for (Vertex& v : plain) {
+        v.color = {times(v.color.r, flat.r), times(v.color.g, flat.g), times(v.color.b, flat.b),
+                   times(v.color.a, flat.a)};
+    }
+    return plain;
+}
+
 void SdlRenderer::drawQuads(Texture* texture, const Vertex* corners, int quadCount) {
+    if (texture && texture->isFlatColour()) {
+        static constexpr int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
+        for (int q = 0; q < quadCount; ++q) {
+            std::vector<Vertex> plain = inFlatColour(texture, corners + 4 * q, 4);
+            if (!copyPath_ || !fillQuad(plain.data())) {
+                appendTriangles(nullptr, plain.data(), 4, kQuadIndices, 6);
+            }
+        }
+        return;
+    }
     if (!copyPath_ || !texture) {
         Renderer::drawQuads(texture, corners, quadCount);
         return;
@@ -126,6 +156,42 @@ void SdlRenderer::drawQuads(Texture* texture, const Vertex* corners, int quadCou
             appendTriangles(texture, quad, 4, kQuadIndices, 6);
         }
     }
+}
+
+bool SdlRenderer::fillQuad(const Vertex* q) {
+    const Color4B colour = q[0].color;
+    if (!(q[1].color == colour && q[2].color == colour && q[3].color == colour)) return false;
+    const Vec2 p0 = fit_.designToPixel(q[0].position), p1 = fit_.designToPixel(q[1].position),
+               p2 = fit_.designToPixel(q[2].position), p3 = fit_.designToPixel(q[3].position);
+    // Upright: its sides along the target's rows and columns.
+    const bool rows =
+        std::abs(p0.y - p1.y) <= kCornerSlack && std::abs(p2.y - p3.y) <= kCornerSlack &&
+        std::abs(p0.x - p3.x) <= kCornerSlack && std::abs(p1.x - p2.x) <= kCornerSlack;
+    const bool columns =
+        std::abs(p0.x - p1.x) <= kCornerSlack && std::abs(p2.x - p3.x) <= kCornerSlack &&
+        std::abs(p0.y - p3.y) <= kCornerSlack && std::abs(p1.y - p2.y) <= kCornerSlack;
+    if (!rows && !columns) return false;
+    if (colour.a == 0) return true;
+    const float minX = std::min({p0.x, p1.x, p2.x, p3.x}),
+                maxX = std::max({p0.x, p1.x, p2.x, p3.x});
+    const float minY = std::min({p0.y, p1.y, p2.y, p3.y}),
+                maxY = std::max({p0.y, p1.y, p2.y, p3.y});
+    if (maxX <= 0 || maxY <= 0 || minX >= target_.width || minY >= target_.height) return true;
+    SDL_FRect dst{minX, minY, maxX - minX, maxY - minY};
+    if (software_) {
+        // Whole-pixel edges, where the copy of the picture would have put them.
+        const float x0 = pixelEdge(minX), y0 = pixelEdge(minY);
+        dst = {x0, y0, pixelEdge(maxX) - x0, pixelEdge(maxY) - y0};
+    }
+    if (dst.w <= 0 || dst.h <= 0) return true;
+    closeBatch();
+    Command command;
+    command.fill = true;
+    command.dst = dst;
+    command.colour = colour;
+    command.blend = colour.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    commands_.push_back(std::move(command));
+    return true;
 }
 
 bool SdlRenderer::copyQuad(Texture* texture, const Vertex* q) {
@@ -332,6 +398,15 @@ void SdlRenderer::flush() {
 }
 
 void SdlRenderer::send(const Command& command) {
+    if (command.fill) {
+        SDL_SetRenderDrawBlendMode(renderer_, command.blend);
+        SDL_SetRenderDrawColor(renderer_, command.colour.r, command.colour.g, command.colour.b,
+                               command.colour.a);
+        SDL_RenderFillRectF(renderer_, &command.dst);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        ++fills_;
+        return;
+    }
     Texture* texture = command.texture.get();
     SDL_Texture* device = texture ? texture->getDeviceTexture() : nullptr;
     if (texture && !device) return;  // reported by the texture; nothing to draw with

@@ -18,6 +18,8 @@ namespace engine {
 // with its colour and opacity as the texture's modulation: on the software renderer that is a
 // plain blit instead of a triangle rasteriser. Opaque pictures, and the opaque rows of a large
 // mostly opaque one, are copied without blending; fully transparent margins are left out.
+// A one-colour picture (a flat layer) is no copy at all: its upright rectangle is filled
+// (SDL_RenderFillRectF), anything else of it drawn as untextured triangles of its colour.
 // Everything else (meshes, skewed quads, untextured shapes) goes through SDL_RenderGeometry,
 // consecutive triangles of one texture in one call.
 //
@@ -48,13 +50,16 @@ public:
     // and the draws left out under an opaque picture covering the target.
     int batchCount() const { return batches_; }
     int copyCount() const { return copies_; }
+    // Upright rectangles of one-colour pictures, filled.
+    int fillCount() const { return fills_; }
     int hiddenCount() const { return hidden_; }
 
 private:
-    // One SDL call to come: a copy, or a batch of triangles of one texture.
+    // One SDL call to come: a copy, a fill, or a batch of triangles of one texture.
     struct Command {
         RefPtr<Texture> texture;
         bool triangles = false;
+        bool fill = false;  // dst filled with colour, no texture
         // A copy.
         SDL_Rect src{};
         SDL_FRect dst{};
@@ -70,6 +75,12 @@ private:
     // Draws the quad by copying, if it is a rectangle of its picture; false leaves it to
     // the triangles.
     bool copyQuad(Texture* texture, const Vertex* corners);
+    // Fills the quad if it is an upright rectangle of one colour; false leaves it to the
+    // triangles.
+    bool fillQuad(const Vertex* corners);
+    // The vertices with the flat picture's colour multiplied in, to be drawn untextured.
+    static std::vector<Vertex> inFlatColour(Texture* texture, const Vertex* vertices,
+                                            int vertexCount);
     // One copy of the source rows [top, bottom) of src into the destination rows they cover.
     void copyRows(Texture* texture, Color4B colour, const SDL_Rect& src, const SDL_FRect& dst,
                   bool flipX, bool flipY, int top, int bottom, SDL_BlendMode blend);
@@ -97,6 +108,7 @@ private:
     int batchFirst_ = 0;
     int batches_ = 0;
     int copies_ = 0;
+    int fills_ = 0;
     int hidden_ = 0;
 };
 

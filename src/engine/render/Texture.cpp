@@ -35,6 +35,7 @@ Texture* Texture::createFromDecoded(const std::string& assetPath, DecodedPicture
         t->name_ = assetPath;
         t->fromFile_ = true;
         t->adoptPixels(picture);
+        t->dropFlatPixels();
         RenderDevice::instance().registerTexture(t);
         t->registered_ = true;
         return true;
@@ -63,7 +64,20 @@ bool Texture::replacePixels(DecodedPicture& picture) {
     if (w != designWidth_ || h != designHeight_) return false;
     releaseDeviceTexture();
     adoptPixels(picture);
+    dropFlatPixels();
     return true;
+}
+
+void Texture::dropFlatPixels() {
+    if (!isFlatColour() || !surface_) return;
+    SDL_FreeSurface(surface_);
+    surface_ = nullptr;
+}
+
+Color4B Texture::getFlatColour() const {
+    const std::uint32_t argb = coverage_.flatArgb;
+    return {static_cast<std::uint8_t>(argb >> 16), static_cast<std::uint8_t>(argb >> 8),
+            static_cast<std::uint8_t>(argb), static_cast<std::uint8_t>(argb >> 24)};
 }
 
 bool Texture::loadPixels(std::string& error) {

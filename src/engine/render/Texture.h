@@ -48,6 +48,14 @@ public:
     // Which part of the picture is opaque (drawn without blending where that is cheaper).
     const PictureCoverage& getCoverage() const { return coverage_; }
     bool isOpaque() const { return coverage_.opaque; }
+    // A picture file of at least kFlatArea pixels, all of one colour (a layer that dims what
+    // lies under it): the renderer fills its rectangle with getFlatColour() instead of copying
+    // pixels, and it keeps none (getSurface reads them again). Smaller ones cost little.
+    static constexpr int kFlatArea = 64 * 64;
+    bool isFlatColour() const {
+        return fromFile_ && coverage_.flat && width_ * height_ >= kFlatArea;
+    }
+    Color4B getFlatColour() const;
 
     // The pixels (ARGB8888), owned by the texture; read again from the file if they were let
     // go. Null only when that fails.
@@ -68,6 +76,8 @@ private:
     // Reads the file into surface_ again; false with the reason in error.
     bool loadPixels(std::string& error);
     void adoptPixels(DecodedPicture& picture);
+    // A flat picture from a file needs no pixels to be drawn.
+    void dropFlatPixels();
 
     SDL_Surface* surface_ = nullptr;
     SDL_Texture* device_ = nullptr;

@@ -1,5 +1,7 @@
 #include "engine/skeleton/ArmatureFactory.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <map>
 
 #include "engine/base/Log.h"
@@ -13,10 +15,44 @@ namespace engine {
 
 namespace {
 
-// Parsed files shared between factories: twenty crocodiles read their file once.
+// Parsed files shared between factories: twenty crocodiles read their file once, and a kind
+// that comes back later in the level (or in the next one) does not parse its file again in a
+// play tick. The game has a few dozen such files of some kilobytes each; the most recently
+// used ones stay parsed even while nothing holds them.
+constexpr std::size_t kKeptFiles = 48;
+
 template <class Data>
-std::map<std::string, std::weak_ptr<const Data>>& sharedFiles() {
-    static std::map<std::string, std::weak_ptr<const Data>> files;
+class SharedFiles {
+public:
+    std::shared_ptr<const Data> find(const std::string& key) {
+        auto found = files_.find(key);
+        if (found == files_.end()) return nullptr;
+        found->second.lastUse = ++uses_;
+        return found->second.data;
+    }
+
+    void keep(const std::string& key, std::shared_ptr<const Data> data) {
+        if (files_.size() >= kKeptFiles && !files_.contains(key)) {
+            auto oldest = std::min_element(files_.begin(), files_.end(), [](auto& a, auto& b) {
+                return a.second.lastUse < b.second.lastUse;
+            });
+            files_.erase(oldest);
+        }
+        files_[key] = {std::move(data), ++uses_};
+    }
+
+private:
+    struct Entry {
+        std::shared_ptr<const Data> data;
+        std::uint64_t lastUse = 0;
+    };
+    std::map<std::string, Entry> files_;
+    std::uint64_t uses_ = 0;
+};
+
+template <class Data>
+SharedFiles<Data>& sharedFiles() {
+    static SharedFiles<Data> files;
     return files;
 }
 
@@ -54,7 +90,7 @@ const SkeletonData* ArmatureFactory::loadSkeletonData(const std::string& path,
         return nullptr;
     }
     const std::string key = AssetFiles::fullPath(normalized) + "@" + std::to_string(scale);
-    std::shared_ptr<const SkeletonData> data = sharedFiles<SkeletonData>()[key].lock();
+    std::shared_ptr<const SkeletonData> data = sharedFiles<SkeletonData>().find(key);
     if (!data) {
         std::string text = readFile(normalized, "skeleton data");
         if (text.empty()) return nullptr;
@@ -64,7 +100,7 @@ const SkeletonData* ArmatureFactory::loadSkeletonData(const std::string& path,
             reportProblem("skeleton data " + quoted(path) + " is broken: " + error);
             return nullptr;
         }
-        sharedFiles<SkeletonData>()[key] = data;
+        sharedFiles<SkeletonData>().keep(key, data);
     }
     std::erase_if(skeletons_, [&](const SkeletonEntry& e) { return e.name == dataName; });
     skeletons_.push_back({dataName, data});
@@ -79,7 +115,7 @@ const TextureAtlasData* ArmatureFactory::loadTextureAtlasData(const std::string&
         return nullptr;
     }
     const std::string key = AssetFiles::fullPath(normalized);
-    std::shared_ptr<const TextureAtlasData> data = sharedFiles<TextureAtlasData>()[key].lock();
+    std::shared_ptr<const TextureAtlasData> data = sharedFiles<TextureAtlasData>().find(key);
     if (!data) {
         std::string text = readFile(normalized, "texture atlas");
         if (text.empty()) return nullptr;
@@ -89,7 +125,7 @@ const TextureAtlasData* ArmatureFactory::loadTextureAtlasData(const std::string&
             reportProblem("texture atlas " + quoted(path) + " is broken: " + error);
             return nullptr;
         }
-        sharedFiles<TextureAtlasData>()[key] = data;
+        sharedFiles<TextureAtlasData>().keep(key, data);
     }
     Texture* texture = TextureCache::instance().addImage(data->imagePath);
     if (!texture) return nullptr;  // the texture cache has said which picture is missing

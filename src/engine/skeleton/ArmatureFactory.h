@@ -16,7 +16,8 @@ namespace engine {
 // Each creature owns one, by value. Displays share the data they were built from, so they
 // stay valid after their factory is gone.
 //
-// Files are read once per process while some factory or display still holds their data.
+// Files are read once per process: their parsed data is shared, and the last few dozen files
+// stay parsed after every factory and display has let go of them.
 // Every problem (a missing, unreadable or broken file, an unknown armature) is reported once
 // on stderr and gives null; nothing throws.
 class ArmatureFactory {
