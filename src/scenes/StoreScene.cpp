@@ -17,7 +17,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/KeyboardNavigation.h"
 #include "game/PlayStart.h"
-#include "scenes/LevelSelectionScene.h"
+#include "scenes/SceneRegistry.h"
 #include "scenes/ShellKit.h"
 #include "ui/ExperienceDisplayer.h"
 
@@ -71,7 +71,7 @@ bool StoreScene::initStoreScene() {
     const float w = screenSize.width;
     const float h = screenSize.height;
     // Only opened with a weapon equipped; anything else shows the first offer.
-    currentIndex = std::clamp<int>(Inventory::getCurrentWeapon(), 1, kWeapons);
+    currentIndex = std::clamp<int>(Inventory::getCurrentWeapon(), 1, kWeaponCount);
     setupItemList();
 
     background = makeSprite("images/Store/background.png");
@@ -91,7 +91,7 @@ bool StoreScene::initStoreScene() {
     background->addChild(rightArrow, 7);
     onTap(rightArrow, [this] { showNextItem(); });
     leftArrow->setVisible(currentIndex > 1);
-    rightArrow->setVisible(currentIndex < kWeapons);
+    rightArrow->setVisible(currentIndex < kWeaponCount);
 
     priceTag = makeSprite("images/Store/price.png");
     place(background, priceTag, 0.4f, 0.35f, 0);
@@ -198,7 +198,7 @@ void StoreScene::goBack() {
     // The store lies above the map that opened it; alone (no map below) it makes one.
     if (stage.getSceneCount() > 1) {
         stage.popScene();
-    } else if (Scene* map = LevelSelectionScene::createLevelSelectionScene()) {
+    } else if (Scene* map = SceneRegistry::make(scene_names::kMap)) {
         stage.replaceScene(map);
     } else {
         leaving_ = false;
@@ -207,8 +207,8 @@ void StoreScene::goBack() {
 
 void StoreScene::setupItemList() {
     readItems(AssetFiles::readText(kTablePath));
-    if (static_cast<int>(items.size()) != kWeapons) {
-        reportProblem(std::string(kTablePath) + " should hold " + std::to_string(kWeapons) +
+    if (static_cast<int>(items.size()) != kWeaponCount) {
+        reportProblem(std::string(kTablePath) + " should hold " + std::to_string(kWeaponCount) +
                       " offers in weapon order, one per line, and holds " +
                       std::to_string(items.size()));
     }
@@ -283,9 +283,9 @@ void StoreScene::showPreviousItem() {
 }
 
 void StoreScene::showNextItem() {
-    if (currentIndex >= kWeapons) return;
+    if (currentIndex >= kWeaponCount) return;
     ++currentIndex;
-    rightArrow->setVisible(currentIndex < kWeapons);
+    rightArrow->setVisible(currentIndex < kWeaponCount);
     leftArrow->setVisible(true);
     SoundPlayer::instance().playEffect(kButtonSound);
     refreshDisplayedItem();

@@ -22,7 +22,6 @@ class ExperienceDisplayer;
 class StoreScene : public engine::Scene {
 public:
     static constexpr const char* kTablePath = "conf/StoreInfo.csv";
-    static constexpr int kWeapons = 5;
     static constexpr float kMessageSeconds = 4.0f;
     static constexpr float kMessageFadeSeconds = 2.0f;
 
