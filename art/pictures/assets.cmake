@@ -51,7 +51,9 @@ foreach(line ${picture_lines})
                 ${BRINEHOOK_ASSET_DIR}/${path_folder}${extra_suffix}/${path_rest})
         endforeach()
     elseif(kind STREQUAL "needs" AND path STREQUAL "enemy-kinds")
-        set(picture_needs_kinds_${group} ${enemy_kinds_file})
+        list(APPEND picture_needs_kinds_${group} ${enemy_kinds_file})
+    elseif(kind STREQUAL "needs" AND path STREQUAL "weapons")
+        list(APPEND picture_needs_kinds_${group} ${weapons_file})
     else()
         list(APPEND picture_depends_${group} ${CMAKE_SOURCE_DIR}/${path})
     endif()
@@ -70,7 +72,8 @@ foreach(group ${picture_groups})
     add_custom_command(OUTPUT ${picture_outputs_${group}}
         COMMAND ${Python3_EXECUTABLE} ${picture_tool} --group ${group}
                 --assets ${BRINEHOOK_ASSET_DIR} --work ${picture_work}
-                --enemy-kinds ${enemy_kinds_file} --scales ${BRINEHOOK_PICTURE_SCALES_ARG}
+                --enemy-kinds ${enemy_kinds_file} --weapons ${weapons_file}
+                --scales ${BRINEHOOK_PICTURE_SCALES_ARG}
         DEPENDS ${CMAKE_SOURCE_DIR}/art/pictures/${group}.py ${picture_helpers} ${picture_tool}
                 ${picture_style} ${extra_depends} ${font_file} ${picture_needs_kinds_${group}}
         COMMENT "Pictures: ${group}" VERBATIM)
@@ -87,6 +90,6 @@ add_custom_target(contact-sheet
 add_custom_target(playfield-preview
     COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/art/playfield_preview.py
             --assets ${BRINEHOOK_ASSET_DIR} --out ${CMAKE_BINARY_DIR}
-            --enemy-kinds ${enemy_kinds_file}
-    DEPENDS ${all_pictures} ${enemy_kinds_file}
+            --enemy-kinds ${enemy_kinds_file} --weapons ${weapons_file}
+    DEPENDS ${all_pictures} ${enemy_kinds_file} ${weapons_file}
     COMMENT "Composed play field of each level" VERBATIM)

@@ -9,6 +9,9 @@ from the middle of the chest's bottom edge. Assembled, he is about 250 units tal
 
 from brinehook_style import Canvas, UI, INK, blob, circle, ellipse, rrect, poly, f, shade, light, mix
 from _captain import captain_head, coat_torso
+import weapons
+
+NEEDS_WEAPONS = True
 
 CHEST = (100, 100)
 HEAD = (130, 140)
@@ -273,6 +276,25 @@ def e_foot(set_no, side):
     return draw
 
 
+# The drawing of each weapon in the captain's hand, by its key in the weapon table (the store
+# draws its items from these too). Each is "images/Pirate/Weapons/<key>.png".
+WEAPON_DRAWINGS = {
+    "toilet_pump": toilet_pump, "sword": sword, "pistol": pistol, "chainsaw": chainsaw,
+    "flamethrower": flamethrower,
+}
+
+
+def held_weapon(key):
+    def draw():
+        weapons.check_drawings(WEAPON_DRAWINGS, "art/pictures/pirate.py")
+        picture = weapons.by_key()[key]["picture"]
+        if picture != "images/Pirate/Weapons/%s.png" % key:
+            raise SystemExit("art/pictures/pirate.py: the weapon %s is drawn as "
+                             "images/Pirate/Weapons/%s.png, but its row names %s" % (key, key, picture))
+        return WEAPON_DRAWINGS[key]()
+    return draw
+
+
 def pictures():
     out = [("images/Pirate/chest.png", chest)]
     for lives in range(1, 7):
@@ -287,11 +309,9 @@ def pictures():
         ("images/Pirate/leftBoot.png", boot(True)),
         ("images/Pirate/rightBoot.png", boot(False)),
         ("images/Pirate/Weapons/hook.png", hook),
-        ("images/Pirate/Weapons/toilet_pump.png", toilet_pump),
-        ("images/Pirate/Weapons/sword.png", sword),
-        ("images/Pirate/Weapons/chainsaw.png", chainsaw),
-        ("images/Pirate/Weapons/pistol.png", pistol),
-        ("images/Pirate/Weapons/flamethrower.png", flamethrower),
+    ]
+    out += [("images/Pirate/Weapons/%s.png" % key, held_weapon(key)) for key in WEAPON_DRAWINGS]
+    out += [
         ("images/Pirate/Weapons/bullet.png", bullet),
         ("images/Pirate/Weapons/fireball.png", fireball),
     ]

@@ -1,4 +1,4 @@
-"""The weapon store: the shop, its buttons and the five weapons as big display pictures
+"""The weapon store: the shop, its buttons and every weapon as a big display picture
 (the HUD shows the same pictures at a third of their size on the attack button)."""
 
 from brinehook_style import (Canvas, UI, INK, TITLE_RED, blob, circle, ellipse, rrect, star, f, shade, light, mix,
@@ -6,8 +6,12 @@ from brinehook_style import (Canvas, UI, INK, TITLE_RED, blob, circle, ellipse, 
 import re
 
 import pirate
+import weapons
 
 DEPENDS = ["art/pictures/pirate.py"]
+NEEDS_WEAPONS = True
+# Weapons drawn to the badge's width rather than fitted into it (the pistol is short and wide).
+FIT_TO_WIDTH = {"pistol"}
 # The weapon pictures are wide and low: the price, accept and buy buttons sit right under
 # the picture in the store, and the HUD shows them at a third of their size on its button.
 ITEM_W, ITEM_H = 340, 240
@@ -101,15 +105,17 @@ def item_level():
 
 
 def item(code):
-    """The weapon big on a round badge; the picture is drawn from the held weapon's source."""
-    makers = {1: pirate.toilet_pump, 2: pirate.sword, 3: pirate.pistol, 4: pirate.chainsaw, 5: pirate.flamethrower}
+    """The weapon of this code in the weapon table big on a round badge; the picture is drawn from
+    the held weapon's source."""
 
     def draw():
+        weapons.check_drawings(pirate.WEAPON_DRAWINGS, "art/pictures/store.py")
+        key = next(row["key"] for row in weapons.load() if row["code"] == code)
         cv = Canvas(ITEM_W, ITEM_H)
-        svg = makers[code]()
+        svg = pirate.WEAPON_DRAWINGS[key]()
         inner = svg[svg.index(">") + 1:svg.rindex("</svg>")]
         w, h = (float(v) for v in re.search(r'width="(\d+)" height="(\d+)"', svg).groups())
-        s = min(290.0 / w, 200.0 / h) if code != 3 else 200.0 / w
+        s = 200.0 / w if key in FIT_TO_WIDTH else min(290.0 / w, 200.0 / h)
         cv.add('<g transform="translate(170 124) rotate(-18) scale(%s) translate(%s %s)">%s</g>' % (
             f(s), f(-w / 2), f(-h / 2), inner.replace('id="', 'id="i%d' % code).replace("url(#", "url(#i%d" % code)))
         return cv.svg()
@@ -127,6 +133,8 @@ def pictures():
         ("images/Store/buyButton.png", buy),
         ("images/Store/item_level.png", item_level),
     ]
-    for code in range(1, 6):
+    # One item per weapon, numbered by code from 1 (the table's rows are in code order, and every
+    # row has a drawing: the drawing checks both).
+    for code in range(1, len(pirate.WEAPON_DRAWINGS) + 1):
         out.append(("images/Store/Items/item_%d.png" % code, item(code)))
     return out

@@ -1,6 +1,7 @@
 // The store table and the loading scene's preload lists.
 #include "FuzzTargets.h"
 #include "app/LoadingScene.h"
+#include "data/WeaponCode.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/files/AssetFiles.h"
 #include "scenes/StoreScene.h"
@@ -30,7 +31,7 @@ int storeTable(const std::uint8_t* data, std::size_t size) {
         engine::RefPtr<StoreScene> store(
             engine::createWith<StoreScene>([](StoreScene*) { return true; }));
         store->readItems(asText(data, size));
-        for (int index = -1; index <= StoreScene::kWeapons + 1; ++index) {
+        for (int index = -1; index <= kWeaponCount + 1; ++index) {
             store->currentIndex = index;
             if (StoreItem* item = store->getCurrentItem()) {
                 (void)item->picture.size();

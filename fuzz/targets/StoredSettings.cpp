@@ -15,6 +15,7 @@
 #include "data/LevelManager.h"
 #include "data/ProgressKeys.h"
 #include "data/UserProgress.h"
+#include "data/WeaponCode.h"
 #include "engine/storage/Settings.h"
 
 namespace fuzz_targets {
@@ -29,9 +30,9 @@ const std::vector<std::string>& storedKeys() {
         std::vector<std::string> all = {kFirstTime,         kCurrentLevel,       kCurrentIsland,
                                         kLastLevelUnlocked, kLastIslandUnlocked, kCoins,
                                         kCurrentWeapon,     kUserLevel,          kUserLevelXP};
-        for (const char* weapon :
-             {"none", "toilet_pump", "sword", "pistol", "chainsaw", "flamethrower"})
-            all.push_back(std::string(kWeaponUnlockedPrefix) + weapon);
+        all.push_back(std::string(kWeaponUnlockedPrefix) + "none");
+        for (const WeaponRow& weapon : weaponRows())
+            all.push_back(std::string(kWeaponUnlockedPrefix) + weapon.key);
         return all;
     }();
     return keys;

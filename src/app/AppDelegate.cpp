@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/LoadingScene.h"
+#include "app/ShellScenes.h"
 #include "app/Version.h"
 #include "app/autoplay/Autoplayer.h"
 #include "data/LevelsInfo.h"
@@ -121,6 +122,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     stage.setDesignResolution(1920.0f, 1080.0f);
     Button::setDefaultTitleFont(kGameFont);
     GameScene::setLevelEndSceneMaker(&LevelEndScene::createFor);
+    registerShellScenes();
     Application* application = Application::instance();
     // --lang chooses for this run only; else the language the player chose in the settings.
     if (!application || application->getOptions().language.empty()) {

@@ -7,8 +7,10 @@
 #include "data/PlayerSettings.h"
 #include "data/TextCut.h"
 #include "data/TolvanI18n.h"
+#include "data/WeaponCode.h"
 #include "engine/actions/Actions.h"
 #include "engine/audio/SoundPlayer.h"
+#include "engine/base/FormatPath.h"
 #include "engine/core/Stage.h"
 #include "engine/files/AssetFiles.h"
 #include "engine/input/KeyboardDispatcher.h"
@@ -35,7 +37,26 @@ namespace {
 bool kept(const std::string& path) {
     return !TextureCache::instance().isShownForAWhile(path);
 }
+
+void addOnce(std::vector<std::string>& paths, const std::string& path) {
+    if (!path.empty() && std::find(paths.begin(), paths.end(), path) == paths.end())
+        paths.push_back(path);
+}
 }  // namespace
+
+std::vector<std::string> LoadingScene::withWeaponPictures(std::vector<std::string> listed) {
+    for (const WeaponRow& row : weaponRows()) {
+        addOnce(listed, row.picture);
+        addOnce(listed, row.shotPicture);
+        addOnce(listed, formatPath("images/Store/Items/item_%d.png", row.code));
+    }
+    return listed;
+}
+
+std::vector<std::string> LoadingScene::withWeaponSounds(std::vector<std::string> listed) {
+    for (const WeaponRow& row : weaponRows()) addOnce(listed, row.sound);
+    return listed;
+}
 
 LoadingScene* LoadingScene::create() {
     LoadingScene* scene = createWith<LoadingScene>([](LoadingScene* s) { return s->init(); });
@@ -89,10 +110,10 @@ bool LoadingScene::init() {
 
     soundsLoaded = 0;
     imagesLoaded = 0;
-    picturePaths = readList(kPictureList);
+    picturePaths = withWeaponPictures(readList(kPictureList));
     atlasPaths = creatureAtlasPictures();
     atlasesLoaded = 0;
-    soundPaths = readList(kSoundList);
+    soundPaths = withWeaponSounds(readList(kSoundList));
     // Worker threads decode the logo and the splash side by side, then the listed pictures
     // while the splash shows, so that each loading step only takes finished pixels.
     std::vector<std::string> ahead{kLogoPicture, kSplashPicture};

@@ -54,6 +54,10 @@ public:
     static std::vector<std::string> readList(const std::string& path);
     // The same for a list's text.
     static std::vector<std::string> listFromText(const std::string& text);
+    // A list with every weapon's pictures (held, shot, store item) or sound (kWeaponRows) added
+    // after its lines, each once: the weapon table names them, the lists do not.
+    static std::vector<std::string> withWeaponPictures(std::vector<std::string> listed);
+    static std::vector<std::string> withWeaponSounds(std::vector<std::string> listed);
 
     engine::Sprite* logo = nullptr;
     engine::Sprite* splash = nullptr;

@@ -14,11 +14,8 @@ int clampToInt(long long value) {
     return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
 }
 
-// The stored name of each weapon code, in code order.
-constexpr const char* kWeaponKeys[] = {"none",   "toilet_pump", "sword",
-                                       "pistol", "chainsaw",    "flamethrower"};
-static_assert(sizeof kWeaponKeys / sizeof kWeaponKeys[0] == WeaponFlameThrower + 1);
-constexpr int kWeaponKeyCount = sizeof kWeaponKeys / sizeof kWeaponKeys[0];
+// What the stored progress holds while no weapon is equipped.
+constexpr const char* kNoWeaponKey = "none";
 
 engine::Settings& store() {
     return engine::Settings::shared();
@@ -37,13 +34,13 @@ void Inventory::addCoins(int amount) {
 }
 
 std::string Inventory::getKeyForWeapon(int code) {
-    if (code >= WeaponSword && code < kWeaponKeyCount) return kWeaponKeys[code];
-    return kWeaponKeys[WeaponToiletPump];
+    if (const WeaponRow* row = findWeaponRow(code)) return row->key;
+    return weaponRow(WeaponToiletPump).key;
 }
 
 WeaponCode Inventory::getCodeForWeapon(const std::string& key) {
-    for (int code = WeaponToiletPump; code < kWeaponKeyCount; ++code) {
-        if (key == kWeaponKeys[code]) return static_cast<WeaponCode>(code);
+    for (const WeaponRow& row : weaponRows()) {
+        if (key == row.key) return row.code;
     }
     return WeaponNone;
 }
@@ -67,7 +64,7 @@ void Inventory::collectWeapon(int code) {
 }
 
 WeaponCode Inventory::getCurrentWeapon() {
-    return getCodeForWeapon(store().getString(progress_keys::kCurrentWeapon, kWeaponKeys[0]));
+    return getCodeForWeapon(store().getString(progress_keys::kCurrentWeapon, kNoWeaponKey));
 }
 
 int Inventory::buyWeapon(int code, int price, int requiredUserLevel) {

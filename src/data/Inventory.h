@@ -5,7 +5,7 @@
 #include "data/WeaponCode.h"
 
 // Coins and weapons, in the stored settings. Weapons are known by code in the game (WeaponCode)
-// and by key text in the store.
+// and by key text in the store; kWeaponRows gives each code its key.
 class Inventory {
 public:
     static constexpr int PURCHASE_SUCCESSFUL = 1;
@@ -15,7 +15,7 @@ public:
     static int getCurrentCoins();
     static void addCoins(int amount);
 
-    // Codes 2 to 5 give their names; every other code gives "toilet_pump".
+    // A code of kWeaponRows gives its row's key; every other code gives the toilet pump's.
     static std::string getKeyForWeapon(int code);
     // The code of a key text; any other text gives 0.
     static WeaponCode getCodeForWeapon(const std::string& key);

@@ -11,11 +11,9 @@
 #include "engine/core/Stage.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "objects/GameTags.h"
-#include "objects/items/Chainsaw.h"
-#include "objects/items/FlameThrower.h"
-#include "objects/items/Pistol.h"
-#include "objects/items/Sword.h"
-#include "objects/items/ToiletPump.h"
+#include "objects/items/MeleeWeapon.h"
+#include "objects/items/RangedWeapon.h"
+#include "objects/items/WeaponMaker.h"
 
 using namespace engine;
 
@@ -336,23 +334,7 @@ void Captain::updateEnergyInfo() {
 }
 
 void Captain::setupWeapon() {
-    switch (Inventory::getCurrentWeapon()) {
-        case WeaponSword:
-            weapon = Sword::createSword();
-            break;
-        case WeaponPistol:
-            weapon = Pistol::createPistol();
-            break;
-        case WeaponChainsaw:
-            weapon = Chainsaw::createChainsaw();
-            break;
-        case WeaponFlameThrower:
-            weapon = FlameThrower::createFlameThrower();
-            break;
-        default:
-            weapon = ToiletPump::createToiletPump();
-            break;
-    }
+    weapon = makeWeapon(Inventory::getCurrentWeapon());
     if (weapon) weapon->setAmmoDisplay(ammo_);
 }
 

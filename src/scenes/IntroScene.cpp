@@ -10,9 +10,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/KeyboardNavigation.h"
 #include "game/PlayStart.h"
-#include "scenes/LevelSelectionScene.h"
+#include "scenes/SceneRegistry.h"
 #include "scenes/ShellKit.h"
-#include "scenes/StoreScene.h"
 
 using namespace engine;
 using namespace shell_kit;
@@ -136,9 +135,9 @@ void IntroScene::leave() {
     if (leaving_) return;  // a second tap before the change takes effect
     Scene* next = nullptr;
     if (LevelManager::isFirstTime()) {
-        next = LevelSelectionScene::createLevelSelectionScene();
+        next = SceneRegistry::make(scene_names::kMap);
     } else if (Inventory::getCurrentWeapon() != 0) {
-        next = StoreScene::createStoreScene();
+        next = SceneRegistry::make(scene_names::kStore);
     } else {
         next = PlayStart::createGame();
     }

@@ -19,8 +19,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/KeyboardNavigation.h"
 #include "game/LevelResult.h"
-#include "scenes/LevelSelectionScene.h"
 #include "scenes/Roulette.h"
+#include "scenes/SceneRegistry.h"
 #include "scenes/ShellKit.h"
 #include "ui/ExperienceDisplayer.h"
 
@@ -246,7 +246,7 @@ void LevelEndScene::next() {
     Stage& stage = Stage::instance();
     if (stage.getSceneCount() > 1) {
         stage.popScene();
-    } else if (Scene* map = LevelSelectionScene::createLevelSelectionScene()) {
+    } else if (Scene* map = SceneRegistry::make(scene_names::kMap)) {
         // Started without the map below (a run from the command line): build it.
         stage.replaceScene(map);
     }

@@ -18,11 +18,10 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/KeyboardNavigation.h"
 #include "game/PlayStart.h"
-#include "scenes/IntroScene.h"
 #include "scenes/QuitConfirmation.h"
+#include "scenes/SceneRegistry.h"
 #include "scenes/SettingsPanel.h"
 #include "scenes/ShellKit.h"
-#include "scenes/StoreScene.h"
 #include "ui/GUI.h"
 
 using namespace engine;
@@ -391,13 +390,13 @@ void LevelSelectionScene::moveBoatAndStart() {
 }
 
 void LevelSelectionScene::playIntroScene() {
-    if (IntroScene* story = IntroScene::createIntroScene()) Stage::instance().pushScene(story);
+    if (Scene* story = SceneRegistry::make(scene_names::kStory)) Stage::instance().pushScene(story);
 }
 
 void LevelSelectionScene::playGameScene() {
     Scene* next = nullptr;
     if (Inventory::getCurrentWeapon() != 0) {
-        next = StoreScene::createStoreScene();
+        next = SceneRegistry::make(scene_names::kStore);
     } else {
         next = PlayStart::createGame();
     }

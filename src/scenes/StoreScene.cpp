@@ -17,7 +17,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/KeyboardNavigation.h"
 #include "game/PlayStart.h"
-#include "scenes/LevelSelectionScene.h"
+#include "scenes/SceneRegistry.h"
 #include "scenes/ShellKit.h"
 #include "ui/ExperienceDisplayer.h"
 
@@ -66,49 +66,49 @@ StoreScene* StoreScene::createStoreScene() {
 }
 
 bool StoreScene::initStoreScene() {
-    screenSize = Stage::instance().getVisibleSize();
+    screenSize_ = Stage::instance().getVisibleSize();
     setStill(true);  // a menu: drawn at the calm rate
-    const float w = screenSize.width;
-    const float h = screenSize.height;
+    const float w = screenSize_.width;
+    const float h = screenSize_.height;
     // Only opened with a weapon equipped; anything else shows the first offer.
-    currentIndex = std::clamp<int>(Inventory::getCurrentWeapon(), 1, kWeapons);
+    currentIndex = std::clamp<int>(Inventory::getCurrentWeapon(), 1, kWeaponCount);
     setupItemList();
 
-    background = makeSprite("images/Store/background.png");
-    const Size bg = background->getContentSize();
-    background->setPosition(0.5f * w, 0.5f * h + (bg.height - h) * 0.25f);
-    addChild(background, 0);
+    background_ = makeSprite("images/Store/background.png");
+    const Size bg = background_->getContentSize();
+    background_->setPosition(0.5f * w, 0.5f * h + (bg.height - h) * 0.25f);
+    addChild(background_, 0);
 
     leftArrow = makeButton("images/Store/leftButton.png");
     leftArrow->setPosition(0.29f * bg.width - 0.6f * leftArrow->getContentSize().width,
                            0.5f * bg.height);
-    background->addChild(leftArrow, 7);
+    background_->addChild(leftArrow, 7);
     onTap(leftArrow, [this] { showPreviousItem(); });
 
     rightArrow = makeButton("images/Store/rightButton.png");
     rightArrow->setPosition(0.72f * bg.width + 0.6f * rightArrow->getContentSize().width,
                             0.5f * bg.height);
-    background->addChild(rightArrow, 7);
+    background_->addChild(rightArrow, 7);
     onTap(rightArrow, [this] { showNextItem(); });
     leftArrow->setVisible(currentIndex > 1);
-    rightArrow->setVisible(currentIndex < kWeapons);
+    rightArrow->setVisible(currentIndex < kWeaponCount);
 
-    priceTag = makeSprite("images/Store/price.png");
-    place(background, priceTag, 0.4f, 0.35f, 0);
+    priceTag_ = makeSprite("images/Store/price.png");
+    place(background_, priceTag_, 0.4f, 0.35f, 0);
 
     acceptButton = makeButton("images/Store/acceptButton.png");
-    place(background, acceptButton, 0.5f, 0.35f, 7);
+    place(background_, acceptButton, 0.5f, 0.35f, 7);
     onTap(acceptButton, [this] { equipShownItem(); });
 
     buyButton = makeButton("images/Store/buyButton.png");
     buyButton->setTitleFontName(kGameFont);
     buyButton->setTitleFontSize(70.0f);
     buyButton->setTitleText(TolvanI18n::tr("buy"));
-    place(background, buyButton, 0.62f, 0.35f, 7);
+    place(background_, buyButton, 0.62f, 0.35f, 7);
     onTap(buyButton, [this] { buyShownItem(); });
 
     // The corner buttons and the level bar sit in the corners of the store picture as shown.
-    const Rect shown = shownPart(background, screenSize);
+    const Rect shown = shownPart(background_, screenSize_);
     playButton = makeButton("images/UI/Next.png");
     const Size playSize = playButton->getContentSize();
     playButton->setPosition(shown.maxX() - 0.6f * playSize.width * playButton->getScale(),
@@ -118,24 +118,24 @@ bool StoreScene::initStoreScene() {
 
     // The lowest part of the store picture that shows on this screen.
     const float lowest =
-        std::max(0.0f, 0.5f * bg.height - background->getPositionY()) + kScreenMargin;
+        std::max(0.0f, 0.5f * bg.height - background_->getPositionY()) + kScreenMargin;
 
-    coinsLabel = makeLabel(std::to_string(Inventory::getCurrentCoins()), 100.0f);
-    placeInBox(background, coinsLabel, kCoinsText, lowest, 4);
+    coinsLabel_ = makeLabel(std::to_string(Inventory::getCurrentCoins()), 100.0f);
+    placeInBox(background_, coinsLabel_, kCoinsText, lowest, 4);
 
     priceLabel = makeLabel("0", 100.0f);
     priceLabel->enableOutline(kInk, 4);  // readable on the pale tag
-    const Size tag = priceTag->getContentSize();
+    const Size tag = priceTag_->getContentSize();
     priceLabel->setFitBox({0.68f * tag.width, 0.85f * tag.height}, kSmallestText);
-    place(priceTag, priceLabel, 0.6f, 0.5f, 4);
+    place(priceTag_, priceLabel, 0.6f, 0.5f, 4);
 
-    descriptionLabel = Label::create("", kGameFont, 50.0f);
-    descriptionLabel->setTextColor(kBlack);
-    descriptionLabel->setAlignment(TextAlignment::Left);
-    placeInBox(background, descriptionLabel, kScrollText, lowest, 4);
+    descriptionLabel_ = Label::create("", kGameFont, 50.0f);
+    descriptionLabel_->setTextColor(kBlack);
+    descriptionLabel_->setAlignment(TextAlignment::Left);
+    placeInBox(background_, descriptionLabel_, kScrollText, lowest, 4);
 
-    itemPicture = Sprite::create();  // the weapon on show is set when the page turns
-    place(background, itemPicture, 0.5f, 0.5f, 4);
+    itemPicture_ = Sprite::create();  // the weapon on show is set when the page turns
+    place(background_, itemPicture_, 0.5f, 0.5f, 4);
 
     notEnoughCoinsMessage = makeLabel(TolvanI18n::tr("notEnoughCoins"), 70.0f);
     notEnoughLevelMessage = makeLabel(TolvanI18n::tr("notEnoughLevel"), 70.0f);
@@ -143,36 +143,36 @@ bool StoreScene::initStoreScene() {
         message->setTextColor(kRed);
         message->enableOutline(kInk, 3);
         message->setOpacity(0);
-        placeInBox(background, message, kMessageText, lowest, 4);
+        placeInBox(background_, message, kMessageText, lowest, 4);
     }
 
-    experienceDisplay = ExperienceDisplayer::createExperienceDisplayer();
-    if (experienceDisplay) {
+    experienceDisplay_ = ExperienceDisplayer::createExperienceDisplayer();
+    if (experienceDisplay_) {
         // On a screen lower than the store picture the display shrinks with it, so that it
         // keeps clear of the level badge.
         const float scale = std::min(1.0f, h / Stage::kDesignHeight);
-        experienceDisplay->setScale(scale);
-        const Size xp = experienceDisplay->getContentSize();
-        experienceDisplay->setPosition(shown.minX() + 0.6f * xp.width * scale,
-                                       shown.maxY() - 0.6f * xp.height * scale);
-        addChild(experienceDisplay, 4);
+        experienceDisplay_->setScale(scale);
+        const Size xp = experienceDisplay_->getContentSize();
+        experienceDisplay_->setPosition(shown.minX() + 0.6f * xp.width * scale,
+                                        shown.maxY() - 0.6f * xp.height * scale);
+        addChild(experienceDisplay_, 4);
     }
 
-    levelIcon = makeSprite("images/Store/item_level.png");
-    place(background, levelIcon, 0.34f, 0.62f, 4);
+    levelIcon_ = makeSprite("images/Store/item_level.png");
+    place(background_, levelIcon_, 0.34f, 0.62f, 4);
     levelLabel = makeLabel("0", 70.0f);
     levelLabel->enableOutline(kInk, 3);
-    const Size badge = levelIcon->getContentSize();
+    const Size badge = levelIcon_->getContentSize();
     levelLabel->setFitBox({0.55f * badge.width, 0.5f * badge.height}, kSmallestText);
-    place(levelIcon, levelLabel, 0.5f, 0.5f, 0);
+    place(levelIcon_, levelLabel, 0.5f, 0.5f, 0);
 
     // Back to the map, in the bottom left corner across from the play button.
-    homeButton = makeButton("images/UI/PauseMenu/home.png");
-    const Size homeSize = homeButton->getContentSize();
-    homeButton->setPosition(shown.minX() + 0.6f * homeSize.width,
-                            shown.minY() + 0.6f * homeSize.height);
-    addChild(homeButton, 4);
-    onPressAndRelease(homeButton, [this] { goBack(); });
+    homeButton_ = makeButton("images/UI/PauseMenu/home.png");
+    const Size homeSize = homeButton_->getContentSize();
+    homeButton_->setPosition(shown.minX() + 0.6f * homeSize.width,
+                             shown.minY() + 0.6f * homeSize.height);
+    addChild(homeButton_, 4);
+    onPressAndRelease(homeButton_, [this] { goBack(); });
 
     // Enter and Space play, the arrow keys page, Tab reaches buy and equip, Esc goes back.
     if (KeyboardNavigation* keys = KeyboardNavigation::create()) {
@@ -180,7 +180,7 @@ bool StoreScene::initStoreScene() {
         keys->addButton(buyButton);
         keys->addButton(leftArrow);
         keys->addButton(rightArrow);
-        keys->addButton(homeButton);
+        keys->addButton(homeButton_);
         keys->setMainButton(playButton);
         keys->setPageButtons(leftArrow, rightArrow);
         keys->setBackAction([this] { goBack(); });
@@ -198,7 +198,7 @@ void StoreScene::goBack() {
     // The store lies above the map that opened it; alone (no map below) it makes one.
     if (stage.getSceneCount() > 1) {
         stage.popScene();
-    } else if (Scene* map = LevelSelectionScene::createLevelSelectionScene()) {
+    } else if (Scene* map = SceneRegistry::make(scene_names::kMap)) {
         stage.replaceScene(map);
     } else {
         leaving_ = false;
@@ -207,8 +207,8 @@ void StoreScene::goBack() {
 
 void StoreScene::setupItemList() {
     readItems(AssetFiles::readText(kTablePath));
-    if (static_cast<int>(items.size()) != kWeapons) {
-        reportProblem(std::string(kTablePath) + " should hold " + std::to_string(kWeapons) +
+    if (static_cast<int>(items.size()) != kWeaponCount) {
+        reportProblem(std::string(kTablePath) + " should hold " + std::to_string(kWeaponCount) +
                       " offers in weapon order, one per line, and holds " +
                       std::to_string(items.size()));
     }
@@ -242,14 +242,14 @@ void StoreScene::refreshDisplayedItem() {
     StoreItem* item = getCurrentItem();
     if (!item) {
         for (Node* node : {static_cast<Node*>(acceptButton), static_cast<Node*>(buyButton),
-                           static_cast<Node*>(priceTag), static_cast<Node*>(levelIcon)}) {
+                           static_cast<Node*>(priceTag_), static_cast<Node*>(levelIcon_)}) {
             node->setVisible(false);
         }
-        descriptionLabel->setString("");
+        descriptionLabel_->setString("");
         return;
     }
-    itemPicture->setTexture(item->picture);
-    descriptionLabel->setString(item->description);
+    itemPicture_->setTexture(item->picture);
+    descriptionLabel_->setString(item->description);
 
     priceLabel->setString(std::to_string(item->price));
     priceLabel->setTextColor(Inventory::getCurrentCoins() < item->price ? kRed : kWhite);
@@ -263,8 +263,8 @@ void StoreScene::refreshDisplayedItem() {
     const bool owned = Inventory::isWeaponUnlocked(currentIndex);
     acceptButton->setVisible(owned);
     buyButton->setVisible(!owned);
-    priceTag->setVisible(!owned);
-    levelIcon->setVisible(!owned);
+    priceTag_->setVisible(!owned);
+    levelIcon_->setVisible(!owned);
 
     levelLabel->setString(std::to_string(item->requiredLevel));
     // Red on the red badge needs a light edge to be read.
@@ -283,9 +283,9 @@ void StoreScene::showPreviousItem() {
 }
 
 void StoreScene::showNextItem() {
-    if (currentIndex >= kWeapons) return;
+    if (currentIndex >= kWeaponCount) return;
     ++currentIndex;
-    rightArrow->setVisible(currentIndex < kWeapons);
+    rightArrow->setVisible(currentIndex < kWeaponCount);
     leftArrow->setVisible(true);
     SoundPlayer::instance().playEffect(kButtonSound);
     refreshDisplayedItem();
@@ -301,7 +301,7 @@ void StoreScene::buyShownItem() {
     if (!item) return;
     const int result = Inventory::buyWeapon(currentIndex, item->price, item->requiredLevel);
     if (result == Inventory::PURCHASE_SUCCESSFUL) {
-        coinsLabel->setString(std::to_string(Inventory::getCurrentCoins()));
+        coinsLabel_->setString(std::to_string(Inventory::getCurrentCoins()));
     } else if (result == Inventory::NOT_ENOUGH_COINS) {
         showMessage(notEnoughCoinsMessage);
     } else if (result == Inventory::NOT_ENOUGH_LEVEL) {

@@ -22,7 +22,6 @@ class ExperienceDisplayer;
 class StoreScene : public engine::Scene {
 public:
     static constexpr const char* kTablePath = "conf/StoreInfo.csv";
-    static constexpr int kWeapons = 5;
     static constexpr float kMessageSeconds = 4.0f;
     static constexpr float kMessageFadeSeconds = 2.0f;
 
@@ -44,30 +43,38 @@ public:
     // Back to the island map without playing.
     void goBack();
 
+    // What the shown item's panel says, for reading (the scene keeps them up to date).
+    const engine::Sprite* getPriceTag() const { return priceTag_; }
+    const engine::Sprite* getLevelIcon() const { return levelIcon_; }
+    const engine::Label* getDescriptionLabel() const { return descriptionLabel_; }
+    const engine::Label* getCoinsLabel() const { return coinsLabel_; }
+
     // 1-based: the weapon code shown.
     std::int32_t currentIndex = 1;
-    engine::Size screenSize;
+    // The buttons a player (or the built-in one) presses.
     engine::Button* leftArrow = nullptr;
     engine::Button* rightArrow = nullptr;
     engine::Button* acceptButton = nullptr;
     engine::Button* buyButton = nullptr;
-    engine::Sprite* priceTag = nullptr;
-    engine::Sprite* itemPicture = nullptr;
-    engine::Sprite* levelIcon = nullptr;
+    engine::Button* playButton = nullptr;
     engine::RefVector<StoreItem> items;
-    engine::Label* coinsLabel = nullptr;
     engine::Label* priceLabel = nullptr;
-    engine::Label* descriptionLabel = nullptr;
     engine::Label* notEnoughCoinsMessage = nullptr;
     engine::Label* notEnoughLevelMessage = nullptr;
     engine::Label* levelLabel = nullptr;
-    ExperienceDisplayer* experienceDisplay = nullptr;
-    engine::Sprite* background = nullptr;
-    engine::Button* playButton = nullptr;
-    engine::Button* homeButton = nullptr;
 
 private:
     void showMessage(engine::Label* message);
+
+    engine::Size screenSize_;
+    engine::Sprite* priceTag_ = nullptr;
+    engine::Sprite* itemPicture_ = nullptr;
+    engine::Sprite* levelIcon_ = nullptr;
+    engine::Label* coinsLabel_ = nullptr;
+    engine::Label* descriptionLabel_ = nullptr;
+    ExperienceDisplayer* experienceDisplay_ = nullptr;
+    engine::Sprite* background_ = nullptr;
+    engine::Button* homeButton_ = nullptr;
 
     bool leaving_ = false;
 };

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "app/LoadingScene.h"
 #include "objects/enemies/EnemyKind.h"
 
 namespace {
@@ -229,7 +230,8 @@ TEST(ImagesList, IsCleanAndNamesBuiltPictures) {
 }
 
 TEST(ImagesList, ListsEveryBuiltPicture) {
-    auto lines = preloadList();
+    // The weapons' pictures come from the weapon table, which the loading screen adds.
+    auto lines = LoadingScene::withWeaponPictures(preloadList());
     std::set<std::string> listed(lines.begin(), lines.end());
     auto built = builtPictures();
     ASSERT_FALSE(built.empty()) << "no pictures under " << (assetDir() / "images");

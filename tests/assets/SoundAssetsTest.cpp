@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "app/LoadingScene.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -288,6 +290,12 @@ TEST_F(SoundAssets, PreloadListNamesEveryEffectOnceAndNoMusic) {
         EXPECT_TRUE(fs::is_regular_file(fs::path(BRINEHOOK_ASSET_DIR) / line)) << "missing";
         for (const auto* music : kMusic)
             EXPECT_NE(line, music) << "music is streamed, not preloaded";
+    }
+    // The weapons' sounds come from the weapon table, which the loading screen adds.
+    for (const auto& path : LoadingScene::withWeaponSounds({})) {
+        EXPECT_TRUE(fs::is_regular_file(fs::path(BRINEHOOK_ASSET_DIR) / path)) << path;
+        EXPECT_FALSE(listed.count(path)) << path << " is both in the weapon table and listed";
+        listed.insert(path);
     }
     for (const auto& path : effectPaths())
         EXPECT_TRUE(listed.count(path)) << path << " is not preloaded";

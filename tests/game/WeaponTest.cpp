@@ -10,6 +10,7 @@
 #include "objects/items/Projectile.h"
 #include "objects/items/Sword.h"
 #include "objects/items/ToiletPump.h"
+#include "objects/items/WeaponMaker.h"
 
 using namespace gametest;
 using engine::Vec2;
@@ -246,3 +247,26 @@ TEST_F(GameSceneTest, CooldownsWaitWhileTheArmIsHidden) {
 }
 
 }  // namespace
+
+TEST_F(GameSceneTest, EveryRowOfTheWeaponTableIsMadeWithItsFigures) {
+    start(1, 1);
+    for (const WeaponRow& row : weaponRows()) {
+        SCOPED_TRACE(row.key);
+        engine::RefPtr<BaseWeapon> weapon(makeWeapon(row.code));
+        ASSERT_NE(weapon.get(), nullptr);
+        EXPECT_EQ(weapon->weaponCode, row.code);
+        EXPECT_EQ(weapon->damage, row.damage);
+        EXPECT_EQ(weapon->scoreMultiplier, row.scoreMultiplier);
+        EXPECT_EQ(weapon->weaponKind, row.shots > 0 ? WeaponKindRanged : WeaponKindMelee);
+        EXPECT_EQ(weapon->ammo, static_cast<float>(row.shots));
+        if (row.shots > 0) {
+            EXPECT_EQ(weapon->cooldownTime, row.rechargeSeconds);
+        }
+    }
+    // A code the table does not hold, or none, is the toilet pump every captain can hold.
+    for (int code : {0, kWeaponCount + 1}) {
+        engine::RefPtr<BaseWeapon> weapon(makeWeapon(code));
+        ASSERT_NE(weapon.get(), nullptr);
+        EXPECT_EQ(weapon->weaponCode, WeaponToiletPump) << code;
+    }
+}

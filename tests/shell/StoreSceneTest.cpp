@@ -100,9 +100,9 @@ TEST_F(StoreSceneTest, OpensOnTheEquippedPistolGreenAndWithoutABuyButton) {
     EXPECT_EQ(store->acceptButton->getPictureSprite()->getTexture()->getName(),
               "images/Store/acceptButtonGreen.png");
     EXPECT_FALSE(store->buyButton->isVisible());
-    EXPECT_FALSE(store->priceTag->isVisible());
-    EXPECT_FALSE(store->levelIcon->isVisible());
-    EXPECT_EQ(store->descriptionLabel->getString(), store->items[2]->description);
+    EXPECT_FALSE(store->getPriceTag()->isVisible());
+    EXPECT_FALSE(store->getLevelIcon()->isVisible());
+    EXPECT_EQ(store->getDescriptionLabel()->getString(), store->items[2]->description);
 }
 
 TEST_F(StoreSceneTest, TheArrowsStopAtTheFirstAndTheLastOffer) {
@@ -174,10 +174,10 @@ TEST_F(StoreSceneTest, APurchasePaysAndEquipsAtOnce) {
     EXPECT_EQ(store->levelLabel->getTextColor(), kWhite);
     tap(store->buyButton);
     EXPECT_EQ(Inventory::getCurrentCoins(), 100 - price);
-    EXPECT_EQ(store->coinsLabel->getString(), std::to_string(100 - price));
+    EXPECT_EQ(store->getCoinsLabel()->getString(), std::to_string(100 - price));
     EXPECT_EQ(Inventory::getCurrentWeapon(), 2);
     EXPECT_FALSE(store->buyButton->isVisible());
-    EXPECT_FALSE(store->priceTag->isVisible());
+    EXPECT_FALSE(store->getPriceTag()->isVisible());
     EXPECT_TRUE(store->acceptButton->isVisible());
     EXPECT_FALSE(store->acceptButton->isEnabled());
 }

@@ -15,6 +15,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import enemy_kinds  # noqa: E402
+import weapons  # noqa: E402
 
 W, H = 1920.0, 1080.0
 
@@ -100,11 +101,12 @@ def captain(assets, pos, weapon="sword"):
     hand = Node(assets, "images/Pirate/leftHand.png", z=-1)
     hand.pos = (0.3 * left_arm.w, 1.05 * left_arm.h)
     left_arm.add(hand)
-    melee = weapon in ("sword", "toilet_pump", "chainsaw")
+    row = weapons.by_key().get(weapon) if weapon else None
+    melee = bool(row) and not row["ranged"]
     right_arm = chest.add(Node(assets, "images/Pirate/rightArm.png", z=-1, anchor=(0, 0.5),
                                pos=(cw * 0.8, ch * 0.5), rot=-30 if melee else 0))
     if weapon:
-        right_arm.add(Node(assets, "images/Pirate/Weapons/%s.png" % weapon, z=-1, anchor=(0, 0),
+        right_arm.add(Node(assets, row["picture"], z=-1, anchor=(0, 0),
                            pos=(right_arm.w * 0.5, 0)))
     else:
         hook = Node(assets, "images/Pirate/Weapons/hook.png", z=-1)
@@ -450,7 +452,7 @@ def captain_states(assets, root, out_dir):
                 part.opacity = 1.0 if shown else 0.0
             top.add(cap)
             top.add(Text("%d" % lives, (160 + k * 240, 900), 60))
-        for k, weapon in enumerate((None, "toilet_pump", "sword", "pistol", "chainsaw", "flamethrower")):
+        for k, weapon in enumerate([None] + list(weapons.by_key())):
             cap, _ = captain(assets, (1400 + (k % 3) * 180, 300 + (k // 3) * 260), weapon)
             top.add(cap)
         for k, n in enumerate((1, 2)):
@@ -466,7 +468,11 @@ def main():
     parser.add_argument("--out", required=True)
     parser.add_argument("--enemy-kinds", help="the enemy table the build exported "
                         "(default: art/enemy_kinds.json beside the asset folder)")
+    parser.add_argument("--weapons", help="the weapon table the build exported "
+                        "(default: art/weapons.json beside the asset folder)")
     args = parser.parse_args()
+    weapons.PATH = args.weapons or os.path.join(
+        os.path.dirname(os.path.abspath(args.assets)), "art", "weapons.json")
     enemy_kinds.PATH = args.enemy_kinds or os.path.join(
         os.path.dirname(os.path.abspath(args.assets)), "art", "enemy_kinds.json")
     assets = os.path.abspath(args.assets)

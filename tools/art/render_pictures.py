@@ -7,11 +7,13 @@ Each module art/pictures/<group>.py has a function pictures() that returns a lis
   --list                     prints "group|picture|asset path" for every picture,
                              "group|depends|source path" for extra inputs and
                              "group|needs|enemy-kinds" for groups drawn from the enemy table
+                             and "group|needs|weapons" for groups drawn from the weapon table
                              (read by CMake)
   --group G --assets DIR     writes the SVGs of group G under --work and renders them
                              with rsvg-convert into DIR; only SVGs whose text changed
                              (or whose PNG is missing) are rendered again. --enemy-kinds FILE
-                             is the enemy table the build exported.
+                             is the enemy table the build exported, --weapons FILE the
+                             weapon table.
   --scales 0.5,1,2           the picture sets to write (default 1): the full set at 1 into
                              DIR/images/..., another set at its scale into DIR/images@0.5x/...
                              (see set_path), all from the same SVG.
@@ -35,6 +37,7 @@ sys.path.insert(0, HERE)
 sys.path.insert(0, PICTURE_SOURCES)
 
 import enemy_kinds  # noqa: E402  (found through the path above)
+import weapons  # noqa: E402
 
 
 def group_names():
@@ -136,9 +139,11 @@ def main():
     parser.add_argument("--work")
     parser.add_argument("--jobs", type=int, default=os.cpu_count() or 2)
     parser.add_argument("--enemy-kinds")
+    parser.add_argument("--weapons")
     parser.add_argument("--scales", default="1")
     args = parser.parse_args()
     enemy_kinds.PATH = args.enemy_kinds
+    weapons.PATH = args.weapons
     if args.list:
         for name in group_names():
             module = load_group(name)
@@ -147,6 +152,8 @@ def main():
                 print("%s|depends|%s" % (name, dep))
             if getattr(module, "NEEDS_ENEMY_KINDS", False):
                 print("%s|needs|enemy-kinds" % name)
+            if getattr(module, "NEEDS_WEAPONS", False):
+                print("%s|needs|weapons" % name)
             for asset_path, _ in module.pictures():
                 print("%s|picture|%s" % (name, asset_path))
         return 0

@@ -18,6 +18,10 @@ void BaseWeapon::update(float dt) {
 }
 
 void BaseWeapon::playAttackSound() {
+    if (!sound_.empty()) {
+        SoundPlayer::instance().playEffect(sound_);
+        return;
+    }
     const bool slash = Random::integer(0, 1) == 1;
     SoundPlayer::instance().playEffect(slash ? "sounds/slash.mp3" : "sounds/stab.mp3");
 }
@@ -30,6 +34,7 @@ void BaseWeapon::applySetup(const WeaponSetup& setup) {
     weaponCode = setup.code;
     damage = setup.damage;
     scoreMultiplier = setup.scoreMultiplier;
+    sound_ = setup.sound;
     if (initWithFile(setup.picture)) return;
     setContentSize(Size{60.0f, 20.0f});
 }

@@ -24,7 +24,21 @@ struct WeaponSetup {
     int scoreMultiplier = 0;
     // The picture in the captain's hand.
     const char* picture = "";
+    // Shots before a recharge (a ranged weapon's).
+    int shots = 0;
+    // The attack's sound; "" for the swing's slash or stab.
+    const char* sound = "";
 };
+
+// The setup a weapon's row gives (data/WeaponCode.h).
+constexpr WeaponSetup weaponSetup(const WeaponRow& row) {
+    return {.code = row.code,
+            .damage = row.damage,
+            .scoreMultiplier = row.scoreMultiplier,
+            .picture = row.picture,
+            .shots = row.shots,
+            .sound = row.sound};
+}
 
 // A picture in the captain's right hand that owns its cooldown, its ammunition and its attack
 // sound, and reports its readiness to the HUD's bar through the scene it is in.
@@ -33,7 +47,7 @@ public:
     // Counts the cooldown down while the arm holding the weapon is shown, reporting the share
     // of it that has passed.
     void update(float dt) override;
-    // The melee sound: a slash or a stab, at random.
+    // The setup's sound, or for a weapon without one a slash or a stab, at random.
     virtual void playAttackSound();
     // Hands fraction (0 empty, 1 ready) to the ammunition bar the holder gave it.
     void updateAmmoInfo(float fraction);
@@ -56,4 +70,5 @@ protected:
 
 private:
     AmmoDisplay* ammoDisplay_ = nullptr;
+    std::string sound_;
 };

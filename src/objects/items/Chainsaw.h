@@ -4,7 +4,7 @@
 
 class Chainsaw : public MeleeWeapon {
 public:
-    static Chainsaw* createChainsaw();
-    bool initChainsaw();
-    void playAttackSound() override;
+    // The weapon of a row whose maker is this class; its own row unless told.
+    static Chainsaw* createChainsaw(WeaponCode code = WeaponChainsaw);
+    bool initChainsaw(WeaponCode code);
 };

@@ -1,29 +1,22 @@
 #include "objects/items/FlameThrower.h"
 
 #include "engine/actions/Actions.h"
-#include "engine/audio/SoundPlayer.h"
 #include "engine/core/Stage.h"
 #include "objects/items/Projectile.h"
 
 using namespace engine;
 
-FlameThrower* FlameThrower::createFlameThrower() {
+FlameThrower* FlameThrower::createFlameThrower(WeaponCode code) {
     FlameThrower* weapon =
-        createWith<FlameThrower>([](FlameThrower* w) { return w->initFlameThrower(); });
+        createWith<FlameThrower>([code](FlameThrower* w) { return w->initFlameThrower(code); });
     if (weapon) weapon->scheduleUpdate();
     return weapon;
 }
 
-bool FlameThrower::initFlameThrower() {
-    return initRangedWeapon({.code = WeaponFlameThrower,
-                             .damage = 4,
-                             .scoreMultiplier = 4,
-                             .picture = "images/Pirate/Weapons/flamethrower.png"},
-                            kRechargeTime);
-}
-
-void FlameThrower::playAttackSound() {
-    SoundPlayer::instance().playEffect("sounds/flamethrower.mp3");
+bool FlameThrower::initFlameThrower(WeaponCode code) {
+    const WeaponRow& row = weaponRow(code);
+    fireballPicture_ = row.shotPicture;
+    return initRangedWeapon(weaponSetup(row), row.rechargeSeconds);
 }
 
 void FlameThrower::shoot() {
@@ -37,7 +30,7 @@ void FlameThrower::shoot() {
 }
 
 Projectile* FlameThrower::shootSingleFireball() {
-    Projectile* fireball = launchProjectile("images/Pirate/Weapons/fireball.png");
+    Projectile* fireball = launchProjectile(fireballPicture_);
     if (!fireball) return nullptr;
     fireball->setOpacity(0);
     fireball->setScale(0.1f);

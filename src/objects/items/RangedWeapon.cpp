@@ -8,7 +8,8 @@
 bool RangedWeapon::initRangedWeapon(const WeaponSetup& setup, float rechargeTime) {
     cooldownLeft = rechargeTime;
     cooldownTime = rechargeTime;
-    ammo = 2.0f;
+    shots_ = setup.shots > 0 ? static_cast<float>(setup.shots) : 2.0f;
+    ammo = shots_;
     applySetup(setup);
     weaponKind = WeaponKindRanged;
     return true;
@@ -16,11 +17,11 @@ bool RangedWeapon::initRangedWeapon(const WeaponSetup& setup, float rechargeTime
 
 void RangedWeapon::spendShot() {
     ammo -= 1.0f;
-    updateAmmoInfo(ammo * 0.5f);
+    updateAmmoInfo(ammo / shots_);
     // With a shot left the bar stays at a half until the second shot; no countdown runs.
     cooldownLeft = -1.0f;
     if (ammo <= 0.0f) {
-        ammo = 2.0f;
+        ammo = shots_;
         cooldownLeft = cooldownTime;
     }
 }

@@ -9,7 +9,7 @@ class Projectile;
 // A weapon that fires projectiles: two shots, then a recharge.
 class RangedWeapon : public BaseWeapon {
 public:
-    // The setup, two shots, and the first recharge of rechargeTime running from now.
+    // The setup with its shots, and the first recharge of rechargeTime running from now.
     bool initRangedWeapon(const WeaponSetup& setup, float rechargeTime);
     virtual void shoot() = 0;
 
@@ -21,4 +21,7 @@ protected:
     // A projectile with this picture, in the running scene where the weapon's origin is now;
     // null when there is no scene or no picture. Its flight is the caller's.
     Projectile* launchProjectile(const std::string& picture);
+
+private:
+    float shots_ = 2.0f;
 };

@@ -1,12 +1,9 @@
 #include "objects/items/Sword.h"
 
-Sword* Sword::createSword() {
-    return engine::createWith<Sword>([](Sword* weapon) { return weapon->initSword(); });
+Sword* Sword::createSword(WeaponCode code) {
+    return engine::createWith<Sword>([code](Sword* weapon) { return weapon->initSword(code); });
 }
 
-bool Sword::initSword() {
-    return initMeleeWeapon({.code = WeaponSword,
-                            .damage = 2,
-                            .scoreMultiplier = 2,
-                            .picture = "images/Pirate/Weapons/sword.png"});
+bool Sword::initSword(WeaponCode code) {
+    return initMeleeWeapon(weaponSetup(weaponRow(code)));
 }

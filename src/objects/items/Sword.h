@@ -4,6 +4,7 @@
 
 class Sword : public MeleeWeapon {
 public:
-    static Sword* createSword();
-    bool initSword();
+    // The weapon of a row whose maker is this class; its own row unless told.
+    static Sword* createSword(WeaponCode code = WeaponSword);
+    bool initSword(WeaponCode code);
 };

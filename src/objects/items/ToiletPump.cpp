@@ -1,13 +1,10 @@
 #include "objects/items/ToiletPump.h"
 
-ToiletPump* ToiletPump::createToiletPump() {
+ToiletPump* ToiletPump::createToiletPump(WeaponCode code) {
     return engine::createWith<ToiletPump>(
-        [](ToiletPump* weapon) { return weapon->initToiletPump(); });
+        [code](ToiletPump* weapon) { return weapon->initToiletPump(code); });
 }
 
-bool ToiletPump::initToiletPump() {
-    return initMeleeWeapon({.code = WeaponToiletPump,
-                            .damage = 1,
-                            .scoreMultiplier = 1,
-                            .picture = "images/Pirate/Weapons/toilet_pump.png"});
+bool ToiletPump::initToiletPump(WeaponCode code) {
+    return initMeleeWeapon(weaponSetup(weaponRow(code)));
 }

@@ -4,6 +4,7 @@
 
 class ToiletPump : public MeleeWeapon {
 public:
-    static ToiletPump* createToiletPump();
-    bool initToiletPump();
+    // The weapon of a row whose maker is this class; its own row unless told.
+    static ToiletPump* createToiletPump(WeaponCode code = WeaponToiletPump);
+    bool initToiletPump(WeaponCode code);
 };
