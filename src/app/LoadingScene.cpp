@@ -94,7 +94,7 @@ std::vector<std::string> LoadingScene::creatureAtlasPictures() {
 
 std::vector<std::string> LoadingScene::picturesKeptForTheSession() {
     std::vector<std::string> pictures;
-    const std::vector<std::string> listed = readList(kPictureList);
+    const std::vector<std::string> listed = withWeaponPictures(readList(kPictureList));
     std::copy_if(listed.begin(), listed.end(), std::back_inserter(pictures),
                  [](const std::string& path) { return kept(path); });
     const std::vector<std::string> atlases = creatureAtlasPictures();

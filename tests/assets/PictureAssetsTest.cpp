@@ -240,6 +240,15 @@ TEST(ImagesList, ListsEveryBuiltPicture) {
             << picture << " is built but not preloaded by Images.txt";
 }
 
+TEST(ImagesList, AStartInPlayDecodesAheadEveryWeaponsPictures) {
+    // A --play start skips the loading screen, and must not meet a weapon's picture first in a
+    // play tick.
+    const auto ahead = LoadingScene::picturesKeptForTheSession();
+    const std::set<std::string> kept(ahead.begin(), ahead.end());
+    for (const auto& picture : LoadingScene::withWeaponPictures({}))
+        EXPECT_TRUE(kept.count(picture)) << picture << " is not decoded ahead";
+}
+
 TEST(PictureFamilies, EveryNumberedPictureExists) {
     for (const auto& family : families())
         for (const auto& arguments : family.arguments) {
