@@ -122,10 +122,12 @@ bool GameScene::initGameScene() {
     setupKeyboardListener();
     setupIsleBanners();
     setupFairy();
-    if (WeaponRescue* rescue = WeaponRescue::createWeaponRescue(this)) addChild(rescue);
-    if (StayerRetreat* retreat = StayerRetreat::createStayerRetreat(this)) addChild(retreat);
-    if (IslandStallWatch* watch = IslandStallWatch::createIslandStallWatch(this, this))
+    if (WeaponRescue* rescue = WeaponRescue::createWeaponRescue(*this)) addChild(rescue);
+    if (StayerRetreat* retreat = StayerRetreat::createStayerRetreat(*this)) addChild(retreat);
+    if (IslandStallWatch* watch =
+            IslandStallWatch::createIslandStallWatch(*this, *this, *progress_)) {
         addChild(watch);
+    }
 
     scheduleUpdate();
     return true;
@@ -151,11 +153,11 @@ void GameScene::setupIsleBanners() {
 
 // The fairy waits off screen on the right until an island ends or the captain needs healing.
 void GameScene::setupFairy() {
-    fairy = FairyPirate::createFairyPirate(this);
+    fairy = FairyPirate::createFairyPirate(visibleSize);
     if (!fairy) return;
-    const Vec2 home{1.5f * visibleSize.width, 0.5f * visibleSize.height};
-    fairy->homePosition = home;
-    fairy->setPosition(home);
+    fairy->setHome({1.5f * visibleSize.width, 0.5f * visibleSize.height});
+    fairy->islandMagicCast.subscribe([this] { goToNextIsland(); });
+    fairy->healingCast.subscribe([this] { healPirate(); });
     addChild(fairy, play_layers::kFront);
 }
 
