@@ -122,7 +122,9 @@ private:
     void updateBossLife(float fraction) override;
     // PlayFieldView: the level objects are the scene's own children.
     engine::Node& fieldNode() override { return *this; }
-    // IslandWait: what the island's stall watch reads and releases.
+    // IslandWait: what the island's stall watch reads and releases. A wait on a kill or a pickup
+    // (below 0) ends as a kill, a pickup or an emptied field ends it: the next object comes at
+    // the next frame; a timed wait runs on.
     float spawnWaitSeconds() const override { return spawnWait; }
     void endKillWait() override { spawnWait = spawnWait < 0.0f ? 0.0f : spawnWait; }
     // AttackTarget: what an enemy's attack does beyond the hurt.

@@ -9,6 +9,7 @@
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/Sequence.h"
 #include "engine/base/FormatPath.h"
+#include "engine/base/Invariant.h"
 #include "engine/base/Log.h"
 #include "game/Captain.h"
 #include "game/IslandWait.h"
@@ -109,6 +110,7 @@ void IslandStallWatch::tell(const std::string& wait, const std::string& outcome)
 }
 
 void IslandStallWatch::releaseWait() {
+    BRINEHOOK_ASSERT(isWaiting(), "a wait is released only while the island waits");
     ++releases_;
     if (wait_->spawnWaitSeconds() < 0.0f) {
         tell("waiting on a kill or a pickup", "the island goes on");
