@@ -303,7 +303,7 @@ void Captain::loseLife() {
 }
 
 void Captain::healPirate() {
-    setLifesLeft(std::min(kMaxLives, lifesLeft + 2));
+    setLifesLeft(std::min(kMaxLives, lifesLeft + kLivesHealed));
 }
 
 void Captain::reset() {
@@ -321,7 +321,7 @@ void Captain::setLifesLeft(int n) {
     if (rightLeg) rightLeg->setVisible(n > 5);
     if (leftLeg) leftLeg->setVisible(n > 4);
     if (leftArm) leftArm->setVisible(n > 3);
-    if (rightArm) rightArm->setVisible(n > 2);
+    if (rightArm) rightArm->setVisible(hasArmAt(n));
     if (hook) hook->setVisible(weaponCode == WeaponNone);
     if (weapon) weapon->setVisible(weaponCode != WeaponNone);
     if (chest) chest->setVisible(n > 1);
@@ -382,7 +382,7 @@ int Captain::getWeaponScoreMultiplier() const {
 }
 
 bool Captain::canStrike() const {
-    return weaponCode != WeaponNone && lifesLeft > 2 && weapon;
+    return weaponCode != WeaponNone && hasArmAt(lifesLeft) && weapon;
 }
 
 void Captain::attack() {
@@ -416,7 +416,7 @@ void Captain::setVelocity(Vec2 direction, float speed) {
 
 void Captain::jump2(Vec2 direction) {
     setVelocity(direction, 5.0f * Stage::instance().getVisibleSize().height);
-    energy -= 1.0f;
+    energy -= kThrowEnergyCost;
     updateEnergyInfo();
     MeleeWeapon* melee = asMelee(weapon);
     if (weaponCode != WeaponNone && melee && rightArm &&

@@ -24,6 +24,14 @@ public:
     static constexpr float kMaxEnergy = 10.0f;
     // At or below this much rum the run hears that it runs low (three throws or fewer).
     static constexpr float kRumLowEnergy = 3.0f;
+    // What one throw (a jump off the rope) costs; below it he is too tired to throw.
+    static constexpr float kThrowEnergyCost = 1.0f;
+    // The arm that holds the weapon shows only above this many lives: at two lives or fewer he
+    // can neither attack nor strike, until the fairy's healing gives him lives back.
+    static constexpr std::int32_t kArmLostAtLives = 2;
+    // What the fairy's healing gives back, up to kMaxLives.
+    static constexpr std::int32_t kLivesHealed = 2;
+    static bool hasArmAt(std::int32_t lives) { return lives > kArmLostAtLives; }
 
     // Told the energy left whenever it changes.
     using EnergyListener = std::function<void(float energy)>;

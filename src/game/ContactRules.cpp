@@ -99,7 +99,7 @@ ContactRules::Outcome ContactRules::onContactBegin(PhysicsContact& contact) {
     } else if (lowTag == TagCaptain && highTag == TagEnemyProjectile) {
         if (captainAlive) captainHit_.emit("projectile");
     } else if (lowTag == TagCaptain && highTag == TagEnemyWeapon) {
-        if (owner && owner->canAttack && captainAlive) enemyAttacks(owner);
+        if (owner && owner->canAttack() && captainAlive) enemyAttacks(owner);
     } else if (lowTag == TagCaptainWeapon && highTag == TagEnemyWeakPoint) {
         if (owner) outcome.releaseSpawnWait = killEnemy(owner);
     } else if (lowTag == TagCaptainProjectile &&
@@ -146,7 +146,8 @@ bool ContactRules::killEnemy(BaseEnemy* enemy) {
     RunStats::enemyKilled();
     points *= captain_ ? captain_->getWeaponScoreMultiplier() : 1;
     addPoints(points, enemy->getPosition());
-    if (enemy->attackKind == AttackExplode) attackTarget_.createExplosion(enemy->getPosition());
+    if (enemy->getAttackKind() == AttackExplode)
+        attackTarget_.createExplosion(enemy->getPosition());
     return true;
 }
 

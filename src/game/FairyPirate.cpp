@@ -4,7 +4,6 @@
 #include "engine/audio/SoundPlayer.h"
 #include "engine/base/Random.h"
 #include "engine/core/Stage.h"
-#include "game/GameScene.h"
 
 namespace {
 
@@ -16,13 +15,13 @@ engine::Vec2 randomPoint(float lowX, float highX, float height) {
 
 }  // namespace
 
-FairyPirate* FairyPirate::createFairyPirate(GameScene* scene) {
+FairyPirate* FairyPirate::createFairyPirate(engine::Size screen) {
     return engine::createWith<FairyPirate>(
-        [scene](FairyPirate* fairy) { return fairy->initFairyPirate(scene); });
+        [screen](FairyPirate* fairy) { return fairy->initFairyPirate(screen); });
 }
 
-bool FairyPirate::initFairyPirate(GameScene* owner) {
-    scene = owner;
+bool FairyPirate::initFairyPirate(engine::Size screen) {
+    screen_ = screen;
     // Without her animation files she still flies and casts her magic, unseen.
     loadArmature();
     playFlyAnimation();
@@ -30,19 +29,16 @@ bool FairyPirate::initFairyPirate(GameScene* owner) {
 }
 
 void FairyPirate::doIslandEndMagic() {
-    doMagic([this] {
-        if (scene) scene->goToNextIsland();
-    });
+    doMagic([this] { islandMagicCast.emit(); });
 }
 
 void FairyPirate::doBossLvlMagic() {
-    doMagic([this] {
-        if (scene) scene->healPirate();
-    });
+    doMagic([this] { healingCast.emit(); });
 }
 
 engine::Size FairyPirate::screenSize() const {
-    return scene ? scene->getVisibleSize() : engine::Stage::instance().getVisibleSize();
+    const bool given = screen_.width > 0.0f && screen_.height > 0.0f;
+    return given ? screen_ : engine::Stage::instance().getVisibleSize();
 }
 
 void FairyPirate::doMagic(std::function<void()> callback) {
@@ -68,6 +64,11 @@ void FairyPirate::doMagic(std::function<void()> callback) {
         engine::DelayTime::create(0.5f),
         engine::MoveBy::create(1.0f, {W, 0.0f}),
     }));
+}
+
+void FairyPirate::setHome(engine::Vec2 home) {
+    homePosition = home;
+    setPosition(home);
 }
 
 void FairyPirate::resetFairy() {

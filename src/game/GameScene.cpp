@@ -11,6 +11,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/audio/SoundPlayer.h"
 #include "engine/base/FormatPath.h"
+#include "engine/base/Invariant.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/core/Stage.h"
@@ -45,12 +46,18 @@ constexpr float kGravityFactor = 40.0f;
 constexpr float kSweepInterval = 0.2f;
 constexpr float kBossMagicDelay = 5.0f;
 constexpr float kNextIslandWait = 3.5f;
+// The rum the captain gets back when the run moves on to its next island, and with a healing.
+constexpr float kNextIslandEnergy = 10.0f;
+constexpr float kHealingEnergy = 5.0f;
+// The boss-magic countdown when no healing is on its way.
+constexpr float kBossMagicIdle = -1.0f;
 constexpr float kLoseScreenDelay = 4.0f;
 constexpr int kHurtBleedTicks = 15;
 constexpr int kLoseScreenActionTag = 4004;
 
 // A timer that runs counts down to exactly 0, never past it; 0 and the idle -1 stay put.
 void countDown(float& value, float dt) {
+    BRINEHOOK_ASSERT(dt >= 0.0f, "time runs forwards");
     if (value <= 0.0f) return;
     value = value > dt ? value - dt : 0.0f;
 }
@@ -106,7 +113,7 @@ bool GameScene::initGameScene() {
 
     gameOver = false;
     spawnWait = 0.0f;
-    bossMagicCountdown = -1.0f;
+    bossMagicCountdown = kBossMagicIdle;
     sea_ = std::make_unique<SeaEffects>(*this, *progress_, visibleSize, visibleOrigin);
 
     SoundPlayer::instance().preloadEffect("sounds/bite.mp3");
@@ -122,10 +129,14 @@ bool GameScene::initGameScene() {
     setupKeyboardListener();
     setupIsleBanners();
     setupFairy();
-    if (WeaponRescue* rescue = WeaponRescue::createWeaponRescue(this)) addChild(rescue);
-    if (StayerRetreat* retreat = StayerRetreat::createStayerRetreat(this)) addChild(retreat);
-    if (IslandStallWatch* watch = IslandStallWatch::createIslandStallWatch(this, this))
+    BRINEHOOK_ASSERT(progress_ && sea_ && rope_ && overlays_ && rules_,
+                     "the play scene's parts are made before its first tick");
+    if (WeaponRescue* rescue = WeaponRescue::createWeaponRescue(*this)) addChild(rescue);
+    if (StayerRetreat* retreat = StayerRetreat::createStayerRetreat(*this)) addChild(retreat);
+    if (IslandStallWatch* watch =
+            IslandStallWatch::createIslandStallWatch(*this, *this, *progress_)) {
         addChild(watch);
+    }
 
     scheduleUpdate();
     return true;
@@ -151,11 +162,11 @@ void GameScene::setupIsleBanners() {
 
 // The fairy waits off screen on the right until an island ends or the captain needs healing.
 void GameScene::setupFairy() {
-    fairy = FairyPirate::createFairyPirate(this);
+    fairy = FairyPirate::createFairyPirate(visibleSize);
     if (!fairy) return;
-    const Vec2 home{1.5f * visibleSize.width, 0.5f * visibleSize.height};
-    fairy->homePosition = home;
-    fairy->setPosition(home);
+    fairy->setHome({1.5f * visibleSize.width, 0.5f * visibleSize.height});
+    fairy->islandMagicCast.subscribe([this] { goToNextIsland(); });
+    fairy->healingCast.subscribe([this] { healPirate(); });
     addChild(fairy, play_layers::kFront);
 }
 
@@ -187,13 +198,15 @@ void GameScene::update(float dt) {
         } else {
             healPirate();
         }
-        bossMagicCountdown = -1.0f;
+        bossMagicCountdown = kBossMagicIdle;
         return;
     }
     const bool bossStage = progress_->getIsland() == LevelManager::kIslandsPerLevel ||
                            getChildByTag(TagBoss) != nullptr;
-    if (bossStage && captain && captain->lifesLeft <= 2 && !isFairyBusy() &&
-        bossMagicCountdown == -1.0f) {
+    // The fairy heals a captain who has lost his arm on a boss stage: without it he could
+    // never win there.
+    if (bossStage && captain && !Captain::hasArmAt(captain->lifesLeft) && !isFairyBusy() &&
+        bossMagicCountdown == kBossMagicIdle) {
         bossMagicCountdown = kBossMagicDelay;
     }
 }
@@ -274,9 +287,12 @@ void GameScene::checkGameOver() {
 void GameScene::goToNextIsland() {
     LevelManager::setFirstTime(false);
     healPirate();
-    if (captain) captain->addEnergy(10.0f);
+    if (captain) captain->addEnergy(kNextIslandEnergy);
     // The run moves on from its own island, whatever the store holds as current by now.
     progress_->goToNextIsland();
+    BRINEHOOK_ASSERT(
+        progress_->getIsland() >= 1 && progress_->getIsland() <= LevelManager::kIslandsPerLevel,
+        "the run's island stays within its level");
     const std::string key =
         engine::formatPath("%d-%d", progress_->getLevel(), progress_->getIsland());
     if (IslandInfo* next = LevelsInfo::getLevelInfo(key)) {
@@ -310,7 +326,7 @@ void GameScene::healPirate() {
             {DelayTime::create(0.5f), FadeOut::create(0.5f), RemoveSelf::create()}));
     }
     captain->healPirate();
-    captain->addEnergy(5.0f);
+    captain->addEnergy(kHealingEnergy);
     overlays_->showLifes(captain->lifesLeft, true);
     events_.livesChanged.emit(captain->lifesLeft);
 }
@@ -373,8 +389,8 @@ void GameScene::setupTouchListeners() {
 
 bool GameScene::onTouchBegan(const Touch& touch) {
     if (!captain) return true;
-    const bool allowed = captain->energy >= 1.0f && captain->getPositionY() <= visibleSize.height &&
-                         captain->lifesLeft > 0;
+    const bool allowed = captain->energy >= Captain::kThrowEnergyCost &&
+                         captain->getPositionY() <= visibleSize.height && captain->lifesLeft > 0;
     if (allowed) {
         const Vec2 target = convertToNodeSpace(touch.getLocation());
         const Vec2 direction = (target - captain->getPosition()).normalized();
@@ -429,7 +445,7 @@ void GameScene::updateGameObjects() {
     // A wait for a kill or a pickup ends when nothing is left that could be killed or picked
     // up (an enemy that swam off unharmed, a parrot that flew away with its load): else the
     // island would stall for good.
-    if (spawnWait < 0.0f && gameObjectsCount() == 0) spawnWait = 0.0f;
+    if (gameObjectsCount() == 0) endKillWait();
     if (spawnWait != 0.0f || !captain || !islandInfo) return;
 
     if (ObjectInfo* info = islandInfo->getNextObjectInfo()) {
@@ -528,7 +544,7 @@ bool GameScene::onContactBegin(PhysicsContact& contact) {
     const ContactRules::Outcome outcome = rules_->onContactBegin(contact);
     if (outcome.splash) sea_->splashAt(outcome.splashPoint);
     if (outcome.clearSpawnWait) spawnWait = 0.0f;
-    if (outcome.releaseSpawnWait && spawnWait < 0.0f) spawnWait = 0.0f;
+    if (outcome.releaseSpawnWait) endKillWait();
     // No body of the game ever pushes another.
     return false;
 }
@@ -540,7 +556,7 @@ void GameScene::captainHit(const std::string& cause) {
 }
 
 void GameScene::killEnemy(BaseEnemy* enemy) {
-    if (rules_ && rules_->killEnemy(enemy) && spawnWait < 0.0f) spawnWait = 0.0f;
+    if (rules_ && rules_->killEnemy(enemy)) endKillWait();
 }
 
 void GameScene::addPoints(int points, Vec2 position) {

@@ -11,6 +11,7 @@
 #include "engine/render/Sprite.h"
 #include "game/IslandWait.h"
 #include "game/LevelResult.h"
+#include "game/PlayFieldView.h"
 #include "game/PlayLayers.h"
 #include "game/RopeReel.h"
 #include "game/RopeSystem.h"
@@ -51,6 +52,7 @@ class GameScene : public engine::Scene,
                   public AmmoDisplay,
                   public BossArena,
                   public AttackTarget,
+                  public PlayFieldView,
                   private IslandWait {
 public:
     static GameScene* createScene();
@@ -89,14 +91,14 @@ public:
 
     // What the run's collaborators (the built-in player, the fairy) and the tests read.
     engine::PhysicsWorld* getPhysicsWorld() const;
-    IslandInfo* getIslandInfo() const { return islandInfo; }
-    Captain* getCaptain() const { return captain; }
+    IslandInfo* getIslandInfo() const override { return islandInfo; }
+    Captain* getCaptain() const override { return captain; }
     FairyPirate* getFairy() const { return fairy; }
     engine::Size getVisibleSize() const { return visibleSize; }
     // The last life is lost: the run waits for its lose panel or a restart.
-    bool isGameOver() const { return gameOver; }
+    bool isGameOver() const override { return gameOver; }
     // The level objects on the field now.
-    int gameObjectsCount() const;
+    int gameObjectsCount() const override;
 
     GameScene() = default;
 
@@ -118,7 +120,11 @@ private:
     // BossArena: what a boss throws, and its life on the HUD.
     void addThrownObject(engine::Node* thrown) override;
     void updateBossLife(float fraction) override;
-    // IslandWait: what the island's stall watch reads and releases.
+    // PlayFieldView: the level objects are the scene's own children.
+    engine::Node& fieldNode() override { return *this; }
+    // IslandWait: what the island's stall watch reads and releases. A wait on a kill or a pickup
+    // (below 0) ends as a kill, a pickup or an emptied field ends it: the next object comes at
+    // the next frame; a timed wait runs on.
     float spawnWaitSeconds() const override { return spawnWait; }
     void endKillWait() override { spawnWait = spawnWait < 0.0f ? 0.0f : spawnWait; }
     // AttackTarget: what an enemy's attack does beyond the hurt.

@@ -9,10 +9,11 @@
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/Sequence.h"
 #include "engine/base/FormatPath.h"
+#include "engine/base/Invariant.h"
 #include "engine/base/Log.h"
 #include "game/Captain.h"
-#include "game/GameScene.h"
 #include "game/IslandWait.h"
+#include "game/PlayFieldView.h"
 #include "game/RunProgress.h"
 #include "objects/BaseGameObject.h"
 #include "objects/GameTags.h"
@@ -46,47 +47,50 @@ void sendAway(BaseGameObject* object) {
         stayer->withdraw();
         if (stayer->withdrawing) return;
     }
-    if (auto* enemy = dynamic_cast<BaseEnemy*>(object)) enemy->canAttack = false;
+    if (auto* enemy = dynamic_cast<BaseEnemy*>(object)) enemy->disarm();
     object->runAction(Sequence::create(
         {FadeOut::create(kFadeSeconds), CallFunc::create([object] { object->markToDelete(); })}));
 }
 
 }  // namespace
 
-IslandStallWatch* IslandStallWatch::createIslandStallWatch(GameScene* scene, IslandWait* wait) {
+IslandStallWatch* IslandStallWatch::createIslandStallWatch(PlayFieldView& field, IslandWait& wait,
+                                                           const RunProgress& run) {
     IslandStallWatch* watch = createWith<IslandStallWatch>(
-        [scene, wait](IslandStallWatch* node) { return node->initIslandStallWatch(scene, wait); });
+        [&](IslandStallWatch* node) { return node->initIslandStallWatch(field, wait, run); });
     if (watch) watch->scheduleUpdate();
     return watch;
 }
 
-bool IslandStallWatch::initIslandStallWatch(GameScene* scene, IslandWait* wait) {
-    if (!init() || !scene || !wait) return false;
-    scene_ = scene;
-    wait_ = wait;
+bool IslandStallWatch::initIslandStallWatch(PlayFieldView& field, IslandWait& wait,
+                                            const RunProgress& run) {
+    if (!init()) return false;
+    field_ = &field;
+    wait_ = &wait;
+    run_ = &run;
     last_ = look();
     return true;
 }
 
 IslandStallWatch::Signs IslandStallWatch::look() const {
     Signs signs;
-    signs.island = scene_->getIslandInfo();
+    signs.island = field_->getIslandInfo();
     signs.served = signs.island ? signs.island->getAdvancePercent() : 0.0f;
-    signs.onField = scene_->gameObjectsCount();
-    signs.lives = scene_->getCaptain() ? scene_->getCaptain()->lifesLeft : 0;
+    signs.onField = field_->gameObjectsCount();
+    signs.lives = field_->getCaptain() ? field_->getCaptain()->lifesLeft : 0;
     return signs;
 }
 
 // A wait that only something on the field can end: a wait on a kill or a pickup, or the end of
 // an island with nothing left to serve (a wait of 0 that serves nothing for so long).
 bool IslandStallWatch::isWaiting() const {
-    if (scene_->isGameOver() || !scene_->getCaptain() || !scene_->getIslandInfo()) return false;
-    return wait_->spawnWaitSeconds() <= 0.0f && scene_->gameObjectsCount() > 0;
+    if (field_->isGameOver() || !field_->getCaptain() || !field_->getIslandInfo()) return false;
+    return wait_->spawnWaitSeconds() <= 0.0f && field_->gameObjectsCount() > 0;
 }
 
 std::string IslandStallWatch::fieldText() const {
     std::map<std::string, int> counts;
-    for (Node* child : scene_->getChildren()) {
+    for (Node* child : field_->fieldNode().getChildren()) {
         if (const BaseGameObject* object = fieldObject(child)) ++counts[nameOf(object)];
     }
     std::string text;
@@ -98,8 +102,7 @@ std::string IslandStallWatch::fieldText() const {
 }
 
 void IslandStallWatch::tell(const std::string& wait, const std::string& outcome) {
-    const std::string island =
-        formatPath("%d-%d", scene_->progress().getLevel(), scene_->progress().getIsland());
+    const std::string island = formatPath("%d-%d", run_->getLevel(), run_->getIsland());
     if (!told_.insert(island + " " + wait).second) return;
     reportProblem("island " + island + " stood still for " +
                   std::to_string(static_cast<int>(kStallSeconds)) + " s " + wait +
@@ -107,6 +110,7 @@ void IslandStallWatch::tell(const std::string& wait, const std::string& outcome)
 }
 
 void IslandStallWatch::releaseWait() {
+    BRINEHOOK_ASSERT(isWaiting(), "a wait is released only while the island waits");
     ++releases_;
     if (wait_->spawnWaitSeconds() < 0.0f) {
         tell("waiting on a kill or a pickup", "the island goes on");
@@ -114,7 +118,7 @@ void IslandStallWatch::releaseWait() {
         return;
     }
     tell("with nothing left to serve", "what is left leaves the field");
-    for (Node* child : std::vector<Node*>(scene_->getChildren())) {
+    for (Node* child : std::vector<Node*>(field_->fieldNode().getChildren())) {
         if (BaseGameObject* object = fieldObject(child); object && !object->toDelete) {
             sendAway(object);
         }

@@ -5,9 +5,10 @@
 
 #include "engine/core/Node.h"
 
-class GameScene;
-class IslandWait;
 class IslandInfo;
+class IslandWait;
+class PlayFieldView;
+class RunProgress;
 
 // The last guard against an island that waits for ever. An island waits on a kill or a pickup
 // (a negative wait in its table), or for its field to empty before it ends; the rules see to it
@@ -22,8 +23,10 @@ public:
     // Far longer than any wait of the tables, and than a boss takes between two throws.
     static constexpr float kStallSeconds = 45.0f;
 
-    static IslandStallWatch* createIslandStallWatch(GameScene* scene, IslandWait* wait);
-    bool initIslandStallWatch(GameScene* scene, IslandWait* wait);
+    // run: the level and island a report names.
+    static IslandStallWatch* createIslandStallWatch(PlayFieldView& field, IslandWait& wait,
+                                                    const RunProgress& run);
+    bool initIslandStallWatch(PlayFieldView& field, IslandWait& wait, const RunProgress& run);
 
     void update(float dt) override;
 
@@ -50,8 +53,9 @@ private:
     void tell(const std::string& wait, const std::string& outcome);
     std::string fieldText() const;
 
-    GameScene* scene_ = nullptr;  // the parent
-    IslandWait* wait_ = nullptr;  // the parent's serving of objects
+    PlayFieldView* field_ = nullptr;  // the parent
+    IslandWait* wait_ = nullptr;      // the parent's serving of objects
+    const RunProgress* run_ = nullptr;
     Signs last_;
     float quiet_ = 0.0f;
     int releases_ = 0;

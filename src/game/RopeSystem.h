@@ -43,10 +43,14 @@ public:
     // How much rope is out now, from the mast top to where the captain hangs on it.
     float getRopeLength() const { return ropeLength_; }
     const RopeReel& getRopeReel() const { return ropeReel_; }
+    // What the rope is made of, to look at: the canvas its line is drawn in, the boat it is tied
+    // to, its segments from the mast down and the last of them, which the captain hangs on.
+    engine::DrawNode* getRopeCanvas() const { return ropeCanvas; }
+    engine::Sprite* getBoat() const { return boat; }
+    engine::Sprite* getRopeEnd() const { return ropeEnd; }
+    const engine::RefVector<engine::Sprite>& getRopeSegments() const { return ropeSegments; }
 
 private:
-    friend class GameSceneProbe;
-
     void setupRopeReel(engine::PhysicsBody* anchor, engine::PhysicsBody* captainBody,
                        engine::Vec2 tie, float segmentHeight);
     void payOutRope(float length);

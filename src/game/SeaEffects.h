@@ -51,8 +51,14 @@ public:
     static int getTenth(float t);
 
     engine::Sprite* getBoat() const { return boat; }
+    // The blood and water drops falling now, the bleeding's steps left, and where the sea
+    // splashes at the next tick ({0, 0}: nowhere).
+    const engine::RefVector<engine::Sprite>& getDrops() const { return drops; }
+    std::int32_t getBleedTicks() const { return bleedTicks; }
+    engine::Vec2 getSplashPoint() const { return splashPoint; }
 
 private:
+    // The tests set the clock to the moment they look at (tests/support/GameSceneProbe.h).
     friend class GameSceneProbe;
 
     void addBackground();

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "game/Captain.h"
-#include "game/GameScene.h"
+#include "game/PlayFieldView.h"
 #include "game/WeaponRescue.h"
 #include "objects/enemies/BaseRangedEnemy.h"
 
@@ -14,37 +14,38 @@ namespace {
 // An enemy that nothing but a kill removes, and that is still fighting.
 BaseRangedEnemy* standingStayer(Node* node) {
     auto* stayer = dynamic_cast<BaseRangedEnemy*>(node);
-    if (!stayer || stayer->killed || !stayer->canAttack || stayer->withdrawing) return nullptr;
+    if (!stayer || stayer->isKilled() || !stayer->canAttack() || stayer->withdrawing)
+        return nullptr;
     return stayer;
 }
 
 }  // namespace
 
-StayerRetreat* StayerRetreat::createStayerRetreat(GameScene* scene) {
+StayerRetreat* StayerRetreat::createStayerRetreat(PlayFieldView& field) {
     StayerRetreat* retreat = createWith<StayerRetreat>(
-        [scene](StayerRetreat* node) { return node->initStayerRetreat(scene); });
+        [&field](StayerRetreat* node) { return node->initStayerRetreat(field); });
     if (retreat) retreat->scheduleUpdate();
     return retreat;
 }
 
-bool StayerRetreat::initStayerRetreat(GameScene* scene) {
-    if (!init() || !scene) return false;
-    scene_ = scene;
+bool StayerRetreat::initStayerRetreat(PlayFieldView& field) {
+    if (!init()) return false;
+    field_ = &field;
     wait_ = kGiveUpSeconds;
     return true;
 }
 
 bool StayerRetreat::captainCanStrike() const {
-    const Captain* captain = scene_->getCaptain();
+    const Captain* captain = field_->getCaptain();
     if (!captain || captain->isDead()) return false;
     if (captain->canStrike()) return true;
     // The arm goes at two lives and comes back only with the fairy's healing.
-    const bool armLeft = captain->lifesLeft > 2;
-    return armLeft && WeaponRescue::weaponOnTheWay(*scene_);
+    const bool armLeft = Captain::hasArmAt(captain->lifesLeft);
+    return armLeft && WeaponRescue::weaponOnTheWay(field_->fieldNode());
 }
 
 bool StayerRetreat::stayerOnTheField() const {
-    for (Node* child : scene_->getChildren()) {
+    for (Node* child : field_->fieldNode().getChildren()) {
         if (standingStayer(child)) return true;
     }
     return false;
@@ -52,7 +53,7 @@ bool StayerRetreat::stayerOnTheField() const {
 
 int StayerRetreat::sendStayersAway() {
     int sent = 0;
-    for (Node* child : std::vector<Node*>(scene_->getChildren())) {
+    for (Node* child : std::vector<Node*>(field_->fieldNode().getChildren())) {
         if (BaseRangedEnemy* stayer = standingStayer(child)) {
             stayer->withdraw();
             ++sent;
@@ -62,7 +63,7 @@ int StayerRetreat::sendStayersAway() {
 }
 
 void StayerRetreat::update(float dt) {
-    if (scene_->isGameOver() || captainCanStrike() || !stayerOnTheField()) {
+    if (field_->isGameOver() || captainCanStrike() || !stayerOnTheField()) {
         wait_ = kGiveUpSeconds;
         return;
     }

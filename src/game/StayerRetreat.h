@@ -2,7 +2,7 @@
 
 #include "engine/core/Node.h"
 
-class GameScene;
+class PlayFieldView;
 
 // An enemy that stands its ground until it is killed (the Skimo on his floe) holds up the wait
 // on a kill that may follow it and the island's end. A captain with no way to strike (no weapon
@@ -16,8 +16,8 @@ public:
     // How long an unbeatable stayer stands, throwing, before it gives up.
     static constexpr float kGiveUpSeconds = 8.0f;
 
-    static StayerRetreat* createStayerRetreat(GameScene* scene);
-    bool initStayerRetreat(GameScene* scene);
+    static StayerRetreat* createStayerRetreat(PlayFieldView& field);
+    bool initStayerRetreat(PlayFieldView& field);
 
     void update(float dt) override;
 
@@ -34,6 +34,6 @@ public:
 private:
     bool stayerOnTheField() const;
 
-    GameScene* scene_ = nullptr;  // the parent
+    PlayFieldView* field_ = nullptr;  // the parent
     float wait_ = kGiveUpSeconds;
 };

@@ -3,7 +3,8 @@
 #include "data/ObjectInfo.h"
 #include "game/Captain.h"
 #include "game/GameObjectFactory.h"
-#include "game/GameScene.h"
+#include "game/PlayFieldView.h"
+#include "game/PlayLayers.h"
 #include "objects/GameTags.h"
 #include "objects/items/BaseWeapon.h"
 #include "objects/items/PirateParrot.h"
@@ -22,16 +23,16 @@ bool isWeaponPickup(const Node* node) {
 
 }  // namespace
 
-WeaponRescue* WeaponRescue::createWeaponRescue(GameScene* scene) {
+WeaponRescue* WeaponRescue::createWeaponRescue(PlayFieldView& field) {
     WeaponRescue* rescue = createWith<WeaponRescue>(
-        [scene](WeaponRescue* node) { return node->initWeaponRescue(scene); });
+        [&field](WeaponRescue* node) { return node->initWeaponRescue(field); });
     if (rescue) rescue->scheduleUpdate();
     return rescue;
 }
 
-bool WeaponRescue::initWeaponRescue(GameScene* scene) {
-    if (!init() || !scene) return false;
-    scene_ = scene;
+bool WeaponRescue::initWeaponRescue(PlayFieldView& field) {
+    if (!init()) return false;
+    field_ = &field;
     wait_ = kDelaySeconds;
     return true;
 }
@@ -48,17 +49,17 @@ bool WeaponRescue::weaponOnTheWay(const Node& scene) {
 }
 
 bool WeaponRescue::isNeeded() const {
-    const Captain* captain = scene_->getCaptain();
+    const Captain* captain = field_->getCaptain();
     if (!captain || captain->isDead() || captain->weaponCode != WeaponNone) return false;
-    if (scene_->isGameOver() || !scene_->getChildByTag(TagBoss)) return false;
-    return !weaponOnTheWay(*scene_);
+    if (field_->isGameOver() || !field_->fieldNode().getChildByTag(TagBoss)) return false;
+    return !weaponOnTheWay(field_->fieldNode());
 }
 
 bool WeaponRescue::bringWeapon() {
     ObjectInfo* info = ObjectInfo::createObjectInfo("toilet-pump", kHoverPlace, "0");
-    Node* parrot = info ? GameObjectFactory::createGameObject(info, scene_->getCaptain()) : nullptr;
+    Node* parrot = info ? GameObjectFactory::createGameObject(info, field_->getCaptain()) : nullptr;
     if (!parrot) return false;
-    scene_->addChild(parrot, play_layers::kPlay);
+    field_->fieldNode().addChild(parrot, play_layers::kPlay);
     parrot->resume();
     return true;
 }

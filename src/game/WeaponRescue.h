@@ -2,7 +2,7 @@
 
 #include "engine/core/Node.h"
 
-class GameScene;
+class PlayFieldView;
 
 // A boss can only be hurt with a weapon, and on a boss island the fairy keeps the captain alive:
 // a captain who missed every weapon of the level could neither win nor lose. While a boss is on
@@ -14,8 +14,8 @@ public:
     // How long the captain stands empty-handed before a boss before the parrot sets off.
     static constexpr float kDelaySeconds = 3.0f;
 
-    static WeaponRescue* createWeaponRescue(GameScene* scene);
-    bool initWeaponRescue(GameScene* scene);
+    static WeaponRescue* createWeaponRescue(PlayFieldView& field);
+    bool initWeaponRescue(PlayFieldView& field);
 
     void update(float dt) override;
 
@@ -32,6 +32,6 @@ public:
     WeaponRescue() = default;
 
 private:
-    GameScene* scene_ = nullptr;  // the parent
+    PlayFieldView* field_ = nullptr;  // the parent
     float wait_ = kDelaySeconds;
 };

@@ -102,8 +102,8 @@ TEST_F(BossFight, EachBossRisesToItsPlaceAndStartsAsTheTableSays) {
         EXPECT_FLOAT_EQ(c.boss->life, c.life);
         EXPECT_FLOAT_EQ(c.boss->maxLife, c.life);
         EXPECT_EQ(c.boss->score, 5);
-        EXPECT_EQ(c.boss->killScore, c.killScore);
-        EXPECT_FALSE(c.boss->canAttack);
+        EXPECT_EQ(c.boss->getKillScore(), c.killScore);
+        EXPECT_FALSE(c.boss->canAttack());
         EXPECT_EQ(c.boss->state, BossEntering);
         EXPECT_NEAR(c.boss->getPositionY(), 0.2f * H - H / 2, 1.0f) << "starts under the sea";
         EXPECT_NE(c.boss->armatureDisplay, nullptr) << "the boss armatures are built";
@@ -139,7 +139,7 @@ TEST_F(BossFight, TheCrocBossThrowsItsFirstBabyJustAfterTheRiseAndNoneWhileHurt)
         if (auto* found = dynamic_cast<BabyCroc*>(child)) baby = found;
     }
     EXPECT_FALSE(baby->inSwarm);
-    EXPECT_TRUE(baby->canAttack);
+    EXPECT_TRUE(baby->canAttack());
     EXPECT_LT(baby->getBody()->getVelocity().x, -0.5f * scene->getVisibleSize().width + 1);
 
     // Hit at once: the hurt and the six cries pass with no new throw.
@@ -283,7 +283,7 @@ TEST_F(BossFight, DamageAboveTheLifeLeftKillsOnceAndTheBossSinksSlowly) {
         ASSERT_GT(scene->getCaptain()->getWeaponDamage(), 1) << "a hit above the life left";
         touch(scene, bullet, boss);
         EXPECT_FLOAT_EQ(boss->life, 0.0f) << c.type;
-        EXPECT_TRUE(boss->killed);
+        EXPECT_TRUE(boss->isKilled());
         EXPECT_EQ(scene->progress().getRunScore(),
                   c.killScore * multiplier * scene->progress().getLevel())
             << c.type;
@@ -324,7 +324,7 @@ TEST_F(BossFight, ThePlantSpitsTwoCreaturesPerAttackAsFullEnemies) {
     EXPECT_EQ(scene->gameObjectsCount(), before + 2);
     for (Node* child : scene->getChildren()) {
         if (auto* enemy = dynamic_cast<BaseEnemy*>(child); enemy && enemy != plant) {
-            EXPECT_TRUE(enemy->canAttack);
+            EXPECT_TRUE(enemy->canAttack());
             EXPECT_NE(enemy->getChildByTag(TagEnemyWeapon), nullptr);
         }
     }

@@ -88,8 +88,8 @@ TEST_F(ContactDispatch, ABiteHurtsOnceSpendsTheEnemyAndTakesItsPoints) {
     const int lives = captain->lifesLeft;
     touch(scene, weaponOf(croc), captain);
     EXPECT_EQ(captain->lifesLeft, lives - 1);
-    EXPECT_FALSE(croc->canAttack);
-    EXPECT_TRUE(croc->noPoints);
+    EXPECT_FALSE(croc->canAttack());
+    EXPECT_TRUE(croc->awardsNoPoints());
     EXPECT_EQ(croc->score, 0);
     EXPECT_EQ(countOf(effects(), "sounds/bite2.mp3"), 1);
 
@@ -100,7 +100,7 @@ TEST_F(ContactDispatch, ABiteHurtsOnceSpendsTheEnemyAndTakesItsPoints) {
     // Killed afterwards, the biter gives nothing and shows no pop-up.
     Node* pump = taggedBody(TagCaptainWeapon, scene);
     touch(scene, pump, weakPointOf(croc));
-    EXPECT_TRUE(croc->killed);
+    EXPECT_TRUE(croc->isKilled());
     EXPECT_EQ(scene->progress().getRunScore(), 0);
     EXPECT_TRUE(popUps().empty());
 }
@@ -112,8 +112,8 @@ TEST_F(ContactDispatch, ADeadCaptainIsHurtNeitherByBitesNorByProjectiles) {
     touch(scene, captain, weaponOf(croc));
     touch(scene, snowball, captain);
     EXPECT_EQ(captain->lifesLeft, 0);
-    EXPECT_TRUE(croc->canAttack) << "nothing happened to the enemy either";
-    EXPECT_FALSE(croc->noPoints);
+    EXPECT_TRUE(croc->canAttack()) << "nothing happened to the enemy either";
+    EXPECT_FALSE(croc->awardsNoPoints());
     EXPECT_EQ(countOf(effects(), "sounds/bite2.mp3"), 0);
 }
 
@@ -131,8 +131,8 @@ TEST_F(ContactDispatch, AProjectileOnBothPartsOfOneEnemyKillsItOnceAndIsRemoved)
     RefPtr<Node> bullet(taggedBody(TagCaptainProjectile, scene));
     touch(scene, bullet.get(), weakPointOf(croc));
     touch(scene, weaponOf(croc), bullet.get());
-    EXPECT_TRUE(croc->killed);
-    EXPECT_FALSE(croc->canAttack);
+    EXPECT_TRUE(croc->isKilled());
+    EXPECT_FALSE(croc->canAttack());
     EXPECT_EQ(croc->score, 0);
     EXPECT_EQ(countOf(effects(), "sounds/crocDeath.mp3"), 1);
     const int multiplier = captain->getWeaponScoreMultiplier();
@@ -146,9 +146,9 @@ TEST_F(ContactDispatch, AHeldWeaponOnlyKillsThroughAWeakPoint) {
     Crocodile* croc = addCroc();
     Node* sword = taggedBody(TagCaptainWeapon, scene);
     touch(scene, sword, weaponOf(croc));
-    EXPECT_FALSE(croc->killed) << "no rule for a melee weapon on jaws";
+    EXPECT_FALSE(croc->isKilled()) << "no rule for a melee weapon on jaws";
     touch(scene, weakPointOf(croc), sword);
-    EXPECT_TRUE(croc->killed);
+    EXPECT_TRUE(croc->isKilled());
     EXPECT_EQ(sword->getParent(), scene) << "a melee weapon stays";
 }
 
@@ -167,13 +167,13 @@ TEST_F(ContactDispatch, TheLastLifeOfABossKillsItAndTheNextObjectComesNextFrame)
 
     touch(scene, bullet, boss);
     EXPECT_EQ(boss->hits, 1);
-    EXPECT_FALSE(boss->killed);
+    EXPECT_FALSE(boss->isKilled());
     EXPECT_GT(GameSceneProbe::spawnWait(scene), 5.0f);
     EXPECT_EQ(bullet->getParent(), scene) << "a projectile is not removed by a boss";
 
     touch(scene, boss, bullet);
     EXPECT_EQ(boss->hits, 2);
-    EXPECT_TRUE(boss->killed);
+    EXPECT_TRUE(boss->isKilled());
     EXPECT_FLOAT_EQ(GameSceneProbe::spawnWait(scene), 0.0f);
     const int multiplier = captain->getWeaponScoreMultiplier();
     EXPECT_EQ(scene->progress().getRunScore(), 10 * multiplier * scene->progress().getLevel());
@@ -229,7 +229,7 @@ TEST_F(ContactDispatch, AnEggThatTouchesTheCaptainBlowsHimAwayAndIsGoneAtOnce) {
     const int lives = captain->lifesLeft;
     touch(scene, captain, weaponOf(egg));
     EXPECT_EQ(captain->lifesLeft, lives - 1);
-    EXPECT_TRUE(egg->noPoints);
+    EXPECT_TRUE(egg->awardsNoPoints());
     EXPECT_EQ(egg->score, 0);
     EXPECT_EQ(countOf(effects(), "sounds/explosion.mp3"), 1);
     const Vec2 velocity = captainBody()->getVelocity();
@@ -249,7 +249,7 @@ TEST_F(ContactDispatch, AnEelElectrocutesOnceAndStopsLeaping) {
     touch(scene, weaponOf(eel), captain);
     touch(scene, weaponOf(eel), captain);
     EXPECT_EQ(captain->lifesLeft, lives - 1);
-    EXPECT_FALSE(eel->canAttack);
+    EXPECT_FALSE(eel->canAttack());
     EXPECT_EQ(countOf(effects(), "sounds/electricshock.mp3"), 1);
     EXPECT_EQ(countOf(effects(), "sounds/bite2.mp3"), 0);
 }
@@ -261,8 +261,8 @@ TEST_F(ContactDispatch, OneBabyBitingSpendsItsWholeSwarm) {
     const int lives = captain->lifesLeft;
     touch(scene, captain, weaponOf(swarm->units.at(2)));
     EXPECT_EQ(captain->lifesLeft, lives - 1);
-    EXPECT_FALSE(swarm->canAttack);
-    for (BaseSwarmUnitEnemy* unit : swarm->units) EXPECT_FALSE(unit->canAttack);
+    EXPECT_FALSE(swarm->canAttack());
+    for (BaseSwarmUnitEnemy* unit : swarm->units) EXPECT_FALSE(unit->canAttack());
     touch(scene, captain, weaponOf(swarm->units.at(0)));
     EXPECT_EQ(captain->lifesLeft, lives - 1);
 
@@ -270,7 +270,7 @@ TEST_F(ContactDispatch, OneBabyBitingSpendsItsWholeSwarm) {
     BabyCroc* thrown = BabyCroc::createBabyCroc();
     scene->addChild(thrown, play_layers::kPlay);
     touch(scene, captain, weaponOf(thrown));
-    EXPECT_FALSE(thrown->canAttack);
+    EXPECT_FALSE(thrown->canAttack());
     EXPECT_EQ(captain->lifesLeft, lives - 2);
 }
 

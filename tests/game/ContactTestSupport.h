@@ -21,7 +21,7 @@ public:
         return engine::createWith<TestBoss>([&](TestBoss* boss) {
             if (!boss->engine::Sprite::init()) return false;
             boss->score = 5;
-            boss->killScore = 10;
+            boss->setKillScore(10);
             boss->initBoss();
             boss->maxLife = boss->life = life;
             // Measured and hit as the crocodile boss is.

@@ -61,7 +61,7 @@ TEST_F(CrocScenario, ACrocodileBitesOnceAndThenGivesNothing) {
     putJawsOnCaptain(croc);
     ticks(30);
     EXPECT_EQ(captain->lifesLeft, lives - 1);
-    EXPECT_TRUE(croc->noPoints);
+    EXPECT_TRUE(croc->awardsNoPoints());
 }
 
 TEST_F(CrocScenario, AFlyingCrocodileBites) {
@@ -77,7 +77,7 @@ TEST_F(CrocScenario, AnEelElectrocutes) {
     meet(eel);
     EXPECT_EQ(captain->lifesLeft, lives - 1);
     EXPECT_EQ(countOf(effects(), "sounds/electricshock.mp3"), 1);
-    EXPECT_FALSE(eel->canAttack);
+    EXPECT_FALSE(eel->canAttack());
 }
 
 TEST_F(CrocScenario, AnEggExplodesAndIsGone) {
@@ -103,7 +103,7 @@ TEST_F(CrocScenario, ABabyBitesAndItsSwarmIsSpent) {
     swarm->setPosition(captain->getWorldPosition() - baby->getPosition());
     ticks(2);
     EXPECT_EQ(captain->lifesLeft, lives - 1);
-    EXPECT_FALSE(swarm->canAttack);
+    EXPECT_FALSE(swarm->canAttack());
     EXPECT_EQ(countOf(effects(), "sounds/bite2.mp3"), 1);
 }
 
@@ -132,8 +132,8 @@ TEST_F(CrocScenario, EveryKindDiesByAShotAndFallsOutOfSight) {
         bullet->setPosition(enemy->getWorldPosition());
         scene->addChild(bullet, play_layers::kPlay);
         ticks(2);
-        EXPECT_TRUE(enemy->killed);
-        EXPECT_FALSE(enemy->canAttack);
+        EXPECT_TRUE(enemy->isKilled());
+        EXPECT_FALSE(enemy->canAttack());
         enemy->resume();
         for (int i = 0; i < 1200 && !enemy->toDelete; ++i) ticks(1);
         EXPECT_TRUE(enemy->toDelete);

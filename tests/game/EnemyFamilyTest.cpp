@@ -57,9 +57,9 @@ TEST_F(EnemyFamily, TheStalkerWaitsTiltedThenDucksWhenTheCaptainIsStrictlyAboveA
         guide.height / 10, PlayField::showingAbove(croc->kind().hittableDepth() * guide.height));
     EXPECT_FLOAT_EQ(croc->getPositionY(), swimming);
     EXPECT_FLOAT_EQ(croc->getRotation(), 15.0f);
-    EXPECT_EQ(croc->attackKind, AttackBite);
+    EXPECT_EQ(croc->getAttackKind(), AttackBite);
     EXPECT_EQ(croc->score, 1);
-    EXPECT_EQ(croc->killScore, 3);
+    EXPECT_EQ(croc->getKillScore(), 3);
     croc->setPosition(W / 2, swimming);
     scene->addChild(croc, 5);
 
@@ -106,7 +106,7 @@ TEST_F(EnemyFamily, APlacedStalkerSlidesToItsStartOnlyWhenThatIsOnScreen) {
         Crocodile* croc = Crocodile::createCrocodile(target, 5.0f);
         ASSERT_NE(croc, nullptr);
         croc->moving = false;
-        croc->startPosition = {c.startX, croc->getPositionY()};
+        croc->setStartPosition({c.startX, croc->getPositionY()});
         croc->setPositionX(c.startX + W / 2);
         scene->addChild(croc, 5);
         tick(130);
@@ -126,7 +126,7 @@ TEST_F(EnemyFamily, TheEelLeapsAtItsFirstFrameAndRestsAgainAtMinusHalfItsHeight)
     ASSERT_NE(eel, nullptr);
     const float h = eel->getContentSize().height;
     EXPECT_FLOAT_EQ(eel->getPositionY(), h / 10);
-    EXPECT_EQ(eel->attackKind, AttackElectric);
+    EXPECT_EQ(eel->getAttackKind(), AttackElectric);
     eel->setPositionX(W);
     scene->addChild(eel, 5);
     tick();
@@ -153,7 +153,7 @@ TEST_F(EnemyFamily, ASpentEelFloatsAtTheSurfaceAndNeverLeapsAgain) {
     EelCroc* eel = EelCroc::createEelCroc(target, 5.0f);
     ASSERT_NE(eel, nullptr);
     const float h = eel->getContentSize().height;
-    eel->canAttack = false;
+    eel->disarm();
     eel->setPosition(W, -h / 2);
     scene->addChild(eel, 5);
     const float oneFrameOfFall = kGameGravity * kTick * kTick * 3;
@@ -193,7 +193,7 @@ TEST_F(EnemyFamily, TheFlyerFollowsTheCaptainsHeightButNeverDivesWhileItCanBite)
     const float held = flyer->getPositionY();
     EXPECT_FALSE(bodyOf(flyer)->isDynamic());
 
-    flyer->canAttack = false;
+    flyer->disarm();
     tick(10);
     EXPECT_TRUE(bodyOf(flyer)->isDynamic()) << "a spent flyer falls";
     EXPECT_LT(flyer->getPositionY(), held - 40.0f);
@@ -260,8 +260,8 @@ TEST_F(EnemyFamily, AfterSetCanAttackFalseUnitsInTheAirLandAndNoneLeapsAgain) {
     ASSERT_GT(airborne(), 0);
 
     swarm->setCanAttack(false);
-    EXPECT_FALSE(swarm->canAttack);
-    for (BaseSwarmUnitEnemy* unit : swarm->units) EXPECT_FALSE(unit->canAttack);
+    EXPECT_FALSE(swarm->canAttack());
+    for (BaseSwarmUnitEnemy* unit : swarm->units) EXPECT_FALSE(unit->canAttack());
     const int leapsBefore = effectCount("sounds/bite1.mp3");
     tick(600);
     EXPECT_EQ(airborne(), 0);
@@ -280,9 +280,9 @@ TEST_F(EnemyFamily, AnEggDriftsFiveUnitsAFrameAndIsMarkedOnlyPastTheLeftBound) {
                     std::max(0.13f * H, PlayField::floatingHeight(egg->getContentSize().height)));
     EXPECT_GT(egg->getPositionY() - egg->getContentSize().height / 2, PlayField::seaSurface());
     EXPECT_EQ(egg->score, 2);
-    EXPECT_EQ(egg->killScore, 2);
+    EXPECT_EQ(egg->getKillScore(), 2);
     EXPECT_EQ(egg->getMaxScore(), 2);
-    EXPECT_EQ(egg->attackKind, AttackExplode);
+    EXPECT_EQ(egg->getAttackKind(), AttackExplode);
     EXPECT_TRUE(egg->moving);
     egg->setPosition(-W / 2 + 10.0f, -H);  // far below: the explosive family ignores y
     scene->addChild(egg, 5);
@@ -301,9 +301,9 @@ TEST_F(EnemyFamily, AKilledEggGivesNothingAndLeavesAtTheNextSweep) {
     ASSERT_NE(egg, nullptr);
     scene->addChild(egg, 5);
     egg->kill();
-    EXPECT_TRUE(egg->noPoints);
+    EXPECT_TRUE(egg->awardsNoPoints());
     EXPECT_TRUE(egg->toDelete);
-    EXPECT_FALSE(egg->canAttack);
+    EXPECT_FALSE(egg->canAttack());
     EXPECT_EQ(effectCount("sounds/crocDeath.mp3"), 1);
 }
 
@@ -314,7 +314,7 @@ TEST_F(EnemyFamily, MaxScoreIsTheLargerOfPassAndKillScoreEvenAfterABite) {
     ASSERT_NE(croc, nullptr);
     EXPECT_EQ(croc->getMaxScore(), 3);
     croc->score = 0;
-    croc->noPoints = true;
+    croc->awardNoPoints();
     EXPECT_EQ(croc->getMaxScore(), 3);
 }
 
@@ -326,7 +326,7 @@ TEST_F(EnemyFamily, AKilledEnemyTakesItsKillScoreAndFallsATenthOfASecondLater) {
     tick();
     croc->kill();
     EXPECT_EQ(croc->score, 3);
-    EXPECT_FALSE(croc->canAttack);
+    EXPECT_FALSE(croc->canAttack());
     EXPECT_EQ(effectCount("sounds/crocDeath.mp3"), 1);
     tick(6);
     EXPECT_FALSE(bodyOf(croc)->isDynamic());
@@ -377,8 +377,8 @@ TEST_F(EnemyFamily, BodiesCarryTheirTagsAndMasksAndTheOwnBodyReportsNothing) {
         EXPECT_EQ(node->getChildByTag(TagEnemyWeakPoint), nullptr);
         EXPECT_NE(node->getChildByTag(TagEnemyWeapon), nullptr);
     }
-    EXPECT_EQ(baby->attackKind, AttackSwarmBite);
-    EXPECT_EQ(baby->score + baby->killScore, 0);
+    EXPECT_EQ(baby->getAttackKind(), AttackSwarmBite);
+    EXPECT_EQ(baby->score + baby->getKillScore(), 0);
 }
 
 TEST_F(EnemyFamily, AnEnemyWithoutItsPicturesStillHasItsMeasures) {

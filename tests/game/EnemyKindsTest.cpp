@@ -105,7 +105,7 @@ TEST_F(EnemyKinds, EveryRowMakesItsKindOfItsFamilyWithItsAttack) {
         EXPECT_STREQ(enemy->kindName(), kind.name);
         EXPECT_EQ(&enemy->kind(), &kind);
         EXPECT_TRUE(isOfFamily(enemy, kind.family));
-        EXPECT_EQ(enemy->attackKind, kind.attack);
+        EXPECT_EQ(enemy->getAttackKind(), kind.attack);
         EXPECT_EQ(enemy->getName(), kGameObjectName);
         // Only what has jaws attacks, and whatever has jaws has an attack.
         EXPECT_EQ(hasWeaponBox(kind), kind.attack != AttackNone);
@@ -146,8 +146,8 @@ TEST_F(EnemyKinds, EveryAttackDoesWhatItsRowSays) {
         scene->addChild(enemy, play_layers::kPlay);
         touch(scene, captain, enemy->getChildByTag(TagEnemyWeapon));
         EXPECT_EQ(captain->lifesLeft, 5);
-        EXPECT_TRUE(enemy->noPoints);
-        EXPECT_FALSE(enemy->canAttack && kind.attack != AttackExplode);
+        EXPECT_TRUE(enemy->awardsNoPoints());
+        EXPECT_FALSE(enemy->canAttack() && kind.attack != AttackExplode);
         const char* sound = "";
         switch (kind.attack) {
             case AttackBite:

@@ -39,17 +39,11 @@ protected:
         game = GameScene::createScene();
         ASSERT_TRUE(game);
         if (!engine::PhysicsWorld::of(game)) game->setWorld(engine::PhysicsWorld::create());
-        GameSceneProbe::setVisibleSize(game, visibleSize());
+        ASSERT_EQ(game->getVisibleSize(), visibleSize());
         engine::Stage::instance().replaceScene(game);
         engine::Stage::instance().applySceneChanges();
-        if (!game->getCaptain()) {
-            Captain* captain = Captain::createCaptain();
-            ASSERT_TRUE(captain);
-            captain->setPhysicsBody(engine::PhysicsBody::createCircle(40.0f));
-            captain->setPosition(600.0f, 500.0f);
-            game->addChild(captain, play_layers::kPlay);
-            GameSceneProbe::setCaptain(game, captain);
-        }
+        // The blood comes from the captain the scene ties to its rope.
+        ASSERT_TRUE(game->getCaptain());
     }
 
     // Children of the scene showing a picture whose path starts with prefix.
@@ -218,7 +212,7 @@ TEST_F(EnvironmentTest, AHealthyCaptainLeavesNoBloodAndAHurtOneFiveToSevenDrops)
 
 TEST_F(EnvironmentTest, AHurtGivesOneBurstAndFifteenBleedingStepsOverAboutOneAndAHalfSeconds) {
     game->getCaptain()->lifesLeft = 4;
-    GameSceneProbe::bleedTicks(game) = 15;
+    GameSceneProbe::sea(game).startBleeding(15);
     GameSceneProbe::elapsed(game) = 10.0f;
     const float dt = 1.0f / 120.0f;
     std::vector<std::size_t> sizes;
@@ -264,8 +258,8 @@ TEST_F(EnvironmentTest, TheBurstIsARingAroundTheCaptain) {
 }
 
 TEST_F(EnvironmentTest, TwoWaveContactsInAFrameGiveOneSplashAtTheLaterPoint) {
-    GameSceneProbe::splashPoint(game) = {100.0f, 50.0f};
-    GameSceneProbe::splashPoint(game) = {700.0f, 90.0f};
+    GameSceneProbe::sea(game).splashAt({100.0f, 50.0f});
+    GameSceneProbe::sea(game).splashAt({700.0f, 90.0f});
     const std::size_t before = GameSceneProbe::drops(game).size();
     GameSceneProbe::sea(game).splashWater();
     const std::size_t added = GameSceneProbe::drops(game).size() - before;

@@ -36,7 +36,7 @@ TEST_F(GameSceneTest, TheFairyFliesForFourSecondsAndMovesTheRunOnAtTwo) {
     seconds(2.1f);
     EXPECT_FALSE(scene->getFairy()->isFlying());
     EXPECT_EQ(static_cast<engine::Node*>(scene->getFairy())->getPosition(),
-              scene->getFairy()->homePosition);
+              scene->getFairy()->getHome());
 }
 
 TEST_F(GameSceneTest, RestartDuringTheFairysIslandEndFlightStopsItBeforeTheNextIsland) {
@@ -49,7 +49,7 @@ TEST_F(GameSceneTest, RestartDuringTheFairysIslandEndFlightStopsItBeforeTheNextI
     serve({100.0f});
     EXPECT_FALSE(scene->getFairy()->isFlying());
     EXPECT_EQ(static_cast<engine::Node*>(scene->getFairy())->getPosition(),
-              scene->getFairy()->homePosition);
+              scene->getFairy()->getHome());
     // Drops come and go (the captain splashes in the waves); count the rest.
     auto withoutDrops = [scene] {
         return scene->getChildrenCount() - GameSceneProbe::drops(scene).size();

@@ -11,11 +11,10 @@ namespace {
 class FairyTest : public GuiTestStage {
 protected:
     FairyPirate* addFairy() {
-        FairyPirate* fairy = FairyPirate::createFairyPirate(nullptr);
+        FairyPirate* fairy = FairyPirate::createFairyPirate();
         if (!fairy) return nullptr;
         const engine::Size size = visibleSize();
-        fairy->homePosition = {1.5f * size.width, 0.5f * size.height};
-        fairy->setPosition(fairy->homePosition);
+        fairy->setHome({1.5f * size.width, 0.5f * size.height});
         scene->addChild(fairy, 6);
         return fairy;
     }
@@ -74,10 +73,10 @@ TEST_F(FairyTest, ResetBeforeTheMagicStopsTheFlightWithoutItsCallback) {
         runSeconds(seconds);
         fairy->resetFairy();
         EXPECT_FALSE(fairy->isFlying()) << seconds;
-        EXPECT_EQ(fairy->getPosition(), fairy->homePosition) << seconds;
+        EXPECT_EQ(fairy->getPosition(), fairy->getHome()) << seconds;
         runSeconds(3.0f);
         EXPECT_EQ(casts, 0) << "reset at " << seconds;
-        EXPECT_EQ(fairy->getPosition(), fairy->homePosition) << seconds;
+        EXPECT_EQ(fairy->getPosition(), fairy->getHome()) << seconds;
         fairy->removeFromParent();
     }
 }
@@ -91,7 +90,7 @@ TEST_F(FairyTest, ResetAfterTheMagicStillReturnsHomeAtOnce) {
     fairy->resetFairy();
     EXPECT_EQ(casts, 1);
     EXPECT_FALSE(fairy->isFlying());
-    EXPECT_EQ(fairy->getPosition(), fairy->homePosition);
+    EXPECT_EQ(fairy->getPosition(), fairy->getHome());
     // A new flight can start at once.
     fairy->doMagic([&] { ++casts; });
     runSeconds(2.1f);

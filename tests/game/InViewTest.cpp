@@ -230,9 +230,9 @@ TEST_P(InView, EachKindIsSeenWhereItComesInAndWhereItAttacks) {
             case EnemyFamily::Stalker: {
                 auto* stalker = static_cast<BaseStalkerEnemy*>(enemy);
                 hold(stalker);
-                across(stalker->startPosition.y, "swimming");
+                across(stalker->getStartPosition().y, "swimming");
                 // Ducked (down a quarter of its width, turned up), then at the top of its leap.
-                stalker->setPosition(W / 2.0f, stalker->startPosition.y - size.width / 4.0f);
+                stalker->setPosition(W / 2.0f, stalker->getStartPosition().y - size.width / 4.0f);
                 stalker->setRotation(70.0f);
                 ticks(1);
                 const float g = scene->getPhysicsWorld()->getGravity().length();
@@ -258,7 +258,7 @@ TEST_P(InView, EachKindIsSeenWhereItComesInAndWhereItAttacks) {
             case EnemyFamily::Flying: {
                 auto* flyer = static_cast<BaseFlyingEnemy*>(enemy);
                 hold(flyer);
-                across(flyer->startPosition.y, "flying");
+                across(flyer->getStartPosition().y, "flying");
                 across(flyer->lowestHeight(), "lowest");
                 break;
             }
@@ -268,7 +268,7 @@ TEST_P(InView, EachKindIsSeenWhereItComesInAndWhereItAttacks) {
                 enemy->resume();
                 seconds(1.0f);
                 hold(enemy);
-                EXPECT_EQ(enemy->getPosition(), enemy->startPosition);
+                EXPECT_EQ(enemy->getPosition(), enemy->getStartPosition());
                 expectSeen(enemy, name + "-standing");
                 break;
             }

@@ -57,8 +57,8 @@ TEST_F(NightEnemies, AFlockSwingsItsBatsAndAfterOneBiteRisesAndBitesNoMore) {
     Bat* biter = flock->bats.at(2);
     touch(scene, scene->getCaptain(), biter->getChildByTag(TagEnemyWeapon));
     EXPECT_EQ(scene->getCaptain()->lifesLeft, lives - 1);
-    for (Bat* bat : flock->bats) EXPECT_FALSE(bat->canAttack);
-    EXPECT_FALSE(flock->canAttack);
+    for (Bat* bat : flock->bats) EXPECT_FALSE(bat->canAttack());
+    EXPECT_FALSE(flock->canAttack());
     touch(scene, scene->getCaptain(), flock->bats.at(0)->getChildByTag(TagEnemyWeapon));
     EXPECT_EQ(scene->getCaptain()->lifesLeft, lives - 1) << "no bat of the flock bites again";
     const Vec2 bitten = flock->getPosition();
@@ -81,7 +81,7 @@ TEST_F(NightEnemies, ALoneBatDriftsLeftAndOnceItHasBittenRisesToo) {
     EXPECT_FLOAT_EQ(bat->getPositionX(), popped.x - 50);
     EXPECT_FLOAT_EQ(bat->getPositionY(), popped.y);
     touch(scene, scene->getCaptain(), bat->getChildByTag(TagEnemyWeapon));
-    EXPECT_FALSE(bat->canAttack);
+    EXPECT_FALSE(bat->canAttack());
     ticks(10);
     EXPECT_FLOAT_EQ(bat->getPositionY(), popped.y + 50);
     bat->kill();
@@ -91,7 +91,7 @@ TEST_F(NightEnemies, ALoneBatDriftsLeftAndOnceItHasBittenRisesToo) {
 TEST_F(NightEnemies, AGhostBitesWithBothPartsButOnlyShotsKillIt) {
     Ghost* ghost = add(Ghost::createGhost(scene->getCaptain()));
     EXPECT_EQ(ghost->score, 2);
-    EXPECT_EQ(ghost->killScore, 3);
+    EXPECT_EQ(ghost->getKillScore(), 3);
     EXPECT_EQ(ghost->getPosition(), Vec2(1.5f * W, 2 * H / 3));
     EXPECT_EQ(ghost->getChildByTag(TagEnemyWeakPoint), nullptr);
     std::vector<Node*> parts;
@@ -102,7 +102,7 @@ TEST_F(NightEnemies, AGhostBitesWithBothPartsButOnlyShotsKillIt) {
 
     Node* sword = taggedBody(TagCaptainWeapon, scene);
     for (Node* part : parts) touch(scene, sword, part);
-    EXPECT_FALSE(ghost->killed) << "a blade passes through a ghost";
+    EXPECT_FALSE(ghost->isKilled()) << "a blade passes through a ghost";
 
     Ghost* other = add(Ghost::createGhost(scene->getCaptain()));
     const int lives = scene->getCaptain()->lifesLeft;
@@ -112,7 +112,7 @@ TEST_F(NightEnemies, AGhostBitesWithBothPartsButOnlyShotsKillIt) {
 
     Node* bullet = taggedBody(TagCaptainProjectile, scene);
     touch(scene, bullet, other->getChildByTag(TagEnemyWeapon));
-    EXPECT_TRUE(other->killed);
+    EXPECT_TRUE(other->isKilled());
     EXPECT_EQ(countOf(effects(), "sounds/ghostDeath.mp3"), 1);
     EXPECT_EQ(scene->progress().getRunScore(),
               3 * scene->getCaptain()->getWeaponScoreMultiplier() * scene->progress().getLevel());

@@ -43,7 +43,7 @@ TEST_F(Scoring, AKillScoreOfTenWithASwordOnLevelThreeIsSixty) {
     GameScene* scene = begin(3, WeaponSword);
     ASSERT_EQ(scene->getCaptain()->getWeaponScoreMultiplier(), 2);
     Crocodile* croc = addCroc(scene);
-    croc->killScore = 10;
+    croc->setKillScore(10);
     Node* sword = taggedBody(TagCaptainWeapon, scene);
     touch(scene, sword, croc->getChildByTag(TagEnemyWeakPoint));
     EXPECT_EQ(scene->progress().getRunScore(), 60);

@@ -45,15 +45,15 @@ TEST_F(SeaEnemies, EachKindHasItsPointsAttackAndOwnSpellingOfItsAnimation) {
     for (const Case& c : cases) {
         ASSERT_NE(c.enemy, nullptr) << c.name;
         EXPECT_EQ(c.enemy->score, c.score) << c.name;
-        EXPECT_EQ(c.enemy->killScore, c.killScore) << c.name;
-        EXPECT_EQ(c.enemy->attackKind, c.attackKind) << c.name;
+        EXPECT_EQ(c.enemy->getKillScore(), c.killScore) << c.name;
+        EXPECT_EQ(c.enemy->getAttackKind(), c.attackKind) << c.name;
         EXPECT_EQ(playing(c.enemy), c.animation) << c.name;
         EXPECT_TRUE(c.enemy->armatureDisplay->getAnimation()->isPlaying()) << c.name;
         EXPECT_NE(c.enemy->getChildByTag(TagEnemyWeapon), nullptr) << c.name;
     }
     SwordFish* sword = SwordFish::createSwordFish(target, 5);
     ASSERT_NE(sword, nullptr);
-    EXPECT_TRUE(sword->spriteGuide->isVisible()) << "the swordfish is its picture";
+    EXPECT_TRUE(sword->getSpriteGuide()->isVisible()) << "the swordfish is its picture";
     EXPECT_EQ(sword->armatureDisplay, nullptr);
     EXPECT_NE(sword->getChildByTag(TagEnemyWeakPoint), nullptr);
     EXPECT_FLOAT_EQ(sword->getRotation(), 45.0f);
@@ -89,7 +89,7 @@ TEST_F(SeaEnemies, ALeapingFishTurnsOverAndKilledInMidLeapFallsThroughTheSurface
     ASSERT_TRUE(body->isDynamic());
     ASSERT_GT(body->getVelocity().y, 0.0f);
     fish->kill();
-    EXPECT_FALSE(fish->canAttack);
+    EXPECT_FALSE(fish->canAttack());
     float lowest = fish->getPositionY();
     for (int i = 0; i < 1200 && !fish->toDelete; ++i) {
         tick(1);
@@ -104,8 +104,8 @@ TEST_F(SeaEnemies, TheMineDriftsWithTheSeaFromJustBeyondTheRightEdge) {
     Mine* mine = Mine::createMine();
     ASSERT_NE(mine, nullptr);
     EXPECT_EQ(mine->score, 2);
-    EXPECT_EQ(mine->killScore, 2);
-    EXPECT_EQ(mine->attackKind, AttackExplode);
+    EXPECT_EQ(mine->getKillScore(), 2);
+    EXPECT_EQ(mine->getAttackKind(), AttackExplode);
     EXPECT_TRUE(mine->isVisible());
     EXPECT_EQ(mine->getChildByTag(TagEnemyWeakPoint), nullptr) << "only projectiles kill it";
     // Floating with all of it above the front wave.
@@ -116,7 +116,7 @@ TEST_F(SeaEnemies, TheMineDriftsWithTheSeaFromJustBeyondTheRightEdge) {
     tick(10);
     EXPECT_FLOAT_EQ(mine->getPositionX(), 1.1f * W - 50);
     mine->kill();
-    EXPECT_TRUE(mine->noPoints);
+    EXPECT_TRUE(mine->awardsNoPoints());
     EXPECT_TRUE(mine->toDelete);
     EXPECT_EQ(effectCount("sounds/crocDeath.mp3"), 0) << "a mine has no voice";
 }
@@ -131,7 +131,7 @@ TEST_F(SeaEnemies, BothSwarmsCarryFourUnitsSideBySideJustRightOfTheScreen) {
     for (const Case& c : cases) {
         ASSERT_NE(c.swarm.get(), nullptr) << c.name;
         EXPECT_EQ(c.swarm->score, 2);
-        EXPECT_EQ(c.swarm->killScore, 2);
+        EXPECT_EQ(c.swarm->getKillScore(), 2);
         EXPECT_FLOAT_EQ(c.swarm->jumpInterval, 0.1f);
         EXPECT_FLOAT_EQ(c.swarm->speed, 5.0f);
         const Size area{2 * W / 3, H / 4};

@@ -56,7 +56,7 @@ TEST_F(SkimoThrows, ItSlidesInAndThrowsAJavelinAfterEveryThrowAndPause) {
     const float W = scene->getVisibleSize().width;
     const float h = skimo->getContentSize().height;
     EXPECT_EQ(skimo->getPosition(), Vec2(1.4f * W, 0.6f * h));
-    EXPECT_EQ(skimo->attackKind, AttackNone);
+    EXPECT_EQ(skimo->getAttackKind(), AttackNone);
     EXPECT_EQ(skimo->getChildByTag(TagEnemyWeapon), nullptr);
     EXPECT_NE(skimo->getChildByTag(TagEnemyWeakPoint), nullptr);
     ticks(61);
@@ -93,7 +93,7 @@ TEST_F(SkimoThrows, HitOnItsWeakPointItCriesOutScoresThreeFallsAndItsJavelinsFly
     const float javelinX = javelin->getPositionX();
     Node* sword = taggedBody(TagCaptainWeapon, scene);
     touch(scene, sword, skimo->getChildByTag(TagEnemyWeakPoint));
-    EXPECT_TRUE(skimo->killed);
+    EXPECT_TRUE(skimo->isKilled());
     EXPECT_EQ(countOf(effects(), "sounds/humanPain.mp3"), 1);
     EXPECT_EQ(scene->progress().getRunScore(),
               3 * scene->getCaptain()->getWeaponScoreMultiplier() * scene->progress().getLevel());

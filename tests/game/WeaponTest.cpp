@@ -216,7 +216,7 @@ TEST_F(GameSceneTest, AFireballsBodyGrowsWithItsPicture) {
             EXPECT_NEAR(shape.width, picture.width * fireball->getScaleX(), 0.01f) << tick;
             EXPECT_NEAR(shape.height, picture.height * fireball->getScaleY(), 0.01f) << tick;
         }
-        EXPECT_EQ(mine->killed, c.hit);
+        EXPECT_EQ(mine->isKilled(), c.hit);
         mine->removeFromParent();
     }
 }

@@ -1,8 +1,10 @@
 #pragma once
 
 // The tests' hands on a game scene's own state: what a test sets up directly instead of playing
-// towards it (a score, a timer, a splash), and the parts it drives or looks at (the sea's
-// effects, the rope, the banners). Production code reads a scene through its getters only.
+// towards it (a score, a timer, the sea's clock), the scene's own steps run straight, and the
+// parts it drives or looks at (the sea's effects, the banners). The rope and the sea's drops are
+// read through their parts' public queries. Production code reads a scene through its getters
+// only.
 #include <cstdint>
 
 #include "game/GameScene.h"
@@ -28,22 +30,15 @@ public:
     static float& sweepTimer(GameScene* scene) { return scene->sweepTimer; }
     static float& bossMagicCountdown(GameScene* scene) { return scene->bossMagicCountdown; }
     static float& spawnWait(GameScene* scene) { return scene->spawnWait; }
-    static void setVisibleSize(GameScene* scene, engine::Size size) {
-        scene->visibleSize = size;
-        scene->sea_->visibleSize = size;
-    }
-    static void setCaptain(GameScene* scene, Captain* captain) {
-        scene->captain = captain;
-        scene->sea_->followCaptain(captain);
-    }
-    static engine::DrawNode* ropeCanvas(GameScene* scene) { return scene->rope_->ropeCanvas; }
-    static engine::Sprite* boat(GameScene* scene) { return scene->rope_->boat; }
-    static engine::Sprite* ropeEnd(GameScene* scene) { return scene->rope_->ropeEnd; }
-    static engine::RefVector<engine::Sprite>& isleSprites(GameScene* scene) {
+    static const engine::RefVector<engine::Sprite>& isleSprites(GameScene* scene) {
         return scene->isleSprites;
     }
-    static engine::RefVector<engine::Sprite>& ropeSegments(GameScene* scene) {
-        return scene->rope_->ropeSegments;
+    // The rope's parts, as the scene's rope shows them.
+    static engine::DrawNode* ropeCanvas(GameScene* scene) { return scene->rope().getRopeCanvas(); }
+    static engine::Sprite* boat(GameScene* scene) { return scene->rope().getBoat(); }
+    static engine::Sprite* ropeEnd(GameScene* scene) { return scene->rope().getRopeEnd(); }
+    static const engine::RefVector<engine::Sprite>& ropeSegments(GameScene* scene) {
+        return scene->rope().getRopeSegments();
     }
 
     // The scene's own steps, run straight instead of waiting for them.
@@ -65,10 +60,12 @@ public:
         scene->createExplosion(position);
     }
 
-    // The sea's effects, driven straight (the scene drives them every tick).
+    // The sea's effects, driven straight (the scene drives them every tick), and its clock set.
     static SeaEffects& sea(GameScene* scene) { return *scene->sea_; }
     static float& elapsed(GameScene* scene) { return scene->sea_->elapsed; }
-    static engine::Vec2& splashPoint(GameScene* scene) { return scene->sea_->splashPoint; }
-    static std::int32_t& bleedTicks(GameScene* scene) { return scene->sea_->bleedTicks; }
-    static engine::RefVector<engine::Sprite>& drops(GameScene* scene) { return scene->sea_->drops; }
+    static engine::Vec2 splashPoint(GameScene* scene) { return scene->sea_->getSplashPoint(); }
+    static std::int32_t bleedTicks(GameScene* scene) { return scene->sea_->getBleedTicks(); }
+    static const engine::RefVector<engine::Sprite>& drops(GameScene* scene) {
+        return scene->sea_->getDrops();
+    }
 };

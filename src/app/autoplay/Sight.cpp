@@ -134,7 +134,7 @@ void Sight::walk(engine::Node* node, GameScene* game, float dt) {
         const int tag = child->getTag();
         if (tag == TagEnemyWeapon || tag == TagEnemyWeakPoint) {
             auto* owner = dynamic_cast<BaseEnemy*>(child->getParent());
-            if (!owner || owner->killed || !owner->canAttack || !boxOf(child, box)) continue;
+            if (!owner || owner->isKilled() || !owner->canAttack() || !boxOf(child, box)) continue;
             box.velocity = velocityOf(child, box.centre(), dt);
             if (!noticed(child, box, game)) continue;
             if (isDynamic(owner)) box.gravity = -game->getPhysicsWorld()->getGravity().y;
@@ -195,7 +195,7 @@ void Sight::walk(engine::Node* node, GameScene* game, float dt) {
             hazards_.push_back(box);
         } else if (tag == TagBoss) {
             auto* boss = dynamic_cast<BaseBossEnemy*>(child);
-            if (!boss || boss->killed || !boxOf(child, box)) continue;
+            if (!boss || boss->isKilled() || !boxOf(child, box)) continue;
             box.velocity = velocityOf(child, box.centre(), dt);
             if (!noticed(child, box, game)) continue;
             targets_.push_back(box);

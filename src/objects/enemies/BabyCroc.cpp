@@ -10,7 +10,7 @@ BabyCroc* BabyCroc::createBabyCroc() {
 
 bool BabyCroc::initBabyCroc() {
     score = 0;
-    killScore = 0;
+    setKillScore(0);
     addSpriteGuide();
     initBaseSwarmUnitEnemy();
     addArmature();

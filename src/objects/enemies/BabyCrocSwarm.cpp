@@ -13,7 +13,7 @@ BabyCrocSwarm* BabyCrocSwarm::createBabyCrocSwarm() {
 
 bool BabyCrocSwarm::initBabyCrocSwarm() {
     score = 1;
-    killScore = 2;
+    setKillScore(2);
     initBaseEnemy();
     return initRowOfUnits([]() -> BaseSwarmUnitEnemy* { return BabyCroc::createBabyCroc(); });
 }

@@ -19,7 +19,7 @@ void BaseAnimatedEnemy::addArmature(const std::string& fileStem, const std::stri
         display = factory.buildArmatureDisplay(armatureName);
     }
     if (!display) {
-        if (spriteGuide) spriteGuide->setVisible(true);
+        if (getSpriteGuide()) getSpriteGuide()->setVisible(true);
         return;
     }
     armatureDisplay = display;

@@ -31,13 +31,13 @@ bool BaseBossEnemy::initBoss() {
 
 bool BaseBossEnemy::initBoss(const BossSetup& setup) {
     score = setup.score;
-    killScore = setup.killScore;
+    setKillScore(setup.killScore);
     initBoss();
     visibleSize = Stage::instance().getVisibleSize();
     maxLife = setup.life;
     life = maxLife;
     state = BossEntering;
-    startPosition = {setup.start.x * visibleSize.width, setup.start.y * visibleSize.height};
+    setStartPosition({setup.start.x * visibleSize.width, setup.start.y * visibleSize.height});
     addSpriteGuide();
     addBossArmature();
     setupBossBody();
@@ -66,8 +66,8 @@ void BaseBossEnemy::setupBossBody(const BodyBox& box) {
 }
 
 void BaseBossEnemy::kill() {
-    canAttack = false;
-    score = killScore;
+    disarm();
+    score = getKillScore();
 }
 
 void BaseBossEnemy::playHurtAnimation() {
@@ -91,8 +91,8 @@ void BaseBossEnemy::addBossArmature() {
         armature = display->getArmature();
         display->setPosition(pictureOffset());
         addChild(display);
-    } else if (spriteGuide) {
-        spriteGuide->setVisible(true);
+    } else if (getSpriteGuide()) {
+        getSpriteGuide()->setVisible(true);
     }
     playIdleAnimation();
 }
@@ -113,8 +113,8 @@ bool BaseBossEnemy::isAnimationPlaying() const {
 }
 
 void BaseBossEnemy::enterFromSea() {
-    setPosition(startPosition.x, startPosition.y - visibleSize.height / 2);
-    runAction(MoveTo::create(0.5f, startPosition));
+    setPosition(getStartPosition().x, getStartPosition().y - visibleSize.height / 2);
+    runAction(MoveTo::create(0.5f, getStartPosition()));
 }
 
 bool BaseBossEnemy::addToScene(Node* thrown) {

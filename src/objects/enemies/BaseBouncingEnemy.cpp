@@ -19,11 +19,11 @@ void BaseBouncingEnemy::bounce(const char* leapSound) {
     PhysicsBody* body = getBody();
     float restY = -getContentSize().height / 2;
     if (body) {
-        if (!body->isDynamic() && !canAttack) {
+        if (!body->isDynamic() && !canAttack()) {
             // Spent or dead: it floats on and is caught at the surface again below.
             body->setDynamic(true);
         }
-        if (canAttack && !body->isDynamic()) {
+        if (canAttack() && !body->isDynamic()) {
             SoundPlayer::instance().playEffect(leapSound);
             body->setDynamic(true);
             body->setVelocity({0.0f, calculateJumpVelocity()});

@@ -31,11 +31,11 @@ const EnemyKind& BaseEnemy::kind() const {
 }
 
 bool BaseEnemy::initBaseEnemy() {
-    attackKind = kind().attack;
-    canAttack = true;
-    killed = false;
+    attackKind_ = kind().attack;
+    canAttack_ = true;
+    killed_ = false;
     toDelete = false;
-    noPoints = false;
+    noPoints_ = false;
     setTag(TagEnemy);
     setEmptyPhysicsBody();
     return initBaseGameObject();
@@ -65,7 +65,7 @@ void BaseEnemy::setupContactMaskWeakPoint(PhysicsBody* body) {
 }
 
 Size BaseEnemy::getContentSize() const {
-    return spriteGuide ? spriteGuide->getContentSize() : Node::getContentSize();
+    return spriteGuide_ ? spriteGuide_->getContentSize() : Node::getContentSize();
 }
 
 Size BaseEnemy::visibleArea() const {
@@ -80,7 +80,7 @@ void BaseEnemy::checkIfRemoveSelf() {
 }
 
 int BaseEnemy::getMaxScore() {
-    return score > killScore ? score : killScore;
+    return score > killScore_ ? score : killScore_;
 }
 
 void BaseEnemy::playDeathSound() {
@@ -88,8 +88,8 @@ void BaseEnemy::playDeathSound() {
 }
 
 void BaseEnemy::kill() {
-    canAttack = false;
-    score = killScore;
+    canAttack_ = false;
+    score = killScore_;
     playDeathSound();
     if (!getBody()) return;
     // The body turns dynamic a moment later, so the death shows before the fall.
@@ -100,20 +100,20 @@ void BaseEnemy::kill() {
 
 int BaseEnemy::takeHit() {
     kill();
-    const int points = noPoints ? 0 : score;
+    const int points = noPoints_ ? 0 : score;
     score = 0;
-    canAttack = false;
-    killed = true;
+    canAttack_ = false;
+    killed_ = true;
     return points;
 }
 
 void BaseEnemy::forfeitPoints() {
-    noPoints = true;
+    noPoints_ = true;
     score = 0;
 }
 
 void BaseEnemy::attackCaptain(AttackTarget&) {
-    canAttack = false;
+    canAttack_ = false;
     SoundPlayer::instance().playEffect("sounds/bite2.mp3");
 }
 
@@ -135,7 +135,7 @@ Sprite* BaseEnemy::addSpriteGuide(const std::string& path, Size fallbackSize, bo
     }
     guide->setVisible(visible);
     addChild(guide);
-    spriteGuide = guide;
+    spriteGuide_ = guide;
     guide->setPosition(pictureOffset());
     return guide;
 }

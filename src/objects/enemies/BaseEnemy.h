@@ -48,7 +48,7 @@ public:
     // Hit by the captain's weapon: dies, can no longer attack, and hands over the points it was
     // worth (0 when it hurt the captain first). Ask only while !isKilled().
     int takeHit();
-    bool isKilled() const { return killed; }
+    bool isKilled() const { return killed_; }
     // It hurt the captain: it is worth no points any more, neither for passing nor for dying.
     void forfeitPoints();
     // A level record's position, given by the spawner; most kinds keep their own start.
@@ -57,16 +57,33 @@ public:
     // The node's own body, or null.
     engine::PhysicsBody* getBody() const;
 
-    bool noPoints = false;
-    bool canAttack = false;
-    bool killed = false;
-    std::int32_t killScore = 0;
-    AttackKind attackKind = AttackNone;
-    engine::Vec2 startPosition;
-    engine::Sprite* spriteGuide = nullptr;
-    engine::Node* target = nullptr;
+    // What the contact rules and the rule nodes ask of an enemy's attack: whether it can hurt
+    // the captain now; arm and disarm (a swarm's units, a kind that attacks once, an enemy sent
+    // off the field).
+    bool canAttack() const { return canAttack_; }
+    void arm() { canAttack_ = true; }
+    void disarm() { canAttack_ = false; }
+    // Whether a hit on it awards nothing (it hurt the captain, or its kind gives nothing for a
+    // kill); awardNoPoints keeps the points it is worth for passing.
+    bool awardsNoPoints() const { return noPoints_; }
+    void awardNoPoints() { noPoints_ = true; }
+    // The points a kill is worth (before the weapon's multiplier and the level).
+    std::int32_t getKillScore() const { return killScore_; }
+    void setKillScore(std::int32_t points) { killScore_ = points; }
+    // What its weapon part does to the captain (the kind's row, taken by initBaseEnemy).
+    AttackKind getAttackKind() const { return attackKind_; }
+    // Where it enters the field; the stalkers come back to it.
+    engine::Vec2 getStartPosition() const { return startPosition_; }
+    void setStartPosition(engine::Vec2 position) { startPosition_ = position; }
+    // The invisible sprite every measure of the kind is taken from (null before addSpriteGuide).
+    engine::Sprite* getSpriteGuide() const { return spriteGuide_; }
 
 protected:
+    void setSpriteGuide(engine::Sprite* guide) { spriteGuide_ = guide; }
+    // What it chases (the captain), or null.
+    engine::Node* getTarget() const { return target_; }
+    void setTarget(engine::Node* target) { target_ = target; }
+
     // Creates the kind's guide and adds it, invisible unless asked. A missing picture leaves a
     // blank sprite of the kind's guide size, so the enemy still has its measures.
     engine::Sprite* addSpriteGuide(bool visible = false);
@@ -79,4 +96,14 @@ protected:
     // Where the kind's picture is drawn in the enemy's own space (its guide's middle).
     engine::Vec2 pictureOffset() const;
     engine::Size visibleArea() const;
+
+private:
+    bool noPoints_ = false;
+    bool canAttack_ = false;
+    bool killed_ = false;
+    std::int32_t killScore_ = 0;
+    AttackKind attackKind_ = AttackNone;
+    engine::Vec2 startPosition_;
+    engine::Sprite* spriteGuide_ = nullptr;
+    engine::Node* target_ = nullptr;
 };

@@ -17,11 +17,11 @@ constexpr float kDriftPerFrame = 5.0f;
 bool BaseExplosiveEnemy::initBaseExplosiveEnemy() {
     if (!initWithFile(kind().guidePath())) return false;
     score = 2;
-    killScore = 2;
-    spriteGuide = this;
+    setKillScore(2);
+    setSpriteGuide(this);
     initBaseEnemy();
     moving = true;
-    canAttack = true;
+    arm();
     // The picture's space starts at its lower-left corner: the body goes on the picture's centre.
     Size size = getContentSize();
     addBodyParts({size.width / 2, size.height / 2});
@@ -29,7 +29,7 @@ bool BaseExplosiveEnemy::initBaseExplosiveEnemy() {
     Size visible = visibleArea();
     setPosition(1.1f * visible.width,
                 std::max(0.13f * visible.height, PlayField::floatingHeight(size.height)));
-    startPosition = getPosition();
+    setStartPosition(getPosition());
     return true;
 }
 
@@ -50,6 +50,6 @@ void BaseExplosiveEnemy::attackCaptain(AttackTarget& run) {
 
 void BaseExplosiveEnemy::kill() {
     BaseEnemy::kill();
-    noPoints = true;
+    awardNoPoints();
     toDelete = true;
 }

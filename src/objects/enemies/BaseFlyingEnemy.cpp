@@ -19,16 +19,16 @@ float BaseFlyingEnemy::lowestHeight() const {
 
 void BaseFlyingEnemy::fly() {
     PhysicsBody* body = getBody();
-    if (body && !body->isDynamic() && !canAttack) body->setDynamic(true);
+    if (body && !body->isDynamic() && !canAttack()) body->setDynamic(true);
     setPositionX(getPositionX() - speed);
     float y = getPositionY();
-    if (target && y > target->getPositionY()) {
+    if (getTarget() && y > getTarget()->getPositionY()) {
         y -= kClimbPerFrame;
     } else {
         y += kClimbPerFrame;
     }
     if (floor_ < 0.0f) floor_ = lowestHeight();
-    if (canAttack && y < floor_) y = floor_;
+    if (canAttack() && y < floor_) y = floor_;
     setPositionY(y);
     checkIfRemoveSelf();
 }

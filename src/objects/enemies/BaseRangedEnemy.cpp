@@ -21,7 +21,7 @@ constexpr float kWithdrawToWidths = 1.4f;
 }  // namespace
 
 void BaseRangedEnemy::withdraw() {
-    if (withdrawing || killed || !canAttack) return;
+    if (withdrawing || isKilled() || !canAttack()) return;
     withdrawing = true;
     // A throw under way is called off with the rest: no javelin leaves after the decision.
     stopAllActions();

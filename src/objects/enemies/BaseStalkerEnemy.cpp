@@ -29,8 +29,8 @@ bool BaseStalkerEnemy::initBaseStalkerEnemy() {
     // It swims at the surface with what can be hit above the front wave.
     const float h = getContentSize().height;
     const float swimming = PlayField::showingAbove(kind().hittableDepth() * h);
-    startPosition = {1.5f * visibleSize.width, std::max(h / 10.0f, swimming)};
-    setPosition(startPosition);
+    setStartPosition({1.5f * visibleSize.width, std::max(h / 10.0f, swimming)});
+    setPosition(getStartPosition());
     return true;
 }
 
@@ -43,7 +43,7 @@ float BaseStalkerEnemy::calculateJumpVelocity() const {
 void BaseStalkerEnemy::stalk() {
     Size size = getContentSize();
     float x = getPositionX();
-    float tx = target ? target->getPositionX() : -1e9f;
+    float tx = getTarget() ? getTarget()->getPositionX() : -1e9f;
     PhysicsBody* body = getBody();
     bool dynamic = body && body->isDynamic();
     if (!triggered && tx > x - size.width / 2 && tx < x + size.width / 2) {
@@ -60,9 +60,9 @@ void BaseStalkerEnemy::stalk() {
     }
     if (moving) {
         setPositionX(getPositionX() - speed);
-    } else if (getNumberOfRunningActions() == 0 && startPosition.x < visibleSize.width &&
+    } else if (getNumberOfRunningActions() == 0 && getStartPosition().x < visibleSize.width &&
                getPositionX() > visibleSize.width) {
-        runAction(MoveTo::create(1.0f, startPosition));
+        runAction(MoveTo::create(1.0f, getStartPosition()));
     }
     checkIfRemoveSelf();
 }

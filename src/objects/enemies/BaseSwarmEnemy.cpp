@@ -13,8 +13,8 @@
 using namespace engine;
 
 void BaseSwarmEnemy::setCanAttack(bool value) {
-    canAttack = value;
-    for (BaseSwarmUnitEnemy* unit : units) unit->canAttack = value;
+    value ? arm() : disarm();
+    for (BaseSwarmUnitEnemy* unit : units) value ? unit->arm() : unit->disarm();
 }
 
 Size BaseSwarmEnemy::getContentSize() const {
@@ -34,12 +34,12 @@ float BaseSwarmEnemy::calculateJumpVelocity() {
 }
 
 bool BaseSwarmEnemy::initRowOfUnits(BaseSwarmUnitEnemy* (*makeUnit)()) {
-    canAttack = true;
+    arm();
     jumpTimer = 0.0f;
     jumpInterval = 0.1f;
     const Size area = getContentSize();
-    startPosition = {visibleArea().width + area.width / 2, area.height / 3};
-    setPosition(startPosition);
+    setStartPosition({visibleArea().width + area.width / 2, area.height / 3});
+    setPosition(getStartPosition());
     if (PhysicsBody* body = PhysicsBody::createBox(area)) {
         body->setDynamic(false);
         body->setContactTestBitmask(0);
@@ -77,7 +77,7 @@ void BaseSwarmEnemy::updateSwarm(float dt) {
         int draw = Random::integer(0, 3);
         PhysicsBody* body = unit->getBody();
         if (!body) continue;
-        if (jumpTimer > jumpInterval && canAttack && unit->canAttack &&
+        if (jumpTimer > jumpInterval && canAttack() && unit->canAttack() &&
             unit->getPositionY() <= restY && draw == 0) {
             jumpTimer = 0.0f;
             SoundPlayer::instance().playEffect("sounds/bite1.mp3");

@@ -5,14 +5,14 @@
 
 bool BaseSwarmUnitEnemy::initBaseSwarmUnitEnemy() {
     initBaseEnemy();
-    canAttack = true;
+    arm();
     setEmptyPhysicsBody();
     addBodyParts();
     return true;
 }
 
 void BaseSwarmUnitEnemy::attackCaptain(AttackTarget&) {
-    canAttack = false;
+    disarm();
     if (inSwarm) {
         // The swarm's own kind decides what stopping means (a bat flock stops its bats).
         if (auto* swarm = dynamic_cast<BaseSwarmEnemy*>(getParent())) swarm->setCanAttack(false);

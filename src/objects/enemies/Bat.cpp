@@ -21,7 +21,7 @@ bool Bat::initBat() {
 void Bat::update(float) {
     if (!inSwarm) {
         setPositionX(getPositionX() - speed);
-        if (!canAttack) setPositionY(getPositionY() + speed);
+        if (!canAttack()) setPositionY(getPositionY() + speed);
     }
     checkIfRemoveSelf();
 }

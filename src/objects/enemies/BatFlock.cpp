@@ -17,11 +17,11 @@ BatFlock* BatFlock::createBatFlock() {
 bool BatFlock::initBatFlock() {
     initBaseEnemy();
     score = 2;
-    killScore = 2;
-    canAttack = true;
+    setKillScore(2);
+    arm();
     Size area = getContentSize();
-    startPosition = {visibleArea().width + area.width / 2, 0.66f * visibleArea().height};
-    setPosition(startPosition);
+    setStartPosition({visibleArea().width + area.width / 2, 0.66f * visibleArea().height});
+    setPosition(getStartPosition());
     if (PhysicsBody* body = PhysicsBody::createBox(area)) {
         body->setDynamic(false);
         body->setContactTestBitmask(0);
@@ -49,11 +49,11 @@ bool BatFlock::initBatFlock() {
 
 void BatFlock::update(float) {
     setPositionX(getPositionX() - flySpeed);
-    if (!canAttack) setPositionY(getPositionY() + flySpeed);
+    if (!canAttack()) setPositionY(getPositionY() + flySpeed);
     checkIfRemoveSelf();
 }
 
 void BatFlock::setCanAttack(bool value) {
-    canAttack = value;
-    for (Bat* bat : bats) bat->canAttack = value;
+    value ? arm() : disarm();
+    for (Bat* bat : bats) value ? bat->arm() : bat->disarm();
 }

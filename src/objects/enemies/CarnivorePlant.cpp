@@ -22,7 +22,7 @@ CarnivorePlant* CarnivorePlant::createCarnivorePlant(Node* target) {
 }
 
 bool CarnivorePlant::initCarnivorePlant(Node* chased) {
-    target = chased;
+    setTarget(chased);
     // It rises at the right of the sea like the other bosses, all of it in view, its head clear
     // of the boss's life and the attack button.
     return initBoss({.score = 5, .killScore = 15, .life = 20.0f, .start = {0.9f, 0.2f}});
@@ -63,7 +63,7 @@ void CarnivorePlant::throwProjectile() {
         if (bat) bat->inSwarm = false;
         creature = bat;
     } else {
-        creature = Ghost::createGhost(target);
+        creature = Ghost::createGhost(getTarget());
     }
     if (!creature) return;
     creature->setPosition(mouth);

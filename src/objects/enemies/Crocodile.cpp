@@ -4,9 +4,9 @@ using namespace engine;
 
 Crocodile* Crocodile::createCrocodile(Node* target, float speed) {
     Crocodile* croc = createWith<Crocodile>([&](Crocodile* made) {
-        made->target = target;
+        made->setTarget(target);
         made->speed = speed;
-        made->canAttack = true;
+        made->arm();
         return made->initCrocodile();
     });
     if (croc) croc->scheduleUpdate();
@@ -15,7 +15,7 @@ Crocodile* Crocodile::createCrocodile(Node* target, float speed) {
 
 bool Crocodile::initCrocodile() {
     score = 1;
-    killScore = 3;
+    setKillScore(3);
     addSpriteGuide();
     initBaseStalkerEnemy();
     addArmature();
@@ -26,6 +26,6 @@ bool Crocodile::initCrocodile() {
 void Crocodile::applyLevelPosition(Vec2 position) {
     if (position.x == 0.0f && position.y == 0.0f) return;
     moving = false;
-    startPosition = {position.x, getPositionY()};
+    setStartPosition({position.x, getPositionY()});
     setPosition(visibleArea().width / 2 + position.x, getPositionY());
 }

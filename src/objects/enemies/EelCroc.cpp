@@ -7,9 +7,9 @@ using namespace engine;
 
 EelCroc* EelCroc::createEelCroc(Node* target, float speed) {
     EelCroc* eel = createWith<EelCroc>([&](EelCroc* made) {
-        made->target = target;
+        made->setTarget(target);
         made->speed = speed;
-        made->canAttack = true;
+        made->arm();
         return made->initEelCroc();
     });
     if (eel) eel->scheduleUpdate();
@@ -18,18 +18,18 @@ EelCroc* EelCroc::createEelCroc(Node* target, float speed) {
 
 bool EelCroc::initEelCroc() {
     score = 2;
-    killScore = 3;
+    setKillScore(3);
     initBaseEnemy();
     addSpriteGuide();
     addBodyParts();
     addArmature();
-    startPosition = {1.5f * visibleArea().width, getContentSize().height / 10.0f};
-    setPosition(startPosition);
+    setStartPosition({1.5f * visibleArea().width, getContentSize().height / 10.0f});
+    setPosition(getStartPosition());
     return true;
 }
 
 void EelCroc::attackCaptain(AttackTarget& run) {
     run.electrocuteCaptain();
-    canAttack = false;
+    disarm();
     SoundPlayer::instance().playEffect("sounds/electricshock.mp3");
 }

@@ -4,9 +4,9 @@ using namespace engine;
 
 FlyingCrocodile* FlyingCrocodile::createFlyingCrocodile(Node* target, float speed) {
     FlyingCrocodile* croc = createWith<FlyingCrocodile>([&](FlyingCrocodile* made) {
-        made->target = target;
+        made->setTarget(target);
         made->speed = speed;
-        made->canAttack = true;
+        made->arm();
         return made->initFlyingCrocodile();
     });
     if (croc) croc->scheduleUpdate();
@@ -15,13 +15,13 @@ FlyingCrocodile* FlyingCrocodile::createFlyingCrocodile(Node* target, float spee
 
 bool FlyingCrocodile::initFlyingCrocodile() {
     score = 2;
-    killScore = 3;
+    setKillScore(3);
     initBaseEnemy();
     addSpriteGuide();
     addBodyParts();
     addArmature();
     Size visible = visibleArea();
-    startPosition = {1.5f * visible.width, 2.0f * visible.height / 3.0f};
-    setPosition(startPosition);
+    setStartPosition({1.5f * visible.width, 2.0f * visible.height / 3.0f});
+    setPosition(getStartPosition());
     return true;
 }

@@ -11,18 +11,18 @@ Ghost* Ghost::createGhost(Node* target) {
 }
 
 bool Ghost::initGhost(Node* chased) {
-    target = chased;
+    setTarget(chased);
     speed = 5.0f;
-    canAttack = true;
+    arm();
     score = 2;
-    killScore = 3;
+    setKillScore(3);
     initBaseEnemy();
     addSpriteGuide();
     addBodyParts();
     addArmature();
     Size visible = visibleArea();
-    startPosition = {1.5f * visible.width, 2.0f * visible.height / 3.0f};
-    setPosition(startPosition);
+    setStartPosition({1.5f * visible.width, 2.0f * visible.height / 3.0f});
+    setPosition(getStartPosition());
     return true;
 }
 

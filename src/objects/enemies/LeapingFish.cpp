@@ -12,8 +12,8 @@ void LeapingFish::setupFish() {
 void LeapingFish::update(float) {
     PhysicsBody* body = getBody();
     if (body) {
-        if (!body->isDynamic() && !canAttack) body->setDynamic(true);
-        if (canAttack) {
+        if (!body->isDynamic() && !canAttack()) body->setDynamic(true);
+        if (canAttack()) {
             const float restY = -getContentSize().height / 2;
             if (body->isDynamic()) {
                 if (getPositionY() <= restY && body->getVelocity().y < 0.0f) {

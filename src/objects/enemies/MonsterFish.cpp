@@ -6,9 +6,9 @@ using namespace engine;
 
 MonsterFish* MonsterFish::createMonsterFish(Node* target, float speed) {
     MonsterFish* fish = createWith<MonsterFish>([&](MonsterFish* made) {
-        made->target = target;
+        made->setTarget(target);
         made->speed = speed;
-        made->canAttack = true;
+        made->arm();
         return made->initMonsterFish();
     });
     if (fish) fish->scheduleUpdate();
@@ -17,13 +17,13 @@ MonsterFish* MonsterFish::createMonsterFish(Node* target, float speed) {
 
 bool MonsterFish::initMonsterFish() {
     score = 2;
-    killScore = 4;
+    setKillScore(4);
     initBaseEnemy();
     addSpriteGuide();
     setupFish();
     addArmature();
-    startPosition = {1.5f * visibleArea().width, getContentSize().height / 10.0f};
-    setPosition(startPosition);
+    setStartPosition({1.5f * visibleArea().width, getContentSize().height / 10.0f});
+    setPosition(getStartPosition());
     setRotation(45.0f);
     return true;
 }

@@ -6,9 +6,9 @@ using namespace engine;
 
 Orca* Orca::createOrca(Node* target, float speed) {
     Orca* orca = createWith<Orca>([&](Orca* made) {
-        made->target = target;
+        made->setTarget(target);
         made->speed = speed;
-        made->canAttack = true;
+        made->arm();
         return made->initOrca();
     });
     if (orca) orca->scheduleUpdate();
@@ -17,7 +17,7 @@ Orca* Orca::createOrca(Node* target, float speed) {
 
 bool Orca::initOrca() {
     score = 2;
-    killScore = 3;
+    setKillScore(3);
     addSpriteGuide();
     initBaseStalkerEnemy();
     addArmature();

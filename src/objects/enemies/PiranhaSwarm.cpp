@@ -18,6 +18,6 @@ bool PiranhaSwarm::initPiranhaSwarm() {
 bool PiranhaSwarm::initSchool(BaseSwarmUnitEnemy* (*makeUnit)()) {
     initBaseEnemy();
     score = 2;
-    killScore = 2;
+    setKillScore(2);
     return initRowOfUnits(makeUnit);
 }

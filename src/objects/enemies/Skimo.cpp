@@ -27,21 +27,21 @@ Skimo* Skimo::createSkimo() {
 bool Skimo::initSkimo() {
     initBaseEnemy();
     score = 3;
-    killScore = 3;
+    setKillScore(3);
     visibleSize = visibleArea();
     addSpriteGuide();
     addArmature();
     addBodyParts();
     const float h = getContentSize().height;
-    startPosition = {0.9f * visibleSize.width, 0.6f * h};
+    setStartPosition({0.9f * visibleSize.width, 0.6f * h});
     setPosition(1.4f * visibleSize.width, 0.6f * h);
-    runAction(MoveTo::create(0.5f, startPosition));
+    runAction(MoveTo::create(0.5f, getStartPosition()));
     return true;
 }
 
 void Skimo::update(float dt) {
     throwTimer = throwTimer > dt ? throwTimer - dt : 0.0f;
-    if (!canAttack) {
+    if (!canAttack()) {
         if (PhysicsBody* body = getBody(); body && !body->isDynamic()) body->setDynamic(true);
     } else if (!withdrawing && throwing == 0 && throwTimer == 0.0f) {
         playAnimation("throw", 1);

@@ -4,9 +4,9 @@ using namespace engine;
 
 SwordFish* SwordFish::createSwordFish(Node* target, float speed) {
     SwordFish* fish = createWith<SwordFish>([&](SwordFish* made) {
-        made->target = target;
+        made->setTarget(target);
         made->speed = speed;
-        made->canAttack = true;
+        made->arm();
         return made->initSwordFish();
     });
     if (fish) fish->scheduleUpdate();
@@ -15,12 +15,12 @@ SwordFish* SwordFish::createSwordFish(Node* target, float speed) {
 
 bool SwordFish::initSwordFish() {
     score = 2;
-    killScore = 4;
+    setKillScore(4);
     initBaseEnemy();
     addSpriteGuide(true);
     setupFish();
-    startPosition = {1.5f * visibleArea().width, getContentSize().height / 10.0f};
-    setPosition(startPosition);
+    setStartPosition({1.5f * visibleArea().width, getContentSize().height / 10.0f});
+    setPosition(getStartPosition());
     setRotation(45.0f);
     return true;
 }
