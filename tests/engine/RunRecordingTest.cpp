@@ -162,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         BadFile{"Empty", "", "empty"},
         BadFile{"NotARecording", "P\x89NG\n", "not a brinehook recording"},
-        BadFile{"ALaterFormat", "brinehook-replay 2\nseed 5\nstart\n", "format 2"},
+        BadFile{"ALaterFormat", "brinehook-replay 3\nseed 5\nstart\n", "format 3"},
         BadFile{"NoSeed", "brinehook-replay 1\nstart\n", "no seed"},
         BadFile{"BadSeed", "brinehook-replay 1\nseed -5\nstart\n", "2: a bad seed"},
         BadFile{"StopsInTheHeader", "brinehook-replay 1\nseed 5\n", "before \"start\""},

@@ -64,6 +64,10 @@ public:
     void enterBackground();
     void enterForeground();
 
+    // Opens the game controllers (SDL's virtual ones too), whose events then reach the game
+    // through the same path as a window's; false when SDL cannot.
+    bool startGamepads();
+
     // A new pixel size, as when the window is resized.
     void resize(int widthPx, int heightPx);
     Size getPixelSize() const;
