@@ -116,6 +116,10 @@ bool HeadlessHost::startGamepads() {
     return impl_->router.gamepads().start();
 }
 
+void HeadlessHost::setGamepadSink(std::function<void(const GamepadEvent&)> sink) {
+    impl_->router.setGamepadSink(std::move(sink));
+}
+
 void HeadlessHost::drawFrame() {
     if (!impl_->ready) return;
     Stage& stage = Stage::instance();
