@@ -407,7 +407,7 @@ void GameScene::setupPadAiming() {
     };
     setup.sea = Rect(visibleOrigin, visibleSize);
     if (PadAiming* aiming = PadAiming::createPadAiming(std::move(setup))) {
-        addChild(aiming, play_layers::kOverlay);
+        addChild(aiming, play_layers::kFront);  // under the HUD and the panels
     }
 }
 
