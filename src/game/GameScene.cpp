@@ -26,6 +26,7 @@
 #include "game/FairyPirate.h"
 #include "game/GameObjectFactory.h"
 #include "game/IslandStallWatch.h"
+#include "game/PadAiming.h"
 #include "game/RunOverlays.h"
 #include "game/RunStats.h"
 #include "game/SeaEffects.h"
@@ -127,6 +128,7 @@ bool GameScene::initGameScene() {
     setupTouchListeners();
     setupContactListener();
     setupKeyboardListener();
+    setupPadAiming();
     setupIsleBanners();
     setupFairy();
     BRINEHOOK_ASSERT(progress_ && sea_ && rope_ && overlays_ && rules_,
@@ -388,11 +390,15 @@ void GameScene::setupTouchListeners() {
 }
 
 bool GameScene::onTouchBegan(const Touch& touch) {
-    if (!captain) return true;
+    throwCaptainAt(convertToNodeSpace(touch.getLocation()));
+    return true;
+}
+
+void GameScene::throwCaptainAt(Vec2 target) {
+    if (!captain) return;
     const bool allowed = captain->energy >= Captain::kThrowEnergyCost &&
                          captain->getPositionY() <= visibleSize.height && captain->lifesLeft > 0;
     if (allowed) {
-        const Vec2 target = convertToNodeSpace(touch.getLocation());
         const Vec2 direction = (target - captain->getPosition()).normalized();
         captain->jump2(direction);
         rope_->release();
@@ -403,7 +409,22 @@ bool GameScene::onTouchBegan(const Touch& touch) {
         SoundPlayer::instance().playEffect("sounds/tired.mp3");
         overlays_->failedJump();
     }
-    return true;
+}
+
+void GameScene::setupPadAiming() {
+    PadAimingSetup setup;
+    setup.captainPosition = [this] { return captain ? captain->getPosition() : Vec2{}; };
+    setup.throwAt = [this](Vec2 target) { throwCaptainAt(target); };
+    setup.strike = [this] {
+        if (!gameOver) attack();
+    };
+    setup.pause = [this] {
+        if (!gameOver && !overlays_->isLosing()) pauseGame();
+    };
+    setup.sea = Rect(visibleOrigin, visibleSize);
+    if (PadAiming* aiming = PadAiming::createPadAiming(std::move(setup))) {
+        addChild(aiming, play_layers::kFront);  // under the HUD and the panels
+    }
 }
 
 void GameScene::setupKeyboardListener() {

@@ -144,7 +144,11 @@ private:
     // Touch and keys.
     void setupTouchListeners();
     bool onTouchBegan(const engine::Touch& touch);
+    // A touch's or the controller's throw: the captain flies towards target (scene space).
+    void throwCaptainAt(engine::Vec2 target);
     void setupKeyboardListener();
+    // The controller's aiming mark, throw and strike (PadAiming).
+    void setupPadAiming();
 
     // Contacts (ContactRules).
     void setupContactListener();

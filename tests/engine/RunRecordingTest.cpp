@@ -117,7 +117,7 @@ TEST(RunRecording, ReadsBackEverythingItWritesExactly) {
 
 TEST(RunRecording, IsPlainTextAPersonCanRead) {
     const std::string text = fileOf(sample());
-    EXPECT_EQ(text.rfind("brinehook-replay 1\ngame brinehook 1.0.0\n", 0), 0u) << text;
+    EXPECT_EQ(text.rfind("brinehook-replay 2\ngame brinehook 1.0.0\n", 0), 0u) << text;
     for (const char* line :
          {"\nfield play 2-4\n", "\nsetting coin_save_key int -250\n", "\n2 touch began 571 -328\n",
           "\n5 key escape down\n", "\n7 focus lost\n", "\n9 focus gained\n", "\n120 sync 11\n",
@@ -162,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         BadFile{"Empty", "", "empty"},
         BadFile{"NotARecording", "P\x89NG\n", "not a brinehook recording"},
-        BadFile{"ALaterFormat", "brinehook-replay 2\nseed 5\nstart\n", "format 2"},
+        BadFile{"ALaterFormat", "brinehook-replay 3\nseed 5\nstart\n", "format 3"},
         BadFile{"NoSeed", "brinehook-replay 1\nstart\n", "no seed"},
         BadFile{"BadSeed", "brinehook-replay 1\nseed -5\nstart\n", "2: a bad seed"},
         BadFile{"StopsInTheHeader", "brinehook-replay 1\nseed 5\n", "before \"start\""},

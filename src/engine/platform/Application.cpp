@@ -534,6 +534,8 @@ int Application::run(int argc, char** argv) {
         SDL_Quit();
         return 1;
     }
+    // A run nobody watches takes no live controller, as it takes no live key.
+    if (!options_.headless) impl_->router.gamepads().start();
     IMG_Init(IMG_INIT_PNG);
     TTF_Init();
     SoundPlayer::instance().initialize(options_.headless);
@@ -812,6 +814,7 @@ void Application::shutdown() {
     Settings::close();
     TTF_Quit();
     IMG_Quit();
+    impl_->router.gamepads().stop();
     SDL_Quit();
 }
 

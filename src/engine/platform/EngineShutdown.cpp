@@ -3,6 +3,7 @@
 #include "engine/audio/SoundPlayer.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/core/Stage.h"
+#include "engine/input/GamepadDispatcher.h"
 #include "engine/input/KeyboardDispatcher.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/render/FontCache.h"
@@ -15,6 +16,7 @@ void shutDownEngine(const std::function<void()>& closeRenderer) {
     Stage::instance().reset();
     TouchDispatcher::instance().removeAllListeners();
     KeyboardDispatcher::instance().removeAllListeners();
+    GamepadDispatcher::instance().removeAllListeners();
     AutoreleasePool::drain();
     TextureCache::instance().removeAll();
     FontCache::instance().clear();

@@ -1,6 +1,7 @@
 #include "engine/platform/EventRouter.h"
 
 #include "engine/core/Stage.h"
+#include "engine/input/GamepadDispatcher.h"
 #include "engine/input/KeyboardDispatcher.h"
 #include "engine/platform/ApplicationDelegate.h"
 #include "engine/render/RenderDevice.h"
@@ -45,6 +46,14 @@ void EventRouter::deliverKey(Key key, bool pressed) {
         keySink_(key, pressed);
     } else {
         KeyboardDispatcher::instance().handleKey(key, pressed);
+    }
+}
+
+void EventRouter::deliverGamepad(const GamepadEvent& event) {
+    if (gamepadSink_) {
+        gamepadSink_(event);
+    } else {
+        GamepadDispatcher::instance().handle(event);
     }
 }
 
@@ -114,7 +123,12 @@ void EventRouter::handle(const SDL_Event& event) {
     Stage& stage = Stage::instance();
     // Anything from outside may change what is drawn (a press shows on its button).
     stage.noteActivity();
+    if (event.type == SDL_KEYDOWN || event.type == SDL_MOUSEBUTTONDOWN ||
+        event.type == SDL_FINGERDOWN) {
+        GamepadDispatcher::instance().noteOtherInput();  // the hints name keys again
+    }
     if (pointer_.handleEvent(event, windowSize_, stage.getFrameSize(), stage.getViewFit())) return;
+    if (gamepads_.isStarted() && gamepads_.handleEvent(event)) return;
     switch (event.type) {
         case SDL_QUIT:
             stage.end();

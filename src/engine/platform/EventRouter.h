@@ -4,7 +4,9 @@
 
 #include <functional>
 
+#include "engine/input/Gamepad.h"
 #include "engine/input/Key.h"
+#include "engine/platform/Gamepads.h"
 #include "engine/platform/PointerInput.h"
 
 namespace engine {
@@ -25,6 +27,13 @@ public:
     };
     using KeySink = std::function<void(Key, bool pressed)>;
     using FocusSink = std::function<void(bool focused)>;
+    using GamepadSink = std::function<void(const GamepadEvent&)>;
+
+    EventRouter() {
+        gamepads_.setSink([this](const GamepadEvent& event) { deliverGamepad(event); });
+    }
+    EventRouter(const EventRouter&) = delete;
+    EventRouter& operator=(const EventRouter&) = delete;
 
     void setDelegate(ApplicationDelegate* delegate) { delegate_ = delegate; }
     void setHooks(Hooks hooks) { hooks_ = std::move(hooks); }
@@ -36,6 +45,10 @@ public:
     // Where the game hears that the focus went or came back; by default (null) the delegate.
     // The game's answer (a pause) changes the run, so a recording must see it.
     void setFocusSink(FocusSink sink) { focusSink_ = std::move(sink); }
+    // The game controllers: start() them to hear them. Their events go to the sink when there
+    // is one, else to the gamepad dispatcher.
+    Gamepads& gamepads() { return gamepads_; }
+    void setGamepadSink(GamepadSink sink) { gamepadSink_ = std::move(sink); }
     // Tells the delegate of a focus change, whatever the sink.
     void tellDelegateFocus(bool focused);
 
@@ -57,6 +70,7 @@ public:
 private:
     // A key goes to the sink when there is one, else to the keyboard dispatcher.
     void deliverKey(Key key, bool pressed);
+    void deliverGamepad(const GamepadEvent& event);
     void releaseHeldKeys();
 
     ApplicationDelegate* delegate_ = nullptr;
@@ -65,6 +79,8 @@ private:
     PointerInput pointer_;
     KeySink keySink_;
     FocusSink focusSink_;
+    GamepadSink gamepadSink_;
+    Gamepads gamepads_;
     bool background_ = false;
     bool focused_ = true;
 };

@@ -109,6 +109,17 @@ int HeadlessHost::tick(int n) {
     return ran;
 }
 
+bool HeadlessHost::startGamepads() {
+    // An offscreen window never has the keyboard focus, and SDL drops a controller's events
+    // while no window has it.
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    return impl_->router.gamepads().start();
+}
+
+void HeadlessHost::setGamepadSink(std::function<void(const GamepadEvent&)> sink) {
+    impl_->router.setGamepadSink(std::move(sink));
+}
+
 void HeadlessHost::drawFrame() {
     if (!impl_->ready) return;
     Stage& stage = Stage::instance();

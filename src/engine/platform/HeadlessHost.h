@@ -1,9 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "engine/base/Geometry.h"
+#include "engine/input/Gamepad.h"
 #include "engine/input/Touch.h"
 
 namespace engine {
@@ -63,6 +65,13 @@ public:
     void setDelegate(ApplicationDelegate* delegate);
     void enterBackground();
     void enterForeground();
+
+    // Opens the game controllers (SDL's virtual ones too), whose events then reach the game
+    // through the same path as a window's; false when SDL cannot.
+    bool startGamepads();
+    // Where the controllers' events go instead of the gamepad dispatcher (a recording's sink);
+    // null puts the dispatcher back.
+    void setGamepadSink(std::function<void(const GamepadEvent&)> sink);
 
     // A new pixel size, as when the window is resized.
     void resize(int widthPx, int heightPx);

@@ -36,6 +36,10 @@ void InputRecorder::key(long long tick, Key key, bool pressed) {
     event(RecordedEvent::keyAt(tick, key, pressed));
 }
 
+void InputRecorder::pad(long long tick, const GamepadEvent& event) {
+    this->event(RecordedEvent::padAt(tick, event));
+}
+
 void InputRecorder::focus(long long tick, bool focused) {
     event(RecordedEvent::focusAt(tick, focused));
 }

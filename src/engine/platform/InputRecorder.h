@@ -27,6 +27,7 @@ public:
     void touch(long long tick, TouchPhase phase, Vec2 point);
     void key(long long tick, Key key, bool pressed);
     void focus(long long tick, bool focused);
+    void pad(long long tick, const GamepadEvent& event);
     // Written only when the size differs from the last one written.
     void frame(long long tick, Size pixels);
     void sync(long long tick, std::uint64_t draws);

@@ -38,6 +38,9 @@ void InputReplayer::deliverDue(long long ticks, const Sinks& sinks) {
             case RecordedEvent::Kind::Focus:
                 if (sinks.focus) sinks.focus(event.pressed);
                 break;
+            case RecordedEvent::Kind::Pad:
+                if (sinks.pad) sinks.pad(event.pad);
+                break;
             case RecordedEvent::Kind::Sync:
                 if (divergedAt_ < 0 && Random::drawCount() != event.draws) {
                     divergedAt_ = event.tick;

@@ -18,6 +18,7 @@ public:
         std::function<void(Key, bool)> key;
         std::function<void(Size)> frame;
         std::function<void(bool)> focus;
+        std::function<void(const GamepadEvent&)> pad;
     };
     enum class Verdict {
         Same,        // the whole recorded run, ending with the same summary

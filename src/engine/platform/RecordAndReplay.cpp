@@ -10,6 +10,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/files/Device.h"
+#include "engine/input/GamepadDispatcher.h"
 #include "engine/input/KeyboardDispatcher.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/platform/ApplicationDelegate.h"
@@ -116,6 +117,7 @@ void RecordAndReplay::attach(EventRouter& router, std::function<void(Size)> appl
         router.pointer().setSink([](TouchPhase, Vec2) {});
         router.setKeySink([](Key, bool) {});
         router.setFocusSink([](bool) {});
+        router.setGamepadSink([](const GamepadEvent&) {});
         return;
     }
     if (!recorder_.isOpen()) return;
@@ -131,6 +133,10 @@ void RecordAndReplay::attach(EventRouter& router, std::function<void(Size)> appl
         recorder_.focus(ticks_, focused);
         router_->tellDelegateFocus(focused);
     });
+    router.setGamepadSink([this](const GamepadEvent& event) {
+        recorder_.pad(ticks_, event);
+        GamepadDispatcher::instance().handle(event);
+    });
 }
 
 void RecordAndReplay::beforeTick(long long ticks) {
@@ -143,6 +149,7 @@ void RecordAndReplay::beforeTick(long long ticks) {
     sinks.key = [](Key key, bool pressed) {
         KeyboardDispatcher::instance().handleKey(key, pressed);
     };
+    sinks.pad = [](const GamepadEvent& event) { GamepadDispatcher::instance().handle(event); };
     sinks.frame = applyFrame_;
     sinks.focus = [this](bool focused) {
         if (router_) router_->tellDelegateFocus(focused);

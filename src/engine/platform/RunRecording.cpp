@@ -213,6 +213,40 @@ bool parseSetting(const std::string& rest, Settings::Entry& entry) {
     return false;
 }
 
+// "pad button a down", "pad stick left X Y", "pad plugged", "pad unplugged".
+bool parsePadEvent(const std::vector<std::string>& f, RecordedEvent& event) {
+    event.kind = RecordedEvent::Kind::Pad;
+    GamepadEvent& pad = event.pad;
+    if (f[2] == "plugged" || f[2] == "unplugged") {
+        pad = GamepadEvent::connectedEvent(f[2] == "plugged");
+        return f.size() == 3;
+    }
+    if (f[2] == "button") {
+        if (f.size() != 5 || (f[4] != "down" && f[4] != "up")) return false;
+        const GamepadButton button = gamepadButtonNamed(f[3].c_str());
+        if (button == GamepadButton::Count) return false;
+        pad = GamepadEvent::buttonEvent(button, f[4] == "down");
+        return true;
+    }
+    if (f[2] == "stick") {
+        if (f.size() != 5 || (f[3] != "left" && f[3] != "right")) return false;
+        // The stick's name and its two values share the line's last field.
+        const std::vector<std::string> values = split(f[4], 2);
+        Vec2 value;
+        if (values.size() != 2 || !readNumber(values[0], value.x) ||
+            !readNumber(values[1], value.y)) {
+            return false;
+        }
+        if (!(value.x >= -1.0f && value.x <= 1.0f && value.y >= -1.0f && value.y <= 1.0f)) {
+            return false;
+        }
+        pad = GamepadEvent::stickEvent(f[3] == "left" ? GamepadStick::Left : GamepadStick::Right,
+                                       value);
+        return true;
+    }
+    return false;
+}
+
 bool parseEvent(const std::string& line, RecordedEvent& event) {
     const std::vector<std::string> f = split(line, 5);
     if (f.size() < 3 || !readNumber(f[0], event.tick) || event.tick < 0) return false;
@@ -244,6 +278,7 @@ bool parseEvent(const std::string& line, RecordedEvent& event) {
         event.pressed = f.size() == 3 && f[2] == "gained";
         return f.size() == 3 && (f[2] == "gained" || f[2] == "lost");
     }
+    if (kind == "pad") return parsePadEvent(f, event);
     if (kind == "sync") {
         event.kind = RecordedEvent::Kind::Sync;
         return f.size() == 3 && readNumber(f[2], event.draws);
@@ -287,6 +322,14 @@ RecordedEvent RecordedEvent::focusAt(long long tick, bool focused) {
     return e;
 }
 
+RecordedEvent RecordedEvent::padAt(long long tick, const GamepadEvent& pad) {
+    RecordedEvent e;
+    e.tick = tick;
+    e.kind = Kind::Pad;
+    e.pad = pad;
+    return e;
+}
+
 RecordedEvent RecordedEvent::syncAt(long long tick, std::uint64_t draws) {
     RecordedEvent e;
     e.tick = tick;
@@ -317,7 +360,8 @@ public:
                     return fail(std::string("not a brinehook recording (that starts with \"") +
                                 kMagicWord + " 1\")");
                 }
-                if (version != RunRecording::kFormatVersion) {
+                if (version < RunRecording::kOldestFormatVersion ||
+                    version > RunRecording::kFormatVersion) {
                     return fail("a recording of format " + rest + "; this brinehook reads format " +
                                 std::to_string(RunRecording::kFormatVersion));
                 }
@@ -553,6 +597,24 @@ bool RunRecording::parse(const std::string& text, RunRecording& recording, std::
     return true;
 }
 
+namespace {
+
+std::string padText(const GamepadEvent& pad) {
+    switch (pad.kind) {
+        case GamepadEvent::Kind::Button:
+            return std::string("button ") + gamepadButtonName(pad.button) +
+                   (pad.pressed ? " down" : " up");
+        case GamepadEvent::Kind::Stick:
+            return std::string("stick ") + (pad.stick == GamepadStick::Left ? "left " : "right ") +
+                   floatText(pad.value.x) + " " + floatText(pad.value.y);
+        case GamepadEvent::Kind::Connected:
+            return pad.pressed ? "plugged" : "unplugged";
+    }
+    return "unplugged";
+}
+
+}  // namespace
+
 std::string RunRecording::headerText() const {
     std::string out = kMagicWord + " " + std::to_string(kFormatVersion) + "\n";
     out += "game " + escape(game, false) + "\n";
@@ -590,6 +652,9 @@ std::string RunRecording::eventLine(const RecordedEvent& event) {
             break;
         case RecordedEvent::Kind::Focus:
             out += std::string("focus ") + (event.pressed ? "gained" : "lost");
+            break;
+        case RecordedEvent::Kind::Pad:
+            out += "pad " + padText(event.pad);
             break;
     }
     return out + "\n";

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/base/Geometry.h"
+#include "engine/input/Gamepad.h"
 #include "engine/input/Key.h"
 #include "engine/input/Touch.h"
 #include "engine/storage/Settings.h"
@@ -22,6 +23,7 @@ struct RecordedEvent {
         Frame,  // the frame's size in pixels changed (the visible area follows it)
         Sync,   // a check point: how many random numbers the run had drawn by then
         Focus,  // the window lost the keyboard focus or got it back (pressed: got it)
+        Pad,    // a game controller's button, stick, plugging in or pulling out (format 2 on)
     };
     long long tick = 0;
     Kind kind = Kind::Touch;
@@ -31,12 +33,14 @@ struct RecordedEvent {
     bool pressed = false;
     Size frame;
     std::uint64_t draws = 0;
+    GamepadEvent pad;
 
     static RecordedEvent touchAt(long long tick, TouchPhase phase, Vec2 point);
     static RecordedEvent keyAt(long long tick, Key key, bool pressed);
     static RecordedEvent frameAt(long long tick, Size pixels);
     static RecordedEvent syncAt(long long tick, std::uint64_t draws);
     static RecordedEvent focusAt(long long tick, bool focused);
+    static RecordedEvent padAt(long long tick, const GamepadEvent& pad);
 };
 
 // A recorded run: what it needs to go the same way again (the game and its version, the seed,
@@ -45,7 +49,9 @@ struct RecordedEvent {
 // a recorder writes it line by line as the run goes, so that a run that crashes leaves its
 // recording up to the crash.
 struct RunRecording {
-    static constexpr int kFormatVersion = 1;
+    // Format 2 added the game controllers' events; a file of format 1 is read as it was.
+    static constexpr int kFormatVersion = 2;
+    static constexpr int kOldestFormatVersion = 1;
     // What a recording may hold: a file is read line by line within these, so that no file can
     // make the game take much memory or time. A real recording's lines are under 100 bytes, but
     // for a long text setting; a frame's side is the largest a renderer is asked to make; the

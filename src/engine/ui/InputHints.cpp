@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/input/GamepadDispatcher.h"
+
 namespace engine {
 
 namespace {
@@ -89,7 +91,36 @@ std::string InputHints::keyName(Key key) {
     return "";
 }
 
+std::string InputHints::padHintFor(InputAction action) {
+    switch (action) {
+        case InputAction::Press:
+            return gamepadButtonLabel(GamepadButton::A);
+        case InputAction::Next:
+            return gamepadButtonLabel(GamepadButton::RightShoulder);
+        case InputAction::Previous:
+            return gamepadButtonLabel(GamepadButton::LeftShoulder);
+        case InputAction::RowDown:
+            return gamepadButtonLabel(GamepadButton::DpadDown);
+        case InputAction::RowUp:
+            return gamepadButtonLabel(GamepadButton::DpadUp);
+        case InputAction::Increase:
+            return gamepadButtonLabel(GamepadButton::DpadRight);
+        case InputAction::Decrease:
+            return gamepadButtonLabel(GamepadButton::DpadLeft);
+        case InputAction::Back:
+            return gamepadButtonLabel(GamepadButton::B);
+        case InputAction::Strike:
+            return gamepadButtonLabel(GamepadButton::X);
+        case InputAction::Pause:
+            return gamepadButtonLabel(GamepadButton::Start);
+        case InputAction::None:
+            break;
+    }
+    return "";
+}
+
 std::string InputHints::hintFor(InputAction action) {
+    if (GamepadDispatcher::instance().isInUse()) return padHintFor(action);
     const std::vector<Key> keys = keysFor(action);
     return keys.empty() ? std::string() : keyName(keys.front());
 }

@@ -34,8 +34,11 @@ public:
     static std::vector<Key> keysFor(InputAction action);
     // A key's name as printed on the keyboard ("Space", "Esc"); the same in every language.
     static std::string keyName(Key key);
-    // The name of the action's first key, or "" when no key does it.
+    // The name of the action's first key, or "" when no key does it; while the player plays with
+    // a game controller, the name of its button for the action instead ("X", "Start").
     static std::string hintFor(InputAction action);
+    // The controller's button name for an action ("A"), or "" when none does it.
+    static std::string padHintFor(InputAction action);
 };
 
 }  // namespace engine
