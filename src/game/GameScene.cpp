@@ -25,6 +25,7 @@
 #include "game/FairyPirate.h"
 #include "game/GameObjectFactory.h"
 #include "game/IslandStallWatch.h"
+#include "game/RunHints.h"
 #include "game/RunOverlays.h"
 #include "game/RunStats.h"
 #include "game/SeaEffects.h"
@@ -126,6 +127,7 @@ bool GameScene::initGameScene() {
     if (StayerRetreat* retreat = StayerRetreat::createStayerRetreat(this)) addChild(retreat);
     if (IslandStallWatch* watch = IslandStallWatch::createIslandStallWatch(this, this))
         addChild(watch);
+    if (RunHints* hints = RunHints::createRunHints(this)) addChild(hints, play_layers::kFront);
 
     scheduleUpdate();
     return true;
@@ -351,7 +353,9 @@ void GameScene::addThrownObject(Node* thrown) {
 }
 
 void GameScene::attack() {
-    if (captain) captain->attack();
+    if (!captain) return;
+    captain->attack();
+    events_.struck.emit();
 }
 
 void GameScene::leaveGame() {
@@ -380,6 +384,7 @@ bool GameScene::onTouchBegan(const Touch& touch) {
         const Vec2 direction = (target - captain->getPosition()).normalized();
         captain->jump2(direction);
         rope_->release();
+        events_.thrown.emit();
         sea_->bleed(captain->getPosition());
         SoundPlayer::instance().playEffect(
             engine::formatPath("sounds/jump%d.mp3", Random::integer(1, 2)));
