@@ -1,6 +1,8 @@
 // A newcomer's hints during a run: each shows when it is due, goes when it is done, and is
 // stored so that a returning player never sees it again.
 #include "data/NewcomerHints.h"
+#include "data/TolvanI18n.h"
+#include "engine/files/Device.h"
 #include "engine/input/Touch.h"
 #include "engine/render/Label.h"
 #include "engine/ui/Button.h"
@@ -180,21 +182,38 @@ protected:
     }
 };
 
-TEST_F(RunHintsPictures, EveryHintOnThePlayField) {
-    GameScene* scene = start(1, 1, 0);
-    seconds(0.5f);
-    shoot("hint-throw");
-    seconds(3.0f);
-    shoot("hint-parrot");
-    seconds(3.0f);
-    shoot("hint-parrot-waiting");
+TEST_F(RunHintsPictures, EveryHintOnThePlayFieldInEveryLanguage) {
+    for (const char* language : {"en", "es", "de", "fr"}) {
+        SCOPED_TRACE(language);
+        engine::Device::setLanguageOverride(language);
+        *TolvanI18n::getInstance() = TolvanI18n();
+        for (Hint hint : {Hint::Throw, Hint::Parrot, Hint::Strike, Hint::Rum})
+            engine::Settings::shared().setBool(NewcomerHints::keyOf(hint), false);
+        const std::string suffix = std::string("-") + language;
 
-    scene = start(1, 2, 1);
-    seconds(1.0f);
-    shoot("hint-strike");
-    scene->events().rumLow.emit(2.0f);
-    seconds(0.5f);
-    shoot("hint-rum");
+        GameScene* scene = start(1, 1, 0);
+        seconds(3.5f);
+        RunHints* hints = hintsOf(scene);
+        ASSERT_TRUE(hints->isParrotHintShown());
+        EXPECT_TRUE(hints->getCaption()->doesTextFit());
+        shoot("hint-parrot" + suffix);
+        seconds(RunHints::kParrotHoverSeconds + 3.0f);
+        ASSERT_TRUE(hints->isThrowHintShown());
+        EXPECT_TRUE(hints->getCaption()->doesTextFit());
+        shoot("hint-throw" + suffix);
+
+        scene = start(1, 2, 1);
+        seconds(1.3f);
+        ASSERT_TRUE(hintsOf(scene)->isStrikeHintShown());
+        shoot("hint-strike" + suffix);
+        scene->events().rumLow.emit(2.0f);
+        seconds(0.5f);
+        ASSERT_TRUE(hintsOf(scene)->isRumHintShown());
+        EXPECT_TRUE(hintsOf(scene)->getCaption()->doesTextFit());
+        shoot("hint-rum" + suffix);
+    }
+    engine::Device::setLanguageOverride("");
+    *TolvanI18n::getInstance() = TolvanI18n();
 }
 
 }  // namespace
