@@ -158,6 +158,8 @@ bool RunHints::isRumHintShown() const {
 }
 
 void RunHints::update(float dt) {
+    // A lost run shows its angel and panel alone; the hints not yet done return on a restart.
+    setVisible(!scene_->isGameOver());
     updateParrotHint(dt);
     updateStrikeHint();
     if (rumUp_) {

@@ -66,6 +66,20 @@ TEST_F(RunHintsTest, TheThrowHandStaysOnTheFirstIslandUntilThePlayerHasThrownEno
     EXPECT_FALSE(hintsOf(scene)->isThrowHintShown());
 }
 
+TEST_F(RunHintsTest, ALostRunHidesTheHintsUntilARestart) {
+    GameScene* scene = start(1, 1, 0);
+    ticks(1);
+    RunHints* hints = hintsOf(scene);
+    ASSERT_TRUE(hints->getCaption()->isVisible());
+    GameSceneProbe::gameOver(scene) = true;
+    ticks(1);
+    EXPECT_FALSE(hints->isVisibleInTree());
+    scene->restart();
+    ticks(1);
+    EXPECT_TRUE(hints->isVisibleInTree());
+    EXPECT_TRUE(hints->getCaption()->isVisible());
+}
+
 TEST_F(RunHintsTest, NoThrowHandAwayFromTheFirstIsland) {
     GameScene* scene = start(1, 2, 0);
     ticks(1);
