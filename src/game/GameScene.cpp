@@ -27,6 +27,7 @@
 #include "game/GameObjectFactory.h"
 #include "game/IslandStallWatch.h"
 #include "game/PadAiming.h"
+#include "game/RunHints.h"
 #include "game/RunOverlays.h"
 #include "game/RunStats.h"
 #include "game/SeaEffects.h"
@@ -139,6 +140,7 @@ bool GameScene::initGameScene() {
             IslandStallWatch::createIslandStallWatch(*this, *this, *progress_)) {
         addChild(watch);
     }
+    if (RunHints* hints = RunHints::createRunHints(this)) addChild(hints, play_layers::kFront);
 
     scheduleUpdate();
     return true;
@@ -369,7 +371,9 @@ void GameScene::addThrownObject(Node* thrown) {
 }
 
 void GameScene::attack() {
-    if (captain) captain->attack();
+    if (!captain) return;
+    captain->attack();
+    events_.struck.emit();
 }
 
 void GameScene::leaveGame() {
@@ -402,6 +406,7 @@ void GameScene::throwCaptainAt(Vec2 target) {
         const Vec2 direction = (target - captain->getPosition()).normalized();
         captain->jump2(direction);
         rope_->release();
+        events_.thrown.emit();
         sea_->bleed(captain->getPosition());
         SoundPlayer::instance().playEffect(
             engine::formatPath("sounds/jump%d.mp3", Random::integer(1, 2)));

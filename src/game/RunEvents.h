@@ -24,6 +24,10 @@ struct RunEvents {
     EventList<WeaponCode> weaponTaken;
     // The captain's rum (energy) fell to Captain::kRumLowEnergy or below; the energy left.
     EventList<float> rumLow;
+    // The player threw the captain (a touch on the sea that sent him flying).
+    EventList<> thrown;
+    // The player asked for a strike (the attack button or its key).
+    EventList<> struck;
     // The captain's lives after a hurt, a heal or a restart.
     EventList<int> livesChanged;
 };

@@ -99,7 +99,12 @@ bool LevelEndScene::initLevelEndScene(int coins, int score, int maxScore, int is
     if (dial) place(background, dial, 0.55f, 0.84f, 0.0f, 2);
 
     xpDisplay = ExperienceDisplayer::createExperienceDisplayer();
-    if (xpDisplay) place(background, xpDisplay, 0.5f, 0.86f, 0.5f * h, 2);
+    if (xpDisplay) {
+        // Waits above its place, hidden: a window taller than the view shows what lies above
+        // the view in its bar, and the panel must not hang there before it drops in.
+        place(background, xpDisplay, 0.5f, 0.86f, 0.5f * h, 2);
+        xpDisplay->setVisible(false);
+    }
 
     nextButton = makeButton("images/UI/Next.png");
     const Size button = nextButton->getContentSize();
@@ -116,6 +121,7 @@ bool LevelEndScene::initLevelEndScene(int coins, int score, int maxScore, int is
     coinPanel = makeSprite("images/UI/scoreBackground.png");
     // Waits a whole screen above its place, out of sight, until it drops in.
     place(background, coinPanel, kCoinPanelX, kCoinPanelY, h, 4);
+    coinPanel->setVisible(false);
     const Size panel = coinPanel->getContentSize();
     coinLabel = Label::create(std::to_string(Inventory::getCurrentCoins()), kGameFont, 100.0f);
     coinLabel->setAlignment(TextAlignment::Left);
@@ -208,7 +214,7 @@ void LevelEndScene::startPanels() {
             {DelayTime::create(2.0f), MoveBy::create(0.2f, {0.0f, half}), RemoveSelf::create()}));
         dial = nullptr;  // it removes itself
     }
-    coinPanel->runAction(Sequence::create({DelayTime::create(2.0f),
+    coinPanel->runAction(Sequence::create({DelayTime::create(2.0f), Show::create(),
                                            MoveBy::create(0.2f, {0.0f, -visibleSize.height}),
                                            DelayTime::create(2.0f)}));
 }
@@ -226,8 +232,8 @@ void LevelEndScene::payCoins() {
 
     if (xpDisplay) {
         xpDisplay->runAction(Sequence::create(
-            {DelayTime::create(5.0f), MoveBy::create(0.2f, {0.0f, -0.5f * visibleSize.height}),
-             DelayTime::create(1.0f)}));
+            {DelayTime::create(5.0f), Show::create(),
+             MoveBy::create(0.2f, {0.0f, -0.5f * visibleSize.height}), DelayTime::create(1.0f)}));
     }
 }
 

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "engine/base/Geometry.h"
+#include "engine/core/Node.h"
+
+namespace engine {
+class Label;
+class Sprite;
+}  // namespace engine
+
+class GameScene;
+class PirateParrot;
+
+// The hints a newcomer sees in the first minutes of play, each once: a hand showing the throw
+// on the first island until he has thrown a few times; "touch the parrot" while the first parrot
+// with a weapon is on the screen (on the first island that parrot also waits a few seconds
+// within the rope's reach); the attack button pulsing with "Strike!" until it is first used; and
+// what fills the rum bar when it first runs low. None of them stops play or takes a touch. Each
+// is stored as shown when it is done (NewcomerHints), so a returning player sees none of them.
+// Lives as a child of the play scene, under its overlays, so that pausing the run pauses it.
+class RunHints : public engine::Node {
+public:
+    // Throws that teach the throw: after the third the hand goes.
+    static constexpr int kThrowsToLearn = 3;
+    // How long the first island's weapon parrot waits within reach, and how long the rum hint
+    // stays up.
+    static constexpr float kParrotHoverSeconds = 8.0f;
+    static constexpr float kRumHintSeconds = 5.0f;
+
+    static RunHints* createRunHints(GameScene* scene);
+    bool initRunHints(GameScene* scene);
+
+    void update(float dt) override;
+
+    // What a test sees: which hint is up now.
+    bool isThrowHintShown() const;
+    bool isParrotHintShown() const;
+    bool isStrikeHintShown() const;
+    bool isRumHintShown() const;
+    // The caption in the middle of the screen (the throw, parrot or rum hint), or null.
+    engine::Label* getCaption() const { return caption_; }
+    engine::Label* getStrikeLabel() const { return strikeLabel_; }
+
+    RunHints() = default;
+
+private:
+    void onThrown();
+    void onStruck();
+    void onWeaponTaken();
+    void onRumLow();
+
+    void updateParrotHint(float dt);
+    void updateStrikeHint();
+    // The middle caption shows the most urgent hint up: the parrot, then the rum, then the throw.
+    void refreshCaption();
+    void endThrowHint();
+    void endParrotHint();
+    void endStrikeHint();
+    void endRumHint();
+
+    PirateParrot* findWeaponParrot() const;
+    // The parrot's load, where it is in this node's space.
+    engine::Vec2 loadPosition(const PirateParrot* parrot) const;
+
+    GameScene* scene_ = nullptr;  // the parent
+    engine::Size visible_;
+    engine::Label* caption_ = nullptr;
+    engine::Sprite* throwHand_ = nullptr;
+    engine::Sprite* parrotHand_ = nullptr;
+    engine::Sprite* rumHand_ = nullptr;
+    engine::Sprite* strikeRing_ = nullptr;
+    engine::Label* strikeLabel_ = nullptr;
+
+    bool throwUp_ = false;
+    int throws_ = 0;
+    bool parrotUp_ = false;
+    // The first island's weapon parrot waits for a newcomer; a pointer only to know it again
+    // among the scene's children, never followed unless it is found there.
+    bool parrotMayHover_ = false;
+    const PirateParrot* hoveringParrot_ = nullptr;
+    float hoverLeft_ = 0.0f;
+    bool strikeUp_ = false;
+    bool rumUp_ = false;
+    float rumLeft_ = 0.0f;
+};
