@@ -48,6 +48,8 @@ public:
     const engine::Sprite* getLevelIcon() const { return levelIcon_; }
     const engine::Label* getDescriptionLabel() const { return descriptionLabel_; }
     const engine::Label* getCoinsLabel() const { return coinsLabel_; }
+    // Back to the map, for the tests that press or measure it.
+    engine::Button* getHomeButton() const { return homeButton_; }
 
     // 1-based: the weapon code shown.
     std::int32_t currentIndex = 1;

@@ -17,6 +17,7 @@
 #include "data/Inventory.h"
 #include "data/LevelManager.h"
 #include "data/LevelsInfo.h"
+#include "data/WeaponCode.h"
 #include "engine/input/KeyboardDispatcher.h"
 #include "engine/ui/Button.h"
 #include "game/GameScene.h"
@@ -176,12 +177,12 @@ TEST_F(TouchTargets, Store) {
     Inventory::addCoins(5000);
     Inventory::unlockWeapon(2);
     StoreScene* store = show(StoreScene::createStoreScene());
-    for (int item = 1; item <= StoreScene::kWeapons; ++item) {
+    for (int item = 1; item <= kWeaponCount; ++item) {
         ticks(2);
         std::vector<Named> named{{"previous", store->leftArrow},
                                  {"next", store->rightArrow},
                                  {"play", store->playButton},
-                                 {"home", store->homeButton}};
+                                 {"home", store->getHomeButton()}};
         if (autoplay::isPressable(store->buyButton)) named.push_back({"buy", store->buyButton});
         if (autoplay::isPressable(store->acceptButton))
             named.push_back({"equip", store->acceptButton});
