@@ -252,6 +252,28 @@ TEST_F(BossFight, AFlurryThrowsFourSnowballsAQuarterSecondApart) {
     EXPECT_EQ(childrenOfKind<Snowball>(), before + 4);
 }
 
+// A hit takes off what the captain's weapon deals, not one point whatever he holds.
+TEST_F(BossFight, AHitTakesOffTheWeaponsDamage) {
+    begin(2, WeaponSword);
+    for (const char* type : {"CrocBoss", "snowman", "carnivorePlant"}) {
+        RefPtr<ObjectInfo> info(ObjectInfo::createObjectInfo(type, "start;0", "10"));
+        RefPtr<BaseBossEnemy> held(dynamic_cast<BaseBossEnemy*>(
+            GameObjectFactory::createGameObject(info.get(), scene->getCaptain(), scene)));
+        BaseBossEnemy* boss = held.get();
+        ASSERT_NE(boss, nullptr) << type;
+        add(boss);
+        ASSERT_TRUE(untilHittable(*this, boss)) << type;
+        Node* bullet = taggedBody(TagCaptainProjectile, scene);
+        const int damage = scene->getCaptain()->getWeaponDamage();
+        ASSERT_GT(damage, 1) << "a weapon that deals more than one point";
+        boss->life = 100.0f;
+        touch(scene, bullet, boss);
+        EXPECT_FLOAT_EQ(boss->life, 100.0f - static_cast<float>(damage)) << type;
+        EXPECT_FALSE(boss->killed) << type;
+        boss->removeFromParent();
+    }
+}
+
 TEST_F(BossFight, DamageAboveTheLifeLeftKillsOnceAndTheBossSinksSlowly) {
     struct Case {
         const char* type;
