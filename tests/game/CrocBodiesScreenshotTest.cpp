@@ -70,6 +70,10 @@ struct CrocCase {
     std::function<BaseEnemy*(Node* target)> make;
 };
 
+void PrintTo(const CrocCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class CrocBodies : public EnemyTestWorld, public testing::WithParamInterface<CrocCase> {
 protected:
     template <typename Pick>
