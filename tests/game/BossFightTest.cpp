@@ -214,7 +214,10 @@ TEST_F(BossFight, TheSnowmanThrowsAFlurryAtFiveAndOneWithDamageTwoButNeverWithTh
         ASSERT_NE(boss, nullptr);
         std::vector<float> lives;
         std::vector<float> flurries;
-        while (boss->life > 0.0f) {
+        // Every hit takes at least one point off: the fight ends within its life's worth of hits.
+        const int mostHits = static_cast<int>(boss->life) + 1;
+        for (int hit = 0; boss->life > 0.0f; ++hit) {
+            ASSERT_LT(hit, mostHits) << "a hit that took nothing off";
             ASSERT_TRUE(untilHittable(*this, boss))
                 << "state " << boss->state << " running " << boss->isRunning() << " paused "
                 << scene->isPaused() << " life " << boss->life;
