@@ -28,6 +28,7 @@ int storeTable(const std::uint8_t* data, std::size_t size);
 int preloadList(const std::uint8_t* data, std::size_t size);
 int pictureFile(const std::uint8_t* data, std::size_t size);
 int storedSteps(const std::uint8_t* data, std::size_t size);
+int recordingFile(const std::uint8_t* data, std::size_t size);
 
 const std::vector<Target>& allTargets();
 

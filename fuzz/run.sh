@@ -14,7 +14,7 @@ seconds=${1:-600}
 shift || true
 targets=("$@")
 [ ${#targets[@]} -eq 0 ] && targets=(sequences levels island_positions language skeleton atlas
-    settings store preload picture steps)
+    settings store preload picture steps recording)
 assets=${BRINEHOOK_ASSET_DIR:-build/debug/assets}
 work=build/fuzz/work
 
@@ -41,6 +41,7 @@ max_len() {
         settings) echo 8192 ;;
         picture) echo 65536 ;;
         steps) echo 1024 ;;
+        recording) echo 65536 ;;
         preload) echo 8192 ;;
         *) echo 4096 ;;
     esac

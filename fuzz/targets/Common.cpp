@@ -25,6 +25,7 @@ const std::vector<Target>& allTargets() {
         {"preload", preloadList},
         {"picture", pictureFile},
         {"steps", storedSteps},
+        {"recording", recordingFile},
     };
     return targets;
 }

@@ -25,6 +25,11 @@
 
 using namespace engine;
 
+namespace {
+// The headless built-in player's throwaway data folders: brinehook-XXXXXX.
+constexpr const char* kThrowawayPrefix = "brinehook";
+}  // namespace
+
 SurfaceAttributes AppDelegate::surfaceAttributes() const {
     return {.red = 8, .green = 8, .blue = 8, .alpha = 8, .depth = 24, .stencil = 8};
 }
@@ -55,8 +60,10 @@ bool AppDelegate::commandLineRead(LaunchOptions& options, std::string& error) {
     printWatchedRun_ = !options.replayPath.empty() && options.headless;
     // A headless built-in player must not touch the player's own progress, and two runs with the
     // same seed must start from the same (empty) settings: a throwaway folder, unless asked.
+    // Those of runs that were killed outright are swept up first.
+    ThrowawayFolder::sweepStale(kThrowawayPrefix);
     if (options_.autoplay && options.headless && options.dataDir.empty()) {
-        if (!throwawayData_.create("brinehook")) {
+        if (!throwawayData_.create(kThrowawayPrefix)) {
             error = "no folder for the built-in player's settings";
             return false;
         }

@@ -232,7 +232,8 @@ bool LoadingScene::listedFileIsThere(engine::FileReport& report,
     const std::string& path = paths[static_cast<std::size_t>(index)];
     const std::string problem = AssetFiles::problemWith(path);
     if (!problem.empty())
-        report.problemAt(static_cast<std::size_t>(index), problem + ": \"" + path + "\"");
+        report.problemAt(static_cast<std::size_t>(index),
+                         problem + ": \"" + engine::quoteInput(path) + "\"");
     if (index + 1 == static_cast<int>(paths.size())) report.finish();
     return problem.empty();
 }

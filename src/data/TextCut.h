@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/Log.h"
+
 // Cutting helpers shared by the table and text readers: every table field is found by the first
 // occurrence of its separator, so these never trim, unquote or skip empty pieces.
 namespace text_cut {
@@ -46,21 +48,10 @@ inline std::vector<std::string_view> pieces(std::string_view text, char separato
     return result;
 }
 
-// Shows control characters in problem reports ("Boss\r" reads "Boss\\r").
+// A field as a problem report quotes it: control characters escaped ("Boss\r" reads
+// "Boss\\r"), and a long one cut.
 inline std::string printable(std::string_view text) {
-    std::string out;
-    for (char c : text) {
-        if (c == '\r') {
-            out += "\\r";
-        } else if (c == '\t') {
-            out += "\\t";
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            out += '?';
-        } else {
-            out += c;
-        }
-    }
-    return out;
+    return engine::quoteInput(text);
 }
 
 }  // namespace text_cut

@@ -90,10 +90,6 @@ TEST_P(FirstIslandOfEachLevel, IsPlayedWithoutCrashAndSomethingIsSpawnedAndKille
     }
     EXPECT_EQ(run.values["ticks"], 3600);
     EXPECT_GT(run.values["tick_cpu_us_max"], 0) << "no play tick was measured: " << run.summary;
-    if (GetParam() > 1 && run.values["spawned"] == 0) {
-        // The creatures of the later levels are being built one by one.
-        GTEST_SKIP() << "nothing of level " << GetParam() << " could be built yet";
-    }
     EXPECT_GT(run.values["spawned"], 0) << run.summary;
     EXPECT_GT(run.values["kills"], 0) << run.summary;
 }

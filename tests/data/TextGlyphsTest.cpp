@@ -66,7 +66,8 @@ std::set<std::uint32_t> textCodePoints(const std::string& text) {
 TEST(TextGlyphs, TheFontHasEveryCharacterOfEveryLanguage) {
     const std::filesystem::path assets(BRINEHOOK_ASSET_DIR);
     const std::filesystem::path fontPath = assets / "fonts/PirataOne-Regular.ttf";
-    if (!std::filesystem::exists(fontPath)) GTEST_SKIP() << "the font is not built yet";
+    // The tests depend on the built assets: a missing font is a fault of the build.
+    ASSERT_TRUE(std::filesystem::exists(fontPath)) << fontPath << " is not built";
     const std::set<std::uint32_t> font = fontCodePoints(readFile(fontPath));
     ASSERT_FALSE(font.empty());
     const std::filesystem::path texts =

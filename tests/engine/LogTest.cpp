@@ -33,6 +33,53 @@ TEST(Log, EveryReportIsEscaped) {
               "brinehook: missing \"images/\\x1b[31m.png\"\n");
 }
 
+TEST(Log, QuotedInputIsCutAfterThreeHundredCharactersAndSaysHowMuchMoreThereWas) {
+    const std::string ellipsis = "\xe2\x80\xa6";
+    const std::string euro = "\xe2\x82\xac";
+    std::string euros;
+    for (int i = 0; i < 301; ++i) euros += euro;
+    struct Case {
+        std::string raw;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"", ""},
+        {"Boss\r", "Boss\\r"},
+        {std::string(300, 'a'), std::string(300, 'a')},
+        {std::string(301, 'a'), std::string(300, 'a') + ellipsis + " (1 more bytes)"},
+        {std::string(1'000'000, 'x'), std::string(300, 'x') + ellipsis + " (999700 more bytes)"},
+        // Characters are counted, and the cut never falls inside one.
+        {euros, euros.substr(0, 900) + ellipsis + " (3 more bytes)"},
+        // Escapes make the shown text longer, but only 300 characters of input are shown.
+        {std::string(400, '\n'),
+         [] {
+             std::string escaped;
+             for (int i = 0; i < 300; ++i) escaped += "\\n";
+             return escaped;
+         }() +
+             ellipsis + " (100 more bytes)"},
+        // A run of stray continuation bytes is no character that swallows the rest.
+        {"a" + std::string(2000, '\x80'), "a" +
+                                              [] {
+                                                  std::string escaped;
+                                                  for (int i = 0; i < 299; ++i) escaped += "\\x80";
+                                                  return escaped;
+                                              }() +
+                                              ellipsis + " (1701 more bytes)"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(engine::quoteInput(c.raw), c.shown) << c.shown.substr(0, 80);
+}
+
+TEST(Log, AReportQuotingAHugeFieldStaysOneShortLine) {
+    engine::resetReportedProblems();
+    testing::internal::CaptureStderr();
+    engine::reportProblem("island '" + engine::quoteInput(std::string(1 << 20, 'c')) + "' skipped");
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_LT(said.size(), 400u);
+    EXPECT_NE(said.find("(1048276 more bytes)' skipped\n"), std::string::npos) << said;
+}
+
 TEST(FileReport, ShowsTwentyProblemsThenHowManyMoreThereWere) {
     engine::resetReportedProblems();
     testing::internal::CaptureStderr();

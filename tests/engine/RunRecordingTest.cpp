@@ -358,3 +358,19 @@ TEST(InputReplayer, ARecordingCutInTheMiddleOfALineReplaysUpToItsLastWholeLine) 
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RunRecording, ALanguageReadsBackAsItWasWrittenWhateverItsBytes) {
+    for (const std::string& language :
+         {std::string("de"), std::string("\x06\x00", 2), std::string("a "), std::string("\\n")}) {
+        RunRecording written = sample();
+        written.language = language;
+        RunRecording read;
+        std::string error;
+        ASSERT_TRUE(RunRecording::parse(fileOf(written), read, error)) << error;
+        EXPECT_EQ(read.language, language);
+    }
+}
+
+}  // namespace

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <random>
 #include <string>
 #include <thread>
@@ -662,3 +663,25 @@ TEST_F(SettingsTest, AStepTheDiskCannotTakeIsPlayedOnFromMemoryAndWrittenOnceThe
     EXPECT_EQ(store().getInt("current_level", 0), 2);
     EXPECT_EQ(Settings::takeNewKeepingProblem(), Settings::Keeping::Saved);
 }
+
+namespace {
+
+TEST_F(SettingsTest, ADataFolderThatIsAFileIsNamedAsOneAndTheRunPlaysOnFromMemory) {
+    Settings::close();
+    const fs::path file = dir_ / "not-a-folder";
+    writeBytes(file, "the player's own notes");
+    Settings::setDataDirectory(file.string());
+    testing::internal::CaptureStderr();
+    store().setInt("coin_save_key", 7);
+    EXPECT_EQ(store().getInt("coin_save_key", 0), 7);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("the data folder \"" + file.string() + "\" is a file, not a folder"),
+              std::string::npos)
+        << said;
+    EXPECT_EQ(Settings::keeping(), Settings::Keeping::CannotSave);
+    EXPECT_TRUE(Settings::hasUnsavedChanges());
+    std::ifstream in(file, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "the player's own notes");
+}
+
+}  // namespace

@@ -214,7 +214,10 @@ TEST_F(BossFight, TheSnowmanThrowsAFlurryAtFiveAndOneWithDamageTwoButNeverWithTh
         ASSERT_NE(boss, nullptr);
         std::vector<float> lives;
         std::vector<float> flurries;
-        while (boss->life > 0.0f) {
+        // Every hit takes at least one point off: the fight ends within its life's worth of hits.
+        const int mostHits = static_cast<int>(boss->life) + 1;
+        for (int hit = 0; boss->life > 0.0f; ++hit) {
+            ASSERT_LT(hit, mostHits) << "a hit that took nothing off";
             ASSERT_TRUE(untilHittable(*this, boss))
                 << "state " << boss->state << " running " << boss->isRunning() << " paused "
                 << scene->isPaused() << " life " << boss->life;
@@ -250,6 +253,28 @@ TEST_F(BossFight, AFlurryThrowsFourSnowballsAQuarterSecondApart) {
     EXPECT_EQ(childrenOfKind<Snowball>(), before + 4);
     seconds(0.5f);
     EXPECT_EQ(childrenOfKind<Snowball>(), before + 4);
+}
+
+// A hit takes off what the captain's weapon deals, not one point whatever he holds.
+TEST_F(BossFight, AHitTakesOffTheWeaponsDamage) {
+    begin(2, WeaponSword);
+    for (const char* type : {"CrocBoss", "snowman", "carnivorePlant"}) {
+        RefPtr<ObjectInfo> info(ObjectInfo::createObjectInfo(type, "start;0", "10"));
+        RefPtr<BaseBossEnemy> held(dynamic_cast<BaseBossEnemy*>(
+            GameObjectFactory::createGameObject(info.get(), scene->getCaptain(), scene)));
+        BaseBossEnemy* boss = held.get();
+        ASSERT_NE(boss, nullptr) << type;
+        add(boss);
+        ASSERT_TRUE(untilHittable(*this, boss)) << type;
+        Node* bullet = taggedBody(TagCaptainProjectile, scene);
+        const int damage = scene->getCaptain()->getWeaponDamage();
+        ASSERT_GT(damage, 1) << "a weapon that deals more than one point";
+        boss->life = 100.0f;
+        touch(scene, bullet, boss);
+        EXPECT_FLOAT_EQ(boss->life, 100.0f - static_cast<float>(damage)) << type;
+        EXPECT_FALSE(boss->killed) << type;
+        boss->removeFromParent();
+    }
 }
 
 TEST_F(BossFight, DamageAboveTheLifeLeftKillsOnceAndTheBossSinksSlowly) {

@@ -408,7 +408,8 @@ TEST_F(EnemyFamily, AThrownProjectileFliesUnderGravityAndOnlyHurtsTheCaptain) {
     Thrower thrower;
     Sprite* ball = thrower.throwProjectile("images/EnemySpriteGuides/eggCroc.png", {W / 2, H / 2},
                                            {-300.0f, 200.0f});
-    if (!ball) GTEST_SKIP() << "the picture is not built in this tree";
+    // The picture is built with the assets every test depends on: no ball is a fault.
+    ASSERT_NE(ball, nullptr) << "no projectile thrown with the shipped egg picture";
     EXPECT_EQ(ball->getTag(), TagEnemyProjectile);
     EXPECT_EQ(ball->getParent(), scene);
     EXPECT_EQ(ball->getLocalZOrder(), 5);

@@ -75,7 +75,9 @@ TEST_P(RopeReachTest, EveryPlacedCrocodileOfTheTablesCanBeLuredIntoItsLeap) {
         const std::string keyword = table.substr(from, table.find(';', from) - from);
         if (keyword != "start") places.insert(keyword);
     }
-    if (places.empty()) GTEST_SKIP() << "the tables place no crocodile at a keyword";
+    // The shipped tables place crocodiles at keywords; none found means the scan no longer reads
+    // them, which would pass everything below unseen.
+    ASSERT_FALSE(places.empty()) << "the tables place no crocodile at a keyword";
     for (const std::string& place : places) {
         SCOPED_TRACE(place);
         GameScene* scene = start(1, 1);

@@ -7,6 +7,7 @@
 #include "GameSceneFixture.h"
 #include "app/AppDelegate.h"
 #include "engine/core/Stage.h"
+#include "engine/platform/CommandLine.h"
 #include "engine/ui/Button.h"
 #include "ui/GUI.h"
 #include "ui/PauseMenu.h"
@@ -113,6 +114,23 @@ TEST_F(GameSceneTest, LosingTheFocusPausesTheRunAndGettingItBackLeavesItPaused) 
     EXPECT_TRUE(scene->isPaused());
     EXPECT_TRUE(scene->overlays().getPauseMenu()->isVisible());
     host().setDelegate(nullptr);
+}
+
+// The built-in player's demo plays on when the window loses the focus: nobody comes back to
+// press Play.
+TEST_F(GameSceneTest, LosingTheFocusLeavesTheBuiltInPlayersRunGoing) {
+    AppDelegate delegate;
+    engine::CommandLine commandLine;
+    delegate.addCommandLineOptions(commandLine);
+    const char* arguments[] = {"brinehook", "--autoplay"};
+    std::string error;
+    ASSERT_TRUE(commandLine.parse(2, arguments, error)) << error;
+    ASSERT_TRUE(delegate.getOptions().autoplay);
+    GameScene* scene = start(1, 1);
+    ticks(1);
+    delegate.applicationDidLoseFocus();
+    EXPECT_FALSE(scene->isPaused());
+    EXPECT_FALSE(scene->overlays().getPauseMenu()->isVisible());
 }
 
 TEST_F(GameSceneTest, LosingTheFocusWhileTheRunIsLostChangesNothing) {

@@ -168,6 +168,8 @@ protected:
 };
 
 // Builds the scene, shows it and runs it for a while (a scene that replaces itself is run too).
+// A scene that cannot be built fails the helper; callers wrap it in ASSERT_NO_FATAL_FAILURE so
+// that the test stops there too.
 void runScene(engine::HeadlessHost& host, engine::Scene* scene, int ticks) {
     ASSERT_NE(scene, nullptr);
     engine::Stage& stage = engine::Stage::instance();
@@ -202,14 +204,17 @@ TEST_P(CorruptSettings, EveryScreenThatReadsTheStoreComesUpAndRuns) {
     Inventory::getCurrentWeapon();
 
     // The splash lasts 5 s; then one asset loads per frame.
-    runScene(*host, LoadingScene::create(), 720);
-    runScene(*host, LevelSelectionScene::createLevelSelectionScene(), 120);
-    runScene(*host, IntroScene::createIntroScene(), 120);
-    if (Inventory::getCurrentWeapon() != 0) runScene(*host, StoreScene::createStoreScene(), 120);
+    ASSERT_NO_FATAL_FAILURE(runScene(*host, LoadingScene::create(), 720));
+    ASSERT_NO_FATAL_FAILURE(runScene(*host, LevelSelectionScene::createLevelSelectionScene(), 120));
+    ASSERT_NO_FATAL_FAILURE(runScene(*host, IntroScene::createIntroScene(), 120));
+    if (Inventory::getCurrentWeapon() != 0) {
+        ASSERT_NO_FATAL_FAILURE(runScene(*host, StoreScene::createStoreScene(), 120));
+    }
     LevelsInfo::getInstance()->reset();
-    runScene(*host, GameScene::createScene(), 600);
+    ASSERT_NO_FATAL_FAILURE(runScene(*host, GameScene::createScene(), 600));
     // The level end pays out the most a run could bring on top of the stored values.
-    runScene(*host, LevelEndScene::createLevelEndScene(INT_MAX, INT_MAX, 0, 1), 360);
+    ASSERT_NO_FATAL_FAILURE(
+        runScene(*host, LevelEndScene::createLevelEndScene(INT_MAX, INT_MAX, 0, 1), 360));
 
     host.reset();
     engine::AutoreleasePool::drain();

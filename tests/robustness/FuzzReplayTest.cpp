@@ -41,6 +41,8 @@ std::vector<fs::path> shippedInputs(const std::string& target) {
     if (target == "store") return {source / "assets/conf/StoreInfo.csv"};
     if (target == "preload")
         return {source / "assets/conf/Images.txt", source / "assets/conf/Sounds.txt"};
+    // The recordings kept in the corpus are real runs of the game; no other is shipped.
+    if (target == "recording") return {};
     if (target == "picture") {
         std::vector<fs::path> pictures = filesIn(source / "tests/fixtures/pictures", ".png");
         pictures.push_back(built / "images/UI/Next.png");
@@ -71,7 +73,8 @@ class FuzzReplay : public testing::TestWithParam<fuzz_targets::Target> {};
 TEST_P(FuzzReplay, KeptAndShippedInputsRunCleanly) {
     const fuzz_targets::Target& target = GetParam();
     std::vector<fs::path> inputs = shippedInputs(target.name);
-    if (std::string(target.name) != "settings" && std::string(target.name) != "steps") {
+    const std::string name = target.name;
+    if (name != "settings" && name != "steps" && name != "recording") {
         EXPECT_FALSE(inputs.empty()) << "no shipped files for " << target.name;
     }
     for (const fs::path& kept :
@@ -81,11 +84,13 @@ TEST_P(FuzzReplay, KeptAndShippedInputsRunCleanly) {
     for (const fs::path& input : inputs) {
         SCOPED_TRACE(input.string());
         const std::string bytes = readFile(input);
-        EXPECT_EQ(target.run(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), 0);
+        // A crash check: a target returns 0 whatever its input (as libFuzzer wants), so what
+        // fails here is a crash, a failed check inside the reader, or a sanitizer's finding.
+        target.run(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
         engine::resetReportedProblems();
     }
     // The empty input, which every reader must take.
-    EXPECT_EQ(target.run(nullptr, 0), 0);
+    target.run(nullptr, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Readers, FuzzReplay, testing::ValuesIn(fuzz_targets::allTargets()),

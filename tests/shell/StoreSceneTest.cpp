@@ -32,8 +32,11 @@ protected:
     static bool isRed(engine::Color4B c) { return c.r > 200 && c.g < 80 && c.b < 80; }
     // Brings the store to the offer of a weapon code.
     void page(StoreScene* store, int code) {
-        while (store->currentIndex < code) tap(store->rightArrow);
-        while (store->currentIndex > code) tap(store->leftArrow);
+        // A bounded number of taps: an arrow that does nothing fails here instead of tapping for
+        // ever.
+        for (int taps = 0; taps < 16 && store->currentIndex < code; ++taps) tap(store->rightArrow);
+        for (int taps = 0; taps < 16 && store->currentIndex > code; ++taps) tap(store->leftArrow);
+        EXPECT_EQ(store->currentIndex, code) << "the arrows never brought the offer up";
     }
 };
 

@@ -75,6 +75,24 @@ std::string escapeControls(const std::string& text) {
     return out;
 }
 
+std::string quoteInput(std::string_view text) {
+    std::size_t end = 0;
+    for (std::size_t characters = 0; end < text.size() && characters < kQuotedCharacters;
+         ++characters) {
+        // A character is a lead byte (11xxxxxx) and up to three continuation bytes (10xxxxxx)
+        // after it; any other byte is one on its own.
+        const std::size_t first = end++;
+        if (static_cast<unsigned char>(text[first]) < 0xc0) continue;
+        while (end < text.size() && end - first < 4 &&
+               (static_cast<unsigned char>(text[end]) & 0xc0) == 0x80)
+            ++end;
+    }
+    std::string shown = escapeControls(std::string(text.substr(0, end)));
+    if (end < text.size())
+        shown += "\xe2\x80\xa6 (" + std::to_string(text.size() - end) + " more bytes)";
+    return shown;
+}
+
 void reportAlways(const std::string& message) {
     std::lock_guard<std::mutex> hold(reportLock());
     reportUnlocked(message);

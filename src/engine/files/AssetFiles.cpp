@@ -104,7 +104,7 @@ bool resolveQuietly(const std::string& path, std::string& full, std::string& why
 bool resolve(const std::string& path, std::string& full) {
     std::string why;
     if (resolveQuietly(path, full, why)) return true;
-    reportProblem(why + ": \"" + path + "\"");
+    reportProblem(why + ": \"" + quoteInput(path) + "\"");
     return false;
 }
 
@@ -158,18 +158,18 @@ std::string readText(const std::string& path, bool reportMissing) {
     std::string full;
     if (!resolve(path, full)) return {};
     if (const std::string kind = kindProblem(full); !kind.empty()) {
-        reportProblem("asset file \"" + path + "\" is " + kind);
+        reportProblem("asset file \"" + quoteInput(path) + "\" is " + kind);
         return {};
     }
     SDL_RWops* stream = openResolved(full);
     if (!stream) {
-        if (reportMissing) reportProblem("missing asset file: \"" + path + "\"");
+        if (reportMissing) reportProblem("missing asset file: \"" + quoteInput(path) + "\"");
         return {};
     }
     const Sint64 size = SDL_RWsize(stream);
     if (size > AssetFiles::kLargestTextBytes) {
         SDL_RWclose(stream);
-        reportProblem("asset file \"" + path + "\" is too large to be read: " +
+        reportProblem("asset file \"" + quoteInput(path) + "\" is too large to be read: " +
                       std::to_string(size) + " bytes, where a text file may hold at most " +
                       std::to_string(AssetFiles::kLargestTextBytes / (1024 * 1024)) + " MB");
         return {};
@@ -178,12 +178,13 @@ std::string readText(const std::string& path, bool reportMissing) {
     const bool complete = readAll(stream, contents);
     SDL_RWclose(stream);
     if (static_cast<long long>(contents.size()) > AssetFiles::kLargestTextBytes) {
-        reportProblem("asset file \"" + path + "\" is too large to be read: more than " +
+        reportProblem("asset file \"" + quoteInput(path) +
+                      "\" is too large to be read: more than " +
                       std::to_string(AssetFiles::kLargestTextBytes / (1024 * 1024)) + " MB");
         return {};
     }
     if (!complete) {
-        reportProblem("asset file could not be read: \"" + path + "\"");
+        reportProblem("asset file could not be read: \"" + quoteInput(path) + "\"");
         return {};
     }
     return contents;
@@ -248,7 +249,7 @@ SDL_RWops* AssetFiles::openFile(const std::string& path) {
     std::string full;
     if (!resolve(path, full)) return nullptr;
     if (const std::string kind = kindProblem(full); !kind.empty()) {
-        reportProblem("asset file \"" + path + "\" is " + kind);
+        reportProblem("asset file \"" + quoteInput(path) + "\" is " + kind);
         return nullptr;
     }
     return openResolved(full);

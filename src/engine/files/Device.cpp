@@ -59,7 +59,7 @@ bool Device::setLanguageOverride(const std::string& code) {
     }
     const std::string accepted = twoLetterCode(code);
     if (accepted.empty()) {
-        reportProblem("language \"" + code +
+        reportProblem("language \"" + quoteInput(code) +
                       "\" is not a two-letter code; the device's language is used");
         return false;
     }

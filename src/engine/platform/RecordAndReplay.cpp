@@ -22,6 +22,8 @@ namespace engine {
 
 namespace {
 
+constexpr const char* kReplayFolderPrefix = "brinehook-replay";
+
 bool sameFile(const struct stat& a, const std::string& path) {
     struct stat b {};
     return ::stat(path.c_str(), &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
@@ -32,7 +34,7 @@ bool sameFile(const struct stat& a, const std::string& path) {
 std::string RecordAndReplay::recordPathProblem(const std::string& path,
                                                const std::string& storePath) {
     namespace fs = std::filesystem;
-    const std::string quoted = "\"" + path + "\"";
+    const std::string quoted = "\"" + quoteInput(path) + "\"";
     const char* const sideFiles[] = {"", "-wal", "-shm", "-journal"};
     struct stat file {};
     if (::stat(path.c_str(), &file) != 0) {
@@ -65,16 +67,19 @@ std::string RecordAndReplay::recordPathProblem(const std::string& path,
 bool RecordAndReplay::prepare(LaunchOptions& options, ApplicationDelegate& delegate,
                               std::string& error) {
     recordPath_ = options.recordPath;
+    // Replays of processes that were killed outright left their folders behind.
+    ThrowawayFolder::sweepStale(kReplayFolderPrefix);
     if (options.replayPath.empty()) return true;
     replayer_ = std::make_unique<InputReplayer>();
     if (!replayer_->load(options.replayPath, error)) return false;
     const RunRecording& recording = replayer_->recording();
     const std::string version = delegate.versionText();
     if (!recording.game.empty() && recording.game != version) {
-        reportAlways("\"" + options.replayPath + "\" was recorded with " + recording.game +
-                     " and this is " + version + ": the replay may go another way");
+        reportAlways("\"" + quoteInput(options.replayPath) + "\" was recorded with " +
+                     quoteInput(recording.game) + " and this is " + version +
+                     ": the replay may go another way");
     }
-    if (!replayData_.create("brinehook-replay")) {
+    if (!replayData_.create(kReplayFolderPrefix)) {
         error = "no folder for the replay's settings";
         return false;
     }

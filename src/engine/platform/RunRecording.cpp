@@ -8,6 +8,7 @@
 #include <system_error>
 #include <type_traits>
 
+#include "engine/base/Log.h"
 #include "engine/platform/FloatText.h"
 
 namespace engine {
@@ -362,7 +363,8 @@ public:
                 }
                 if (version < RunRecording::kOldestFormatVersion ||
                     version > RunRecording::kFormatVersion) {
-                    return fail("a recording of format " + rest + "; this brinehook reads format " +
+                    return fail("a recording of format " + quoteInput(rest) +
+                                "; this brinehook reads format " +
                                 std::to_string(RunRecording::kFormatVersion));
                 }
                 part = Part::Header;
@@ -372,11 +374,15 @@ public:
                 if (word == "game") {
                     if (!unescape(rest, recording.game)) return fail("a bad game line");
                 } else if (word == "seed") {
-                    if (!readNumber(rest, recording.seed)) return fail("a bad seed: " + rest);
+                    if (!readNumber(rest, recording.seed))
+                        return fail("a bad seed: " + quoteInput(rest));
                     hasSeed = true;
                 } else if (word == "language") {
-                    if (rest.size() != 2) return fail("a bad language: " + rest);
-                    recording.language = rest;
+                    // Written escaped like every text field, so read the same way.
+                    std::string language;
+                    if (!unescape(rest, language) || language.size() != 2)
+                        return fail("a bad language: " + quoteInput(rest));
+                    recording.language = language;
                 } else if (word == "field") {
                     const std::vector<std::string> kv = split(rest, 2);
                     std::string name, value;
@@ -393,13 +399,13 @@ public:
                     if (!hasSeed) return fail("the recording names no seed");
                     part = Part::Events;
                 } else {
-                    return fail("\"" + word + "\" has no place before \"start\"");
+                    return fail("\"" + quoteInput(word) + "\" has no place before \"start\"");
                 }
                 return true;
             case Part::Events:
                 if (word == "end") {
                     if (!readNumber(rest, recording.endTick) || recording.endTick < 0) {
-                        return fail("a bad end tick: " + rest);
+                        return fail("a bad end tick: " + quoteInput(rest));
                     }
                     if (!recording.events.empty() &&
                         recording.events.back().tick > recording.endTick) {
@@ -409,7 +415,7 @@ public:
                     part = Part::End;
                 } else {
                     RecordedEvent event;
-                    if (!parseEvent(line, event)) return fail("a bad event: " + line);
+                    if (!parseEvent(line, event)) return fail("a bad event: " + quoteInput(line));
                     if (event.kind == RecordedEvent::Kind::Frame &&
                         (event.frame.width > RunRecording::kLargestFrameSide ||
                          event.frame.height > RunRecording::kLargestFrameSide)) {
@@ -496,7 +502,7 @@ private:
 }  // namespace
 
 bool RunRecording::load(const std::string& path, RunRecording& recording, std::string& error) {
-    const std::string quoted = "\"" + path + "\"";
+    const std::string quoted = "\"" + quoteInput(path) + "\"";
     std::error_code failed;
     const std::filesystem::file_status status = std::filesystem::status(path, failed);
     if (!std::filesystem::exists(status)) {
@@ -546,14 +552,14 @@ bool RunRecording::load(const std::string& path, RunRecording& recording, std::s
         ++number;
         read += line.size() + 1;
         if (tooLong || read > kLargestFile) {
-            error = path + ":" + std::to_string(number) + ": a line longer than " +
+            error = quoteInput(path) + ":" + std::to_string(number) + ": a line longer than " +
                     std::to_string(kLongestLine) + " bytes" +
                     (number == 1 ? ", not a brinehook recording" : "");
             return false;
         }
         const bool taken = ended ? reader.line(line, number) : reader.cutLine(line, number);
         if (!taken) {
-            error = path + ":" + reader.error;
+            error = quoteInput(path) + ":" + reader.error;
             return false;
         }
         if (!ended) break;
@@ -563,7 +569,7 @@ bool RunRecording::load(const std::string& path, RunRecording& recording, std::s
         return false;
     }
     if (!reader.end(number + 1)) {
-        error = path + ":" + reader.error;
+        error = quoteInput(path) + ":" + reader.error;
         return false;
     }
     return true;

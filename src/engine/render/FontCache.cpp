@@ -52,26 +52,31 @@ TTF_Font* FontCache::open(const std::string& assetPath, int pixelSize) {
         reportProblem(std::string("cannot start the font library: ") + TTF_GetError());
         return nullptr;
     }
+    // Why the font there could not be used; empty when there is none.
+    std::string broken;
     if (AssetFiles::exists(assetPath)) {
         if (SDL_RWops* stream = AssetFiles::openFile(assetPath)) {
-            std::string why;
             if (TTF_Font* font = TTF_OpenFontRW(stream, 1, pixelSize)) {
                 if (drawsGlyphs(font)) return font;
                 TTF_CloseFont(font);
-                why = "its letters draw nothing (cut off?)";
+                broken = "its letters draw nothing (cut off?)";
             } else {
-                why = TTF_GetError();
+                broken = TTF_GetError();
             }
-            reportProblem("broken font \"" + assetPath + "\": " + why);
+        } else {
+            broken = "it cannot be opened";
         }
     }
+    const std::string problem = broken.empty() ? "missing font \"" + quoteInput(assetPath) + "\""
+                                               : "broken font \"" + quoteInput(assetPath) + "\" (" +
+                                                     quoteInput(broken) + ")";
     for (const char* fallback : kFallbackFonts) {
         if (TTF_Font* font = TTF_OpenFont(fallback, pixelSize)) {
-            reportProblem("missing font \"" + assetPath + "\", using " + fallback + " instead");
+            reportProblem(problem + ", using " + fallback + " instead");
             return font;
         }
     }
-    reportProblem("missing font \"" + assetPath + "\" and no fallback font found");
+    reportProblem(problem + " and no fallback font found");
     return nullptr;
 }
 

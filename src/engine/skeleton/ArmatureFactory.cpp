@@ -62,7 +62,7 @@ std::string folderOf(const std::string& path) {
 }
 
 std::string quoted(const std::string& text) {
-    return "\"" + text + "\"";
+    return "\"" + quoteInput(text) + "\"";
 }
 
 // The file's text, or empty after one report.

@@ -479,6 +479,16 @@ bool Settings::ensureOpen() {
     std::error_code error;
     std::filesystem::create_directories(directory_, error);
     path_ = joinPath(directory_, kDatabaseName);
+    const std::filesystem::file_status folder = std::filesystem::status(directory_, error);
+    if (std::filesystem::exists(folder) && !std::filesystem::is_directory(folder)) {
+        // Nothing of the player's is in a file that stands where the folder should be: it is
+        // left as it is.
+        if (noteProblem(Keeping::CannotSave))
+            reportAlways("the data folder \"" + quoteInput(directory_) +
+                         "\" is a file, not a folder; progress will not be kept this session; the "
+                         "file is left untouched");
+        return openFresh();
+    }
     if (!lockFolder()) {
         if (noteProblem(Keeping::OtherCopyOpen))
             reportAlways("the game is already open with the progress in \"" + directory_ +
@@ -568,7 +578,7 @@ bool Settings::read(const std::string& key, Type type, Stored& stored) {
             const int bytes = sqlite3_column_bytes(statement, 1);
             finish(statement);
             if (!fits) {
-                reportProblem("stored setting \"" + key + "\" holds " +
+                reportProblem("stored setting \"" + quoteInput(key) + "\" holds " +
                               describeStored(tag, storage, bytes) + ", not " +
                               (type == Type::Int ? "an " : "a ") +
                               typeName(static_cast<int>(type)) + "; the default is used");
@@ -587,7 +597,7 @@ bool Settings::read(const std::string& key, Type type, Stored& stored) {
             recoverFromCorruption(message);
             continue;
         }
-        reportProblem("stored setting \"" + key + "\" could not be read: " + message);
+        reportProblem("stored setting \"" + quoteInput(key) + "\" could not be read: " + message);
         return false;
     }
     return false;
@@ -656,7 +666,7 @@ void Settings::write(const std::string& key, Type type, long long number, const 
             fallBackToMemory({made}, rc, "\"" + key + "\": " + message);
             return;
         }
-        reportAlways("stored setting \"" + key + "\" could not be saved: " + message);
+        reportAlways("stored setting \"" + quoteInput(key) + "\" could not be saved: " + message);
         return;
     }
 }
@@ -763,7 +773,8 @@ bool Settings::getBool(const std::string& key, bool defaultValue) {
     Stored stored;
     if (!read(key, Type::Bool, stored)) return defaultValue;
     if (stored.number != 0 && stored.number != 1)
-        reportProblem("stored setting \"" + key + "\" holds " + std::to_string(stored.number) +
+        reportProblem("stored setting \"" + quoteInput(key) + "\" holds " +
+                      std::to_string(stored.number) +
                       " as a boolean, which is 0 or 1; read as true");
     return stored.number != 0;
 }
@@ -774,8 +785,9 @@ int Settings::getInt(const std::string& key, int defaultValue) {
     if (stored.number < INT_MIN || stored.number > INT_MAX) {
         // Wrapping would turn 2^33 + 123 coins into 123: the nearest value that fits is kept.
         const int clamped = stored.number < 0 ? INT_MIN : INT_MAX;
-        reportProblem("stored setting \"" + key + "\" holds " + std::to_string(stored.number) +
-                      ", beyond a 32-bit integer; read as " + std::to_string(clamped));
+        reportProblem("stored setting \"" + quoteInput(key) + "\" holds " +
+                      std::to_string(stored.number) + ", beyond a 32-bit integer; read as " +
+                      std::to_string(clamped));
         return clamped;
     }
     return static_cast<int>(stored.number);
@@ -835,7 +847,7 @@ void Settings::remove(const std::string& key) {
     } else if (!inMemory_) {
         fallBackToMemory({made}, rc, "\"" + key + "\": " + message);
     } else {
-        reportAlways("stored setting \"" + key + "\" could not be removed: " + message);
+        reportAlways("stored setting \"" + quoteInput(key) + "\" could not be removed: " + message);
     }
 }
 
