@@ -272,7 +272,7 @@ TEST_F(BossFight, AHitTakesOffTheWeaponsDamage) {
         boss->life = 100.0f;
         touch(scene, bullet, boss);
         EXPECT_FLOAT_EQ(boss->life, 100.0f - static_cast<float>(damage)) << type;
-        EXPECT_FALSE(boss->killed) << type;
+        EXPECT_FALSE(boss->isKilled()) << type;
         boss->removeFromParent();
     }
 }
