@@ -116,9 +116,9 @@ constexpr const WeaponRow* findWeaponRow(int code) {
 
 // The row of a code; the toilet pump's, the weapon every captain can hold, for a code the table
 // does not hold (as the inventory reads a code it does not know).
+// (No pointer test here: GCC's undefined-behaviour sanitizer makes one not a constant expression.)
 constexpr const WeaponRow& weaponRow(int code) {
-    const WeaponRow* row = findWeaponRow(code);
-    return row ? *row : kWeaponRows[0];
+    return code >= 1 && code <= kWeaponCount ? kWeaponRows[code - 1] : kWeaponRows[0];
 }
 
 consteval bool weaponRowsAreInCodeOrder() {

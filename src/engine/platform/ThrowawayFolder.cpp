@@ -6,7 +6,9 @@
 #include <stdlib.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#ifndef __EMSCRIPTEN__
 #include <sys/syscall.h>
+#endif
 #include <unistd.h>
 
 #include <array>
@@ -41,6 +43,10 @@ struct sigaction previousActions[std::size(kCleanedSignals)];
 // Empties and removes one folder with plain system calls (no allocation, no locks): its files,
 // and folders inside it when they are empty, then the folder itself.
 void removeFlatFolder(const char* path) {
+#ifdef __EMSCRIPTEN__
+    // A page gets no signals, and its libc has no getdents system call: nothing to do here.
+    (void)path;
+#else
     const int dir = ::open(path, O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOFOLLOW);
     if (dir >= 0) {
         alignas(8) char buffer[4096];
@@ -61,6 +67,7 @@ void removeFlatFolder(const char* path) {
         ::close(dir);
     }
     ::rmdir(path);
+#endif
 }
 
 void removeOnSignal(int signal) {
