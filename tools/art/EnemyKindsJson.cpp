@@ -2,13 +2,11 @@
 // draw every guide at its kind's size and outline its bodies: enemy_kinds_json FILE. The file
 // is rewritten only when its text changes, so the pictures built from it stay up to date.
 #include <cmath>
-#include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 
+#include "TableExport.h"
 #include "objects/GameTags.h"
 #include "objects/enemies/EnemyKind.h"
 
@@ -88,22 +86,7 @@ nlohmann::json describe(const EnemyKind& kind) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s FILE\n", argv[0]);
-        return 2;
-    }
     nlohmann::json kinds = nlohmann::json::array();
     for (const EnemyKind& kind : enemyKinds()) kinds.push_back(describe(kind));
-    const std::string text = nlohmann::json{{"kinds", kinds}}.dump(2) + "\n";
-
-    std::ifstream before(argv[1], std::ios::binary);
-    const std::string old{std::istreambuf_iterator<char>(before), std::istreambuf_iterator<char>()};
-    if (old == text) return 0;
-    std::ofstream out(argv[1], std::ios::binary | std::ios::trunc);
-    out << text;
-    if (!out.flush()) {
-        std::fprintf(stderr, "enemy_kinds_json: cannot write %s\n", argv[1]);
-        return 1;
-    }
-    return 0;
+    return exportTable(argc, argv, "enemy_kinds_json", nlohmann::json{{"kinds", kinds}});
 }

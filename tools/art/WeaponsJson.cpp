@@ -1,12 +1,10 @@
 // Writes the weapon table (kWeaponRows in src/data/WeaponCode.h) as JSON for the art tools and the
 // soak tool, which draw and name every weapon from it: weapons_json FILE. The file is rewritten
 // only when its text changes, so the pictures built from it stay up to date.
-#include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "TableExport.h"
 #include "data/WeaponCode.h"
 
 namespace {
@@ -47,22 +45,7 @@ nlohmann::json describe(const WeaponRow& row) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s FILE\n", argv[0]);
-        return 2;
-    }
     nlohmann::json weapons = nlohmann::json::array();
     for (const WeaponRow& row : weaponRows()) weapons.push_back(describe(row));
-    const std::string text = nlohmann::json{{"weapons", weapons}}.dump(2) + "\n";
-
-    std::ifstream before(argv[1], std::ios::binary);
-    const std::string old{std::istreambuf_iterator<char>(before), std::istreambuf_iterator<char>()};
-    if (old == text) return 0;
-    std::ofstream out(argv[1], std::ios::binary | std::ios::trunc);
-    out << text;
-    if (!out.flush()) {
-        std::fprintf(stderr, "weapons_json: cannot write %s\n", argv[1]);
-        return 1;
-    }
-    return 0;
+    return exportTable(argc, argv, "weapons_json", nlohmann::json{{"weapons", weapons}});
 }
