@@ -128,9 +128,11 @@ bool RunHints::initRunHints(GameScene* scene) {
         addChild(strikeLabel_, 3);
     }
 
-    throwUp_ = firstIsland && !NewcomerHints::isShown(Hint::Throw);
+    for (Hint hint : {Hint::Throw, Hint::Parrot, Hint::Strike, Hint::Rum})
+        seen_[static_cast<std::size_t>(hint)] = NewcomerHints::isShown(hint);
+    throwUp_ = firstIsland && !seen(Hint::Throw);
     // Only the first island's pace changes for a newcomer; later islands keep theirs.
-    parrotMayHover_ = firstIsland && !NewcomerHints::isShown(Hint::Parrot);
+    parrotMayHover_ = firstIsland && !seen(Hint::Parrot);
 
     RunEvents& events = scene->events();
     events.thrown.subscribe([this] { onThrown(); });
@@ -183,10 +185,10 @@ void RunHints::onWeaponTaken() {
 }
 
 void RunHints::onRumLow() {
-    if (rumUp_ || NewcomerHints::isShown(Hint::Rum)) return;
+    if (rumUp_ || seen(Hint::Rum)) return;
     rumUp_ = true;
     rumLeft_ = kRumHintSeconds;
-    NewcomerHints::markShown(Hint::Rum);
+    markSeen(Hint::Rum);
     if (GUI* gui = scene_->overlays().getGUI(); gui && gui->energyFrame) {
         const Size frame = gui->energyFrame->getContentSize();
         const Vec2 middle =
@@ -214,7 +216,7 @@ Vec2 RunHints::loadPosition(const PirateParrot* parrot) const {
 }
 
 void RunHints::updateParrotHint(float dt) {
-    const bool wanted = !NewcomerHints::isShown(Hint::Parrot);
+    const bool wanted = !seen(Hint::Parrot);
     if (!wanted && !parrotMayHover_) return;
     PirateParrot* parrot = findWeaponParrot();
     const bool onScreen = parrot && loadPosition(parrot).x < visible_.width - kOnScreenMargin;
@@ -254,7 +256,7 @@ void RunHints::updateParrotHint(float dt) {
 }
 
 void RunHints::updateStrikeHint() {
-    if (NewcomerHints::isShown(Hint::Strike)) return;
+    if (seen(Hint::Strike)) return;
     const Captain* captain = scene_->getCaptain();
     GUI* gui = scene_->overlays().getGUI();
     Button* button = gui ? gui->attackButton : nullptr;
@@ -295,20 +297,20 @@ void RunHints::refreshCaption() {
 
 void RunHints::endThrowHint() {
     throwUp_ = false;
-    NewcomerHints::markShown(Hint::Throw);
+    markSeen(Hint::Throw);
     refreshCaption();
 }
 
 void RunHints::endParrotHint() {
     parrotUp_ = false;
     show(parrotHand_, false);
-    NewcomerHints::markShown(Hint::Parrot);
+    markSeen(Hint::Parrot);
     refreshCaption();
 }
 
 void RunHints::endStrikeHint() {
     strikeUp_ = false;
-    NewcomerHints::markShown(Hint::Strike);
+    markSeen(Hint::Strike);
     show(strikeRing_, false);
     show(strikeLabel_, false);
 }
@@ -317,4 +319,13 @@ void RunHints::endRumHint() {
     rumUp_ = false;
     show(rumHand_, false);
     refreshCaption();
+}
+
+bool RunHints::seen(Hint hint) const {
+    return seen_[static_cast<std::size_t>(hint)];
+}
+
+void RunHints::markSeen(Hint hint) {
+    seen_[static_cast<std::size_t>(hint)] = true;
+    NewcomerHints::markShown(hint);
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+
+#include "data/NewcomerHints.h"
 #include "engine/base/Geometry.h"
 #include "engine/core/Node.h"
 
@@ -62,7 +65,13 @@ private:
     // The parrot's load, where it is in this node's space.
     engine::Vec2 loadPosition(const PirateParrot* parrot) const;
 
+    // What the store says was shown, read once when the run starts: the hints ask every tick,
+    // and a store read each time would be a database query on the play tick.
+    bool seen(NewcomerHints::Hint hint) const;
+    void markSeen(NewcomerHints::Hint hint);
+
     GameScene* scene_ = nullptr;  // the parent
+    std::array<bool, 4> seen_{};
     engine::Size visible_;
     engine::Label* caption_ = nullptr;
     engine::Sprite* throwHand_ = nullptr;
