@@ -54,6 +54,8 @@ foreach(line ${picture_lines})
         list(APPEND picture_needs_kinds_${group} ${enemy_kinds_file})
     elseif(kind STREQUAL "needs" AND path STREQUAL "weapons")
         list(APPEND picture_needs_kinds_${group} ${weapons_file})
+    elseif(kind STREQUAL "needs" AND path STREQUAL "languages")
+        list(APPEND picture_needs_kinds_${group} ${languages_file} ${language_texts})
     else()
         list(APPEND picture_depends_${group} ${CMAKE_SOURCE_DIR}/${path})
     endif()
@@ -73,7 +75,7 @@ foreach(group ${picture_groups})
         COMMAND ${Python3_EXECUTABLE} ${picture_tool} --group ${group}
                 --assets ${BRINEHOOK_ASSET_DIR} --work ${picture_work}
                 --enemy-kinds ${enemy_kinds_file} --weapons ${weapons_file}
-                --scales ${BRINEHOOK_PICTURE_SCALES_ARG}
+                --languages ${languages_file} --scales ${BRINEHOOK_PICTURE_SCALES_ARG}
         DEPENDS ${CMAKE_SOURCE_DIR}/art/pictures/${group}.py ${picture_helpers} ${picture_tool}
                 ${picture_style} ${extra_depends} ${font_file} ${picture_needs_kinds_${group}}
         COMMENT "Pictures: ${group}" VERBATIM)

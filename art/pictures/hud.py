@@ -3,6 +3,10 @@ parchment and gold. Buttons are at least 130 units across so that a thumb finds 
 
 from brinehook_style import (Canvas, UI, INK, TITLE_RED, blob, circle, ellipse, rrect, poly, f, shade, light,
     parchment, nail, rope_line, rounded_poly)
+import game_texts
+
+# The rum bottle's label is a word of the game's texts.
+NEEDS_LANGUAGES = True
 
 
 def round_button(cv, cx, cy, r, color=None):
@@ -108,7 +112,7 @@ def rum_icon():
     cv.add('<g clip-path="url(#%s)"><rect y="70" width="90" height="60" fill="%s"/></g>' % (clip, UI["rum"]))
     cv.outline(body)
     cv.toon(rrect(24, 72, 42, 30, 6), UI["parchment"], depth=4, outline=4)
-    cv.text(45, 95, "RUM", 18, color=TITLE_RED, stroke=None)
+    cv.text(45, 95, game_texts.word("pictureRumLabel"), 18, color=TITLE_RED, stroke=None)
     cv.toon(rrect(33, 4, 24, 18, 4), UI["wood_light"], depth=3, outline=4)
     return cv.svg()
 

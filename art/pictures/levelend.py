@@ -7,6 +7,10 @@ import math
 from brinehook_style import (Canvas, UI, INK, TITLE_RED, blob, circle, ellipse, rrect, poly, star, f, shade, mix,
     parchment, nail, rope_line, eye)
 from _captain import captain_head, coat_torso
+import game_texts
+
+# The poster on the wall says a word of the game's texts.
+NEEDS_LANGUAGES = True
 
 HAIR = "#7a3b1e"
 DRESS = "#3a8fd8"
@@ -39,7 +43,7 @@ def background():
         cv.fill(rrect(x - 22, 146, 44, 58, 10), "#fff3b0")
     # a wanted poster of a croc and a shelf of bottles
     parchment(cv, 760, 90, 170, 200, 10)
-    cv.text(845, 135, "WANTED", 34, color=TITLE_RED, stroke=None)
+    cv.text(845, 135, game_texts.word("pictureWantedPoster"), 34, color=TITLE_RED, stroke=None)
     cv.toon(ellipse(845, 205, 50, 36), "#63b545", depth=8, outline=4)
     cv.fill(circle(828, 196, 6), INK)
     cv.toon(rrect(1010, 250, 300, 22, 6), UI["wood_dark"], depth=5)

@@ -57,6 +57,9 @@ void PlayerSettings::applySound() {
 }
 
 const std::vector<std::string>& PlayerSettings::languages() {
+    // The one list of languages: the settings, --lang, the tests and the art tools read it. A
+    // language is its file assets/texts/strings.<code>.txt and its code here. English comes
+    // first: it is the texts' fallback, and the words drawn into pictures are its own.
     static const std::vector<std::string> codes{"en", "es", "de", "fr"};
     return codes;
 }

@@ -2,13 +2,11 @@
 
 #include <algorithm>
 #include <string>
-#include <unordered_map>
 
 #include "data/ObjectInfo.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/MoveActions.h"
 #include "engine/actions/Sequence.h"
-#include "engine/base/RefPtr.h"
 #include "engine/core/Node.h"
 #include "engine/core/Stage.h"
 #include "objects/PlayField.h"
@@ -54,15 +52,9 @@ Node* GameObjectFactory::createGameObject(ObjectInfo* info, Node* target, BossAr
     return nullptr;
 }
 
-int GameObjectFactory::mostPointsOf(const std::string& type, Node* target) {
-    static std::unordered_map<std::string, int> measured;
-    if (auto found = measured.find(type); found != measured.end()) return found->second;
+int GameObjectFactory::mostPointsOf(const std::string& type) {
     const EnemyKind* kind = findEnemyKindByType(type);
-    if (!kind || !kind->make || !target) return 0;
-    RefPtr<BaseEnemy> enemy(kind->make(target));
-    const int points = enemy ? enemy->getMaxScore() : 0;
-    measured.emplace(type, points);
-    return points;
+    return kind ? std::max(kind->points.passing, kind->points.kill) : 0;
 }
 
 Node* GameObjectFactory::createBottle(ObjectInfo* info) {

@@ -24,7 +24,7 @@ public:
     // A parrot carrying node, or null while there is no parrot.
     static engine::Node* putObjectInParrot(engine::Node* node, ObjectInfo* info);
     // The most points one object of a level-table type gives (before the level and the weapon
-    // scale them): an enemy's kill, 0 for an item or a type that is not known. Measured on one
-    // made against target, once per type.
-    static int mostPointsOf(const std::string& type, engine::Node* target);
+    // scale them): the larger of its kind's points for passing and for a kill, 0 for an item or
+    // a type that is not known.
+    static int mostPointsOf(const std::string& type);
 };

@@ -511,9 +511,7 @@ void GameScene::checkIslandEnd() {
 
 void GameScene::recordIslandCleared(const IslandEnd& end) {
     if (!islandInfo) return;
-    auto pointsOf = [this](const std::string& type) {
-        return GameObjectFactory::mostPointsOf(type, captain);
-    };
+    auto pointsOf = [](const std::string& type) { return GameObjectFactory::mostPointsOf(type); };
     const int weapon = captain ? captain->getWeaponScoreMultiplier() : 1;
     const int highest = IslandRecord::highestScore(*islandInfo, pointsOf) * weapon;
     const RunStats::IslandScore scored{end.level, end.island, end.points, highest};

@@ -73,7 +73,7 @@ std::string weaponIconPath(int weaponCode) {
 }
 
 std::string scoreText(int score) {
-    return std::to_string(score) + " XP";
+    return formatWithOneInteger(TolvanI18n::tr("scorePoints"), score);
 }
 
 // Acts on a touch that ends on the button.

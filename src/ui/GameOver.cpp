@@ -7,6 +7,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/KeyboardNavigation.h"
+#include "ui/GUI.h"
 #include "ui/GameFont.h"
 #include "ui/RunControls.h"
 
@@ -83,7 +84,7 @@ bool GameOver::init(RunControls* run) {
 }
 
 std::string GameOver::scoreText(int score) {
-    return "SCORE: " + std::to_string(score);
+    return formatWithOneInteger(TolvanI18n::tr("gameOverScore"), score);
 }
 
 void GameOver::showScore(int score) {

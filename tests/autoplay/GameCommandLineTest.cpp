@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/AppDelegate.h"
+#include "data/PlayerSettings.h"
 #include "engine/platform/CommandLine.h"
 #include "engine/platform/LaunchOptions.h"
 #include "robustness/GameRun.h"
@@ -117,9 +118,13 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(GameCommandLine, AnUnknownLanguageNamesTheLanguagesThereAre) {
     const ReadCommandLine unknown({"--lang", "xx"});
     EXPECT_FALSE(unknown.ok);
-    EXPECT_EQ(unknown.error, "--lang knows en, es, de and fr, not \"xx\"");
-    for (const char* code : {"en", "es", "de", "fr"}) {
-        const ReadCommandLine known({"--lang", code});
+    // Every language the game has texts for, in the list's order, the last after an "and".
+    const auto& codes = PlayerSettings::languages();
+    std::string named;
+    for (std::size_t i = 0; i + 1 < codes.size(); ++i) named += (i == 0 ? "" : ", ") + codes[i];
+    EXPECT_EQ(unknown.error, "--lang knows " + named + " and " + codes.back() + ", not \"xx\"");
+    for (const std::string& code : codes) {
+        const ReadCommandLine known({"--lang", code.c_str()});
         EXPECT_TRUE(known.ok) << code << ": " << known.error;
     }
 }

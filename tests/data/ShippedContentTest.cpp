@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/LevelsInfo.h"
+#include "data/PlayerSettings.h"
 #include "data/TolvanI18n.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
@@ -245,7 +246,8 @@ TEST_F(ShippedContent, EveryLanguageHasEveryKeyAndTheRightPlaceholders) {
         "notEnoughCoins", "notEnoughLevel", "weapon1", "weapon2", "weapon3",   "weapon4",
         "weapon5",        "isle",           "pause",   "lose",    "levelUser", "braveryIndicator",
         "islandLocked",   "bestScore",      "newBest"};
-    const std::set<std::string> printfKeys = {"level", "isle", "levelUser", "bestScore"};
+    const std::set<std::string> printfKeys = {"level",     "isle",        "levelUser",
+                                              "bestScore", "scorePoints", "gameOverScore"};
 
     auto load = [](const std::string& code) {
         std::string text = engine::AssetFiles::readText("texts/strings." + code + ".txt");
@@ -257,7 +259,7 @@ TEST_F(ShippedContent, EveryLanguageHasEveryKeyAndTheRightPlaceholders) {
     for (const std::string& key : gameKeys) {
         EXPECT_TRUE(english.count(key)) << "English lacks " << key;
     }
-    for (const char* code : {"en", "es", "de", "fr"}) {
+    for (const std::string& code : PlayerSettings::languages()) {
         const auto texts = load(code);
         for (const auto& [key, value] : english) {
             auto found = texts.find(key);

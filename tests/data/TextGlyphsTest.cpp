@@ -8,6 +8,8 @@
 #include <set>
 #include <string>
 
+#include "data/PlayerSettings.h"
+
 namespace {
 
 std::string readFile(const std::filesystem::path& path) {
@@ -72,8 +74,8 @@ TEST(TextGlyphs, TheFontHasEveryCharacterOfEveryLanguage) {
     ASSERT_FALSE(font.empty());
     const std::filesystem::path texts =
         std::filesystem::path(BRINEHOOK_SOURCE_DIR) / "assets/texts";
-    for (const char* code : {"en", "es", "de", "fr"}) {
-        const std::string name = std::string("strings.") + code + ".txt";
+    for (const std::string& code : PlayerSettings::languages()) {
+        const std::string name = "strings." + code + ".txt";
         for (std::uint32_t point : textCodePoints(readFile(texts / name))) {
             EXPECT_TRUE(font.count(point)) << name << " uses U+" << std::hex << point;
         }

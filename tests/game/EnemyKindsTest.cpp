@@ -9,6 +9,7 @@
 #include "engine/skeleton/AnimationPlayer.h"
 #include "engine/skeleton/ArmatureDisplay.h"
 #include "engine/skeleton/ArmatureFactory.h"
+#include "game/GameObjectFactory.h"
 #include "objects/enemies/BaseBossEnemy.h"
 #include "objects/enemies/BaseBouncingEnemy.h"
 #include "objects/enemies/BaseExplosiveEnemy.h"
@@ -110,6 +111,22 @@ TEST_F(EnemyKinds, EveryRowMakesItsKindOfItsFamilyWithItsAttack) {
         // Only what has jaws attacks, and whatever has jaws has an attack.
         EXPECT_EQ(hasWeaponBox(kind), kind.attack != AttackNone);
     }
+}
+
+TEST_F(EnemyKinds, EveryKindIsWorthThePointsOfItsRow) {
+    for (const EnemyKind& kind : enemyKinds()) {
+        SCOPED_TRACE(kind.name);
+        BaseEnemy* enemy = kind.make(captain);
+        ASSERT_NE(enemy, nullptr);
+        EXPECT_EQ(enemy->score, kind.points.passing);
+        EXPECT_EQ(enemy->getKillScore(), kind.points.kill);
+        EXPECT_LE(kind.points.passing, kind.points.kill) << "a kill is worth at least a pass";
+        if (*kind.type) {
+            EXPECT_EQ(GameObjectFactory::mostPointsOf(kind.type), enemy->getMaxScore());
+        }
+    }
+    EXPECT_EQ(GameObjectFactory::mostPointsOf("Kraken"), 0);
+    EXPECT_EQ(GameObjectFactory::mostPointsOf("bottle"), 0);
 }
 
 TEST_F(EnemyKinds, EveryKindCarriesTheBoxesOfItsRowMeasuredByItsGuide) {

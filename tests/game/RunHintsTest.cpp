@@ -1,6 +1,7 @@
 // A newcomer's hints during a run: each shows when it is due, goes when it is done, and is
 // stored so that a returning player never sees it again.
 #include "data/NewcomerHints.h"
+#include "data/PlayerSettings.h"
 #include "data/TolvanI18n.h"
 #include "engine/files/Device.h"
 #include "engine/input/Touch.h"
@@ -197,7 +198,7 @@ protected:
 };
 
 TEST_F(RunHintsPictures, EveryHintOnThePlayFieldInEveryLanguage) {
-    for (const char* language : {"en", "es", "de", "fr"}) {
+    for (const std::string& language : PlayerSettings::languages()) {
         SCOPED_TRACE(language);
         engine::Device::setLanguageOverride(language);
         *TolvanI18n::getInstance() = TolvanI18n();

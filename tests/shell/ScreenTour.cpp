@@ -14,6 +14,7 @@
 #include "data/IslandRecord.h"
 #include "data/LevelManager.h"
 #include "data/LevelsInfo.h"
+#include "data/PlayerSettings.h"
 #include "data/TolvanI18n.h"
 #include "data/UserProgress.h"
 #include "engine/files/Device.h"
@@ -413,10 +414,12 @@ TEST_P(ScreenTour, LevelEndWithANewBest) {
 
 std::vector<TourCase> tourCases() {
     std::vector<TourCase> cases;
-    for (const char* language : {"en", "es", "de", "fr"}) {
-        cases.push_back({language, 1920, 1080});
-        cases.push_back({language, 1920, 768});
-        cases.push_back({language, 700, 1000});  // a desktop window stood on end
+    for (const std::string& language : PlayerSettings::languages()) {
+        // The list lives as long as the program, so its texts outlast the cases.
+        const char* code = language.c_str();
+        cases.push_back({code, 1920, 1080});
+        cases.push_back({code, 1920, 768});
+        cases.push_back({code, 700, 1000});  // a desktop window stood on end
     }
     return cases;
 }

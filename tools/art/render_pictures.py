@@ -8,12 +8,14 @@ Each module art/pictures/<group>.py has a function pictures() that returns a lis
                              "group|depends|source path" for extra inputs and
                              "group|needs|enemy-kinds" for groups drawn from the enemy table
                              and "group|needs|weapons" for groups drawn from the weapon table
+                             and "group|needs|languages" for groups that draw words of the
+                             game's texts
                              (read by CMake)
   --group G --assets DIR     writes the SVGs of group G under --work and renders them
                              with rsvg-convert into DIR; only SVGs whose text changed
                              (or whose PNG is missing) are rendered again. --enemy-kinds FILE
                              is the enemy table the build exported, --weapons FILE the
-                             weapon table.
+                             weapon table, --languages FILE the language list.
   --scales 0.5,1,2           the picture sets to write (default 1): the full set at 1 into
                              DIR/images/..., another set at its scale into DIR/images@0.5x/...
                              (see set_path), all from the same SVG.
@@ -37,6 +39,7 @@ sys.path.insert(0, HERE)
 sys.path.insert(0, PICTURE_SOURCES)
 
 import enemy_kinds  # noqa: E402  (found through the path above)
+import game_texts  # noqa: E402
 import weapons  # noqa: E402
 
 
@@ -140,10 +143,12 @@ def main():
     parser.add_argument("--jobs", type=int, default=os.cpu_count() or 2)
     parser.add_argument("--enemy-kinds")
     parser.add_argument("--weapons")
+    parser.add_argument("--languages")
     parser.add_argument("--scales", default="1")
     args = parser.parse_args()
     enemy_kinds.PATH = args.enemy_kinds
     weapons.PATH = args.weapons
+    game_texts.PATH = args.languages
     if args.list:
         for name in group_names():
             module = load_group(name)
@@ -154,6 +159,8 @@ def main():
                 print("%s|needs|enemy-kinds" % name)
             if getattr(module, "NEEDS_WEAPONS", False):
                 print("%s|needs|weapons" % name)
+            if getattr(module, "NEEDS_LANGUAGES", False):
+                print("%s|needs|languages" % name)
             for asset_path, _ in module.pictures():
                 print("%s|picture|%s" % (name, asset_path))
         return 0

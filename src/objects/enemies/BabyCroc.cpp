@@ -9,8 +9,6 @@ BabyCroc* BabyCroc::createBabyCroc() {
 }
 
 bool BabyCroc::initBabyCroc() {
-    score = 0;
-    setKillScore(0);
     addSpriteGuide();
     initBaseSwarmUnitEnemy();
     addArmature();

@@ -12,8 +12,6 @@ BabyCrocSwarm* BabyCrocSwarm::createBabyCrocSwarm() {
 }
 
 bool BabyCrocSwarm::initBabyCrocSwarm() {
-    score = 1;
-    setKillScore(2);
     initBaseEnemy();
     return initRowOfUnits([]() -> BaseSwarmUnitEnemy* { return BabyCroc::createBabyCroc(); });
 }

@@ -30,8 +30,7 @@ bool BaseBossEnemy::initBoss() {
 }
 
 bool BaseBossEnemy::initBoss(const BossSetup& setup) {
-    score = setup.score;
-    setKillScore(setup.killScore);
+    takePointsOfKind();
     initBoss();
     visibleSize = Stage::instance().getVisibleSize();
     maxLife = setup.life;

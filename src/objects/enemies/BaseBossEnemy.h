@@ -26,8 +26,6 @@ enum BossState : std::int32_t {
 // What sets one boss apart at its creation, in the manner of a body definition: each kind fills
 // one in and hands it to initBoss.
 struct BossSetup {
-    int score = 0;
-    int killScore = 0;
     float life = 0.0f;
     // Where it stands once risen out of the sea, as fractions of the visible size (W, H).
     engine::Vec2 start;

@@ -32,6 +32,7 @@ const EnemyKind& BaseEnemy::kind() const {
 
 bool BaseEnemy::initBaseEnemy() {
     attackKind_ = kind().attack;
+    takePointsOfKind();
     canAttack_ = true;
     killed_ = false;
     toDelete = false;
@@ -39,6 +40,11 @@ bool BaseEnemy::initBaseEnemy() {
     setTag(TagEnemy);
     setEmptyPhysicsBody();
     return initBaseGameObject();
+}
+
+void BaseEnemy::takePointsOfKind() {
+    score = kind().points.passing;
+    killScore_ = kind().points.kill;
 }
 
 void BaseEnemy::setEmptyPhysicsBody() {

@@ -26,8 +26,11 @@ public:
     // The kind's row (a stand-in of family Other for a class the table does not list).
     const EnemyKind& kind() const;
 
-    // Tags the node, takes the kind's attack, gives it its empty body and names it a game object.
+    // Tags the node, takes the kind's attack and points, gives it its empty body and names it a
+    // game object.
     bool initBaseEnemy();
+    // The points of the kind's row: for passing in score, for a kill in the kill score.
+    void takePointsOfKind();
     // A static 1x1 box that never reports a contact; something to fall with once dynamic.
     void setEmptyPhysicsBody();
     static void setupContactMaskWeapon(engine::PhysicsBody* body);

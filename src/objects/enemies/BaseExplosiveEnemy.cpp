@@ -16,8 +16,6 @@ constexpr float kDriftPerFrame = 5.0f;
 
 bool BaseExplosiveEnemy::initBaseExplosiveEnemy() {
     if (!initWithFile(kind().guidePath())) return false;
-    score = 2;
-    setKillScore(2);
     setSpriteGuide(this);
     initBaseEnemy();
     moving = true;

@@ -16,8 +16,6 @@ BatFlock* BatFlock::createBatFlock() {
 
 bool BatFlock::initBatFlock() {
     initBaseEnemy();
-    score = 2;
-    setKillScore(2);
     arm();
     Size area = getContentSize();
     setStartPosition({visibleArea().width + area.width / 2, 0.66f * visibleArea().height});

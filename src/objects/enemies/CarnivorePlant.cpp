@@ -25,7 +25,7 @@ bool CarnivorePlant::initCarnivorePlant(Node* chased) {
     setTarget(chased);
     // It rises at the right of the sea like the other bosses, all of it in view, its head clear
     // of the boss's life and the attack button.
-    return initBoss({.score = 5, .killScore = 15, .life = 20.0f, .start = {0.9f, 0.2f}});
+    return initBoss({.life = 20.0f, .start = {0.9f, 0.2f}});
 }
 
 void CarnivorePlant::hurt(int damage) {

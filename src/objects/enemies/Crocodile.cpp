@@ -14,8 +14,6 @@ Crocodile* Crocodile::createCrocodile(Node* target, float speed) {
 }
 
 bool Crocodile::initCrocodile() {
-    score = 1;
-    setKillScore(3);
     addSpriteGuide();
     initBaseStalkerEnemy();
     addArmature();

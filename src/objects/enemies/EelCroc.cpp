@@ -17,8 +17,6 @@ EelCroc* EelCroc::createEelCroc(Node* target, float speed) {
 }
 
 bool EelCroc::initEelCroc() {
-    score = 2;
-    setKillScore(3);
     initBaseEnemy();
     addSpriteGuide();
     addBodyParts();

@@ -89,6 +89,13 @@ struct EnemyKind {
     // are drawn on their origin; a boss on its body, the javelin thrower standing on it.
     engine::Vec2 pictureCentre;
     Armature armature;
+    // The points it is worth: for leaving the screen alive (passing) and for a kill (kill), both
+    // before the weapon's multiplier and the level. A boss's kill settles its passing points.
+    struct Points {
+        std::int32_t passing = 0;
+        std::int32_t kill = 0;
+    };
+    Points points;
 
     std::string guidePath() const;
     // The boxes a hit lands on: the weak points; a kind without one is killed by shots on its

@@ -14,8 +14,6 @@ FlyingCrocodile* FlyingCrocodile::createFlyingCrocodile(Node* target, float spee
 }
 
 bool FlyingCrocodile::initFlyingCrocodile() {
-    score = 2;
-    setKillScore(3);
     initBaseEnemy();
     addSpriteGuide();
     addBodyParts();

@@ -14,8 +14,6 @@ bool Ghost::initGhost(Node* chased) {
     setTarget(chased);
     speed = 5.0f;
     arm();
-    score = 2;
-    setKillScore(3);
     initBaseEnemy();
     addSpriteGuide();
     addBodyParts();

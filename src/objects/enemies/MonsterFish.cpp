@@ -16,8 +16,6 @@ MonsterFish* MonsterFish::createMonsterFish(Node* target, float speed) {
 }
 
 bool MonsterFish::initMonsterFish() {
-    score = 2;
-    setKillScore(4);
     initBaseEnemy();
     addSpriteGuide();
     setupFish();

@@ -16,8 +16,6 @@ Orca* Orca::createOrca(Node* target, float speed) {
 }
 
 bool Orca::initOrca() {
-    score = 2;
-    setKillScore(3);
     addSpriteGuide();
     initBaseStalkerEnemy();
     addArmature();

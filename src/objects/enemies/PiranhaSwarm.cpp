@@ -17,7 +17,5 @@ bool PiranhaSwarm::initPiranhaSwarm() {
 
 bool PiranhaSwarm::initSchool(BaseSwarmUnitEnemy* (*makeUnit)()) {
     initBaseEnemy();
-    score = 2;
-    setKillScore(2);
     return initRowOfUnits(makeUnit);
 }

@@ -26,8 +26,6 @@ Skimo* Skimo::createSkimo() {
 
 bool Skimo::initSkimo() {
     initBaseEnemy();
-    score = 3;
-    setKillScore(3);
     visibleSize = visibleArea();
     addSpriteGuide();
     addArmature();

@@ -19,7 +19,7 @@ Snowman* Snowman::createSnowman() {
 }
 
 bool Snowman::initSnowman() {
-    return initBoss({.score = 5, .killScore = 15, .life = 15.0f, .start = {0.9f, 0.2f}});
+    return initBoss({.life = 15.0f, .start = {0.9f, 0.2f}});
 }
 
 void Snowman::hurt(int damage) {

@@ -19,7 +19,7 @@ StrongCrocBoss* StrongCrocBoss::createStrongCrocBoss() {
 }
 
 bool StrongCrocBoss::initStrongCrocBoss() {
-    return initBoss({.score = 5, .killScore = 10, .life = 10.0f, .start = {0.9f, 0.2f}});
+    return initBoss({.life = 10.0f, .start = {0.9f, 0.2f}});
 }
 
 void StrongCrocBoss::hurt(int damage) {

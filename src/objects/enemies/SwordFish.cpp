@@ -14,8 +14,6 @@ SwordFish* SwordFish::createSwordFish(Node* target, float speed) {
 }
 
 bool SwordFish::initSwordFish() {
-    score = 2;
-    setKillScore(4);
     initBaseEnemy();
     addSpriteGuide(true);
     setupFish();
