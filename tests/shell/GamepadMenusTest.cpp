@@ -1,11 +1,16 @@
 // The menus with a game controller alone, through SDL's virtual controller: the D-pad and the
 // stick move the focus ring the keys move, A presses, B goes back.
 #include <memory>
+#include <set>
+#include <string>
 
 #include "ShellFixture.h"
+#include "data/Inventory.h"
 #include "data/LevelManager.h"
 #include "data/PlayerSettings.h"
+#include "data/UserProgress.h"
 #include "engine/input/GamepadDispatcher.h"
+#include "engine/render/Label.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputHints.h"
 #include "engine/ui/KeyboardNavigation.h"
@@ -13,6 +18,7 @@
 #include "scenes/LevelSelectionScene.h"
 #include "scenes/QuitConfirmation.h"
 #include "scenes/SettingsPanel.h"
+#include "scenes/StoreScene.h"
 #include "support/VirtualPad.h"
 #include "ui/PauseMenu.h"
 
@@ -126,6 +132,59 @@ TEST_F(GamepadMenus, HintsNameTheControllersButtonsWhileItIsInUse) {
     EXPECT_EQ(engine::InputHints::hintFor(engine::InputAction::Pause), "Start");
     engine::GamepadDispatcher::instance().noteOtherInput();
     EXPECT_EQ(engine::InputHints::hintFor(engine::InputAction::Strike), "Space");
+}
+
+TEST_F(GamepadMenus, TheStoreWalksBuysAndGoesBackWithTheControllerAlone) {
+    UserProgress::addXP(1000);
+    Inventory::unlockWeapon(1);
+    Inventory::equipWeapon(1);
+    Inventory::addCoins(100);
+    map();
+    engine::Stage::instance().pushScene(StoreScene::createStoreScene());
+    ticks(1);
+    StoreScene* store = runningAs<StoreScene>();
+    ASSERT_NE(store, nullptr);
+    EXPECT_TRUE(store->playButton->isFocused()) << "play has the ring first";
+    press(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+    ASSERT_EQ(store->currentIndex, 2) << "right pages to the next offer";
+    const int price = store->items[1]->price;
+    ASSERT_LE(price, 100);
+
+    // Down walks every button that shows, round to where it began.
+    std::set<engine::Button*> reached;
+    for (int i = 0; i < 12; ++i) {
+        press(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+        for (engine::Button* button : {store->buyButton, store->leftArrow, store->rightArrow,
+                                       store->getHomeButton(), store->playButton}) {
+            if (button->isFocused()) reached.insert(button);
+        }
+    }
+    EXPECT_EQ(reached.size(), 5u) << "buy, both arrows, home and play";
+    EXPECT_FALSE(store->acceptButton->isVisible()) << "nothing to equip before the purchase";
+
+    for (int i = 0; i < 12 && !store->buyButton->isFocused(); ++i) flick(0.0f, 1.0f);
+    ASSERT_TRUE(store->buyButton->isFocused()) << "the stick walks them too";
+    press(SDL_CONTROLLER_BUTTON_A);
+    EXPECT_EQ(Inventory::getCurrentCoins(), 100 - price);
+    EXPECT_EQ(store->getCoinsLabel()->getString(), std::to_string(100 - price));
+    EXPECT_TRUE(Inventory::isWeaponUnlocked(2));
+    EXPECT_EQ(Inventory::getCurrentWeapon(), 2);
+    EXPECT_TRUE(store->playButton->isFocused()) << "the ring left the hidden buy button for play";
+
+    // Back on the pistol, equip it again: the equip button is on the ring's way too.
+    press(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
+    ASSERT_EQ(store->currentIndex, 1);
+    for (int i = 0; i < 12 && !store->acceptButton->isFocused(); ++i) {
+        press(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+    }
+    ASSERT_TRUE(store->acceptButton->isFocused());
+    press(SDL_CONTROLLER_BUTTON_A);
+    EXPECT_EQ(Inventory::getCurrentWeapon(), 1);
+    EXPECT_EQ(Inventory::getCurrentCoins(), 100 - price);
+
+    press(SDL_CONTROLLER_BUTTON_B);
+    EXPECT_NE(runningAs<LevelSelectionScene>(), nullptr);
+    EXPECT_EQ(sceneCount(), 1u);
 }
 
 }  // namespace
