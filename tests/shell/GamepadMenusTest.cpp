@@ -8,6 +8,7 @@
 #include "data/Inventory.h"
 #include "data/LevelManager.h"
 #include "data/PlayerSettings.h"
+#include "data/TolvanI18n.h"
 #include "data/UserProgress.h"
 #include "engine/input/GamepadDispatcher.h"
 #include "engine/render/Label.h"
@@ -20,6 +21,7 @@
 #include "scenes/SettingsPanel.h"
 #include "scenes/StoreScene.h"
 #include "support/VirtualPad.h"
+#include "ui/HowToPlayPage.h"
 #include "ui/PauseMenu.h"
 
 using namespace shelltest;
@@ -58,6 +60,16 @@ protected:
         LevelSelectionScene* scene = show(LevelSelectionScene::createLevelSelectionScene());
         ticks(1);
         return scene;
+    }
+    // A key pressed on the keyboard, through SDL's events as a window gives it.
+    void typeShift() {
+        SDL_Event event{};
+        event.type = SDL_KEYDOWN;
+        event.key.keysym.sym = SDLK_LSHIFT;
+        SDL_PushEvent(&event);
+        event.type = SDL_KEYUP;
+        SDL_PushEvent(&event);
+        ticks(1);
     }
     std::unique_ptr<VirtualPad> pad_;
 };
@@ -185,6 +197,25 @@ TEST_F(GamepadMenus, TheStoreWalksBuysAndGoesBackWithTheControllerAlone) {
     press(SDL_CONTROLLER_BUTTON_B);
     EXPECT_NE(runningAs<LevelSelectionScene>(), nullptr);
     EXPECT_EQ(sceneCount(), 1u);
+}
+
+TEST_F(GamepadMenus, AnOpenHowToPlayNamesTheStrikeOfTheDeviceLastUsed) {
+    LevelSelectionScene* scene = map();
+    scene->openSettings();
+    ASSERT_NE(scene->settingsPanel.get(), nullptr);
+    typeShift();
+    tap(scene->settingsPanel->howToPlayButton);
+    ASSERT_TRUE(scene->howToPlay && scene->howToPlay->isOpen());
+    const engine::Label* text = scene->howToPlay->strikeText;
+    const auto naming = [](const std::string& key) {
+        std::string line = TolvanI18n::tr("howStrike");
+        return line.replace(line.find("{key}"), 5, key);
+    };
+    EXPECT_EQ(text->getString(), naming("Space"));
+    press(SDL_CONTROLLER_BUTTON_Y);  // a button that does nothing here
+    EXPECT_EQ(text->getString(), naming("X")) << "the controller's strike";
+    typeShift();
+    EXPECT_EQ(text->getString(), naming("Space")) << "the keyboard's again";
 }
 
 }  // namespace
