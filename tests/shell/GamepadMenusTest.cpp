@@ -216,6 +216,21 @@ TEST_F(GamepadMenus, AnOpenHowToPlayNamesTheStrikeOfTheDeviceLastUsed) {
     EXPECT_EQ(text->getString(), naming("X")) << "the controller's strike";
     typeShift();
     EXPECT_EQ(text->getString(), naming("Space")) << "the keyboard's again";
+
+    // Over a paused run's menu too, where the run itself stands still.
+    GameScene* run = show(GameScene::createScene());
+    ticks(2);
+    press(SDL_CONTROLLER_BUTTON_START);
+    ASSERT_TRUE(run->isPaused());
+    PauseMenu* menu = run->overlays().getPauseMenu();
+    ASSERT_NE(menu, nullptr);
+    menu->openHowToPlay();
+    ASSERT_TRUE(menu->howToPlay && menu->howToPlay->isOpen());
+    EXPECT_EQ(menu->howToPlay->strikeText->getString(), naming("X"));
+    typeShift();
+    EXPECT_EQ(menu->howToPlay->strikeText->getString(), naming("Space"));
+    press(SDL_CONTROLLER_BUTTON_Y);
+    EXPECT_EQ(menu->howToPlay->strikeText->getString(), naming("X"));
 }
 
 }  // namespace
