@@ -119,8 +119,8 @@ bool RunHints::initRunHints(GameScene* scene) {
              DelayTime::create(0.15f)})));
         addChild(strikeRing_, 1);
     }
-    const std::string key = InputHints::hintFor(InputAction::Strike);
-    strikeLabel_ = outlined(TolvanI18n::tr("hintStrike") + (key.empty() ? "" : "\n" + key), 60.0f);
+    strikeKeyWatch_ = InputHintWatch();
+    strikeLabel_ = outlined(strikeText(), 60.0f);
     if (strikeLabel_) {
         strikeLabel_->setVisible(false);
         strikeLabel_->runAction(RepeatForever::create(
@@ -255,8 +255,14 @@ void RunHints::updateParrotHint(float dt) {
                                         CallFunc::create([parrot] { parrot->markToDelete(); })}));
 }
 
+std::string RunHints::strikeText() {
+    const std::string key = InputHints::hintFor(InputAction::Strike);
+    return TolvanI18n::tr("hintStrike") + (key.empty() ? "" : "\n" + key);
+}
+
 void RunHints::updateStrikeHint() {
     if (seen(Hint::Strike)) return;
+    if (strikeLabel_ && strikeKeyWatch_.changed()) strikeLabel_->setString(strikeText());
     const Captain* captain = scene_->getCaptain();
     GUI* gui = scene_->overlays().getGUI();
     Button* button = gui ? gui->attackButton : nullptr;

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "data/NewcomerHints.h"
 #include "engine/base/Geometry.h"
 #include "engine/core/Node.h"
+#include "engine/ui/InputHints.h"
 
 namespace engine {
 class Label;
@@ -54,6 +56,8 @@ private:
 
     void updateParrotHint(float dt);
     void updateStrikeHint();
+    // "Strike!" over the key or button that strikes, named for the device in use.
+    static std::string strikeText();
     // The middle caption shows the most urgent hint up: the parrot, then the rum, then the throw.
     void refreshCaption();
     void endThrowHint();
@@ -79,6 +83,8 @@ private:
     engine::Sprite* rumHand_ = nullptr;
     engine::Sprite* strikeRing_ = nullptr;
     engine::Label* strikeLabel_ = nullptr;
+    // The strike label names the device last used; it is redrawn only when that changes.
+    engine::InputHintWatch strikeKeyWatch_;
 
     bool throwUp_ = false;
     int throws_ = 0;

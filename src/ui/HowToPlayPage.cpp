@@ -145,8 +145,8 @@ bool HowToPlayPage::initHowToPlayPage() {
 
     // Strike: the attack button with a weapon in it, pressed by the hand.
     Node* strikeCell = addCell(-0.25f, kBottomRow, "", strikeText);
-    strikeText->setString(
-        withKey(TolvanI18n::tr("howStrike"), InputHints::hintFor(InputAction::Strike)));
+    writeStrikeText();
+    scheduleUpdate();
     Sprite* attack = picture("images/UI/WeaponButton/buttonBg.png");
     fitPicture(attack, attack->getContentSize(), 0.9f * box);
     strikeCell->addChild(attack, 1);
@@ -217,6 +217,16 @@ Node* HowToPlayPage::addCell(float fx, float fy, const std::string& caption, Lab
     text->setPosition(0.0f, -kCaptionBelow * size.height);
     cell->addChild(text, 2);
     return cell;
+}
+
+void HowToPlayPage::writeStrikeText() {
+    strikeKeyWatch_ = InputHintWatch();
+    strikeText->setString(
+        withKey(TolvanI18n::tr("howStrike"), InputHints::hintFor(InputAction::Strike)));
+}
+
+void HowToPlayPage::update(float) {
+    if (strikeKeyWatch_.changed()) writeStrikeText();
 }
 
 void HowToPlayPage::open(Node* parent, KeyboardNavigation* below, int z) {

@@ -6,6 +6,7 @@
 
 #include "engine/base/RefPtr.h"
 #include "engine/core/Node.h"
+#include "engine/ui/InputHints.h"
 
 namespace engine {
 class ArmatureFactory;
@@ -30,6 +31,8 @@ public:
     void open(engine::Node* parent, engine::KeyboardNavigation* below, int z);
     void close();
     bool isOpen() const { return getParent() != nullptr; }
+    // Names the strike's key or button again when the player switches device.
+    void update(float dt) override;
     std::function<void()> onClosed;
 
     engine::Label* title = nullptr;
@@ -46,11 +49,13 @@ public:
 private:
     // One of the four pictures with its caption, in a quarter of the panel.
     engine::Node* addCell(float fx, float fy, const std::string& caption, engine::Label*& text);
+    void writeStrikeText();
 
     engine::Sprite* dim_ = nullptr;
     engine::Sprite* panel_ = nullptr;
     engine::KeyboardNavigation* navigation_ = nullptr;
     engine::KeyboardNavigation* below_ = nullptr;
+    engine::InputHintWatch strikeKeyWatch_;
     engine::RefPtr<engine::TouchListener> blocker_;
     std::unique_ptr<engine::ArmatureFactory> parrots_;
 };

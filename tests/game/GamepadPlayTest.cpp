@@ -5,9 +5,12 @@
 #include <string>
 
 #include "GameSceneFixture.h"
+#include "data/TolvanI18n.h"
 #include "engine/input/GamepadDispatcher.h"
+#include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
 #include "game/PadAiming.h"
+#include "game/RunHints.h"
 #include "support/VirtualPad.h"
 
 using namespace gametest;
@@ -18,6 +21,13 @@ namespace {
 PadAiming* aimingOf(GameScene* scene) {
     for (engine::Node* child : scene->getChildren()) {
         if (auto* aiming = dynamic_cast<PadAiming*>(child)) return aiming;
+    }
+    return nullptr;
+}
+
+RunHints* hintsOf(GameScene* scene) {
+    for (engine::Node* child : scene->getChildren()) {
+        if (auto* hints = dynamic_cast<RunHints*>(child)) return hints;
     }
     return nullptr;
 }
@@ -195,6 +205,29 @@ TEST_F(GamepadPlay, AThrowsTheCaptainTowardsTheMark) {
     pad_->setButton(SDL_CONTROLLER_BUTTON_A, false);
     ticks(20);
     EXPECT_LT(captain->getPositionX(), x - 10.0f);
+}
+
+TEST_F(GamepadPlay, TheStrikeHintOnScreenNamesTheDeviceLastUsed) {
+    GameScene* scene = startWithPad();
+    RunHints* hints = hintsOf(scene);
+    ASSERT_NE(hints, nullptr);
+    ASSERT_TRUE(hints->isStrikeHintShown());
+    const engine::Label* label = hints->getStrikeLabel();
+    const std::string strike = TolvanI18n::tr("hintStrike");
+    EXPECT_EQ(label->getString(), strike + "\nSpace");
+    pressButton(
+        *pad_, [this](int n) { ticks(n); }, SDL_CONTROLLER_BUTTON_Y);
+    EXPECT_EQ(label->getString(), strike + "\nX");
+    // A key on the keyboard, through SDL's events as a window gives it.
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = SDLK_LSHIFT;
+    SDL_PushEvent(&key);
+    key.type = SDL_KEYUP;
+    SDL_PushEvent(&key);
+    ticks(1);
+    EXPECT_EQ(label->getString(), strike + "\nSpace");
+    EXPECT_TRUE(hints->isStrikeHintShown()) << "neither press struck";
 }
 
 }  // namespace

@@ -1,11 +1,17 @@
 // The menus with a game controller alone, through SDL's virtual controller: the D-pad and the
 // stick move the focus ring the keys move, A presses, B goes back.
 #include <memory>
+#include <set>
+#include <string>
 
 #include "ShellFixture.h"
+#include "data/Inventory.h"
 #include "data/LevelManager.h"
 #include "data/PlayerSettings.h"
+#include "data/TolvanI18n.h"
+#include "data/UserProgress.h"
 #include "engine/input/GamepadDispatcher.h"
+#include "engine/render/Label.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputHints.h"
 #include "engine/ui/KeyboardNavigation.h"
@@ -13,7 +19,9 @@
 #include "scenes/LevelSelectionScene.h"
 #include "scenes/QuitConfirmation.h"
 #include "scenes/SettingsPanel.h"
+#include "scenes/StoreScene.h"
 #include "support/VirtualPad.h"
+#include "ui/HowToPlayPage.h"
 #include "ui/PauseMenu.h"
 
 using namespace shelltest;
@@ -52,6 +60,16 @@ protected:
         LevelSelectionScene* scene = show(LevelSelectionScene::createLevelSelectionScene());
         ticks(1);
         return scene;
+    }
+    // A key pressed on the keyboard, through SDL's events as a window gives it.
+    void typeShift() {
+        SDL_Event event{};
+        event.type = SDL_KEYDOWN;
+        event.key.keysym.sym = SDLK_LSHIFT;
+        SDL_PushEvent(&event);
+        event.type = SDL_KEYUP;
+        SDL_PushEvent(&event);
+        ticks(1);
     }
     std::unique_ptr<VirtualPad> pad_;
 };
@@ -126,6 +144,93 @@ TEST_F(GamepadMenus, HintsNameTheControllersButtonsWhileItIsInUse) {
     EXPECT_EQ(engine::InputHints::hintFor(engine::InputAction::Pause), "Start");
     engine::GamepadDispatcher::instance().noteOtherInput();
     EXPECT_EQ(engine::InputHints::hintFor(engine::InputAction::Strike), "Space");
+}
+
+TEST_F(GamepadMenus, TheStoreWalksBuysAndGoesBackWithTheControllerAlone) {
+    UserProgress::addXP(1000);
+    Inventory::unlockWeapon(1);
+    Inventory::equipWeapon(1);
+    Inventory::addCoins(100);
+    map();
+    engine::Stage::instance().pushScene(StoreScene::createStoreScene());
+    ticks(1);
+    StoreScene* store = runningAs<StoreScene>();
+    ASSERT_NE(store, nullptr);
+    EXPECT_TRUE(store->playButton->isFocused()) << "play has the ring first";
+    press(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+    ASSERT_EQ(store->currentIndex, 2) << "right pages to the next offer";
+    const int price = store->items[1]->price;
+    ASSERT_LE(price, 100);
+
+    // Down walks every button that shows, round to where it began.
+    std::set<engine::Button*> reached;
+    for (int i = 0; i < 12; ++i) {
+        press(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+        for (engine::Button* button : {store->buyButton, store->leftArrow, store->rightArrow,
+                                       store->getHomeButton(), store->playButton}) {
+            if (button->isFocused()) reached.insert(button);
+        }
+    }
+    EXPECT_EQ(reached.size(), 5u) << "buy, both arrows, home and play";
+    EXPECT_FALSE(store->acceptButton->isVisible()) << "nothing to equip before the purchase";
+
+    for (int i = 0; i < 12 && !store->buyButton->isFocused(); ++i) flick(0.0f, 1.0f);
+    ASSERT_TRUE(store->buyButton->isFocused()) << "the stick walks them too";
+    press(SDL_CONTROLLER_BUTTON_A);
+    EXPECT_EQ(Inventory::getCurrentCoins(), 100 - price);
+    EXPECT_EQ(store->getCoinsLabel()->getString(), std::to_string(100 - price));
+    EXPECT_TRUE(Inventory::isWeaponUnlocked(2));
+    EXPECT_EQ(Inventory::getCurrentWeapon(), 2);
+    EXPECT_TRUE(store->playButton->isFocused()) << "the ring left the hidden buy button for play";
+
+    // Back on the pistol, equip it again: the equip button is on the ring's way too.
+    press(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
+    ASSERT_EQ(store->currentIndex, 1);
+    for (int i = 0; i < 12 && !store->acceptButton->isFocused(); ++i) {
+        press(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+    }
+    ASSERT_TRUE(store->acceptButton->isFocused());
+    press(SDL_CONTROLLER_BUTTON_A);
+    EXPECT_EQ(Inventory::getCurrentWeapon(), 1);
+    EXPECT_EQ(Inventory::getCurrentCoins(), 100 - price);
+
+    press(SDL_CONTROLLER_BUTTON_B);
+    EXPECT_NE(runningAs<LevelSelectionScene>(), nullptr);
+    EXPECT_EQ(sceneCount(), 1u);
+}
+
+TEST_F(GamepadMenus, AnOpenHowToPlayNamesTheStrikeOfTheDeviceLastUsed) {
+    LevelSelectionScene* scene = map();
+    scene->openSettings();
+    ASSERT_NE(scene->settingsPanel.get(), nullptr);
+    typeShift();
+    tap(scene->settingsPanel->howToPlayButton);
+    ASSERT_TRUE(scene->howToPlay && scene->howToPlay->isOpen());
+    const engine::Label* text = scene->howToPlay->strikeText;
+    const auto naming = [](const std::string& key) {
+        std::string line = TolvanI18n::tr("howStrike");
+        return line.replace(line.find("{key}"), 5, key);
+    };
+    EXPECT_EQ(text->getString(), naming("Space"));
+    press(SDL_CONTROLLER_BUTTON_Y);  // a button that does nothing here
+    EXPECT_EQ(text->getString(), naming("X")) << "the controller's strike";
+    typeShift();
+    EXPECT_EQ(text->getString(), naming("Space")) << "the keyboard's again";
+
+    // Over a paused run's menu too, where the run itself stands still.
+    GameScene* run = show(GameScene::createScene());
+    ticks(2);
+    press(SDL_CONTROLLER_BUTTON_START);
+    ASSERT_TRUE(run->isPaused());
+    PauseMenu* menu = run->overlays().getPauseMenu();
+    ASSERT_NE(menu, nullptr);
+    menu->openHowToPlay();
+    ASSERT_TRUE(menu->howToPlay && menu->howToPlay->isOpen());
+    EXPECT_EQ(menu->howToPlay->strikeText->getString(), naming("X"));
+    typeShift();
+    EXPECT_EQ(menu->howToPlay->strikeText->getString(), naming("Space"));
+    press(SDL_CONTROLLER_BUTTON_Y);
+    EXPECT_EQ(menu->howToPlay->strikeText->getString(), naming("X"));
 }
 
 }  // namespace

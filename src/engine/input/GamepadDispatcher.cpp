@@ -79,7 +79,13 @@ void GamepadDispatcher::removeAllListeners() {
     heldKey_.fill(Key::Other);
     stickArrow_ = Key::Other;
     connected_ = 0;
-    inUse_ = false;
+    setInUse(false);
+}
+
+void GamepadDispatcher::setInUse(bool inUse) {
+    if (inUse_ == inUse) return;
+    inUse_ = inUse;
+    ++inUseChanges_;
 }
 
 void GamepadDispatcher::nodeRemoved(Node* node) {
@@ -95,7 +101,7 @@ bool GamepadDispatcher::isRegistered(const GamepadListener* listener) const {
 void GamepadDispatcher::handle(const GamepadEvent& event) {
     if ((event.kind == GamepadEvent::Kind::Button && event.pressed) ||
         (event.kind == GamepadEvent::Kind::Stick && event.value.length() > 0.0f)) {
-        inUse_ = true;
+        setInUse(true);
     }
     switch (event.kind) {
         case GamepadEvent::Kind::Button:

@@ -42,7 +42,10 @@ public:
     // Whether the player's last input came from a controller (hints then name its buttons).
     // Any other input (a key, the mouse, a finger) tells it so through noteOtherInput.
     bool isInUse() const { return inUse_; }
-    void noteOtherInput() { inUse_ = false; }
+    void noteOtherInput() { setInUse(false); }
+    // Counts the switches between the controller and other input, so that a hint on screen
+    // can tell cheaply when to name other buttons.
+    unsigned inUseChanges() const { return inUseChanges_; }
 
     // The key a button stands for when nobody takes it; Key::Other for none.
     static Key keyFor(GamepadButton button);
@@ -57,6 +60,7 @@ private:
     // The left stick, unused, as arrows: lets go of the arrow it held and presses the new one.
     void stickAsArrow(Vec2 value);
     void pressKey(Key key, bool pressed);
+    void setInUse(bool inUse);
 
     std::vector<RefPtr<GamepadListener>> listeners_;
     std::array<Vec2, 2> sticks_{};
@@ -66,6 +70,7 @@ private:
     Key stickArrow_ = Key::Other;
     int connected_ = 0;
     bool inUse_ = false;
+    unsigned inUseChanges_ = 0;
 };
 
 }  // namespace engine

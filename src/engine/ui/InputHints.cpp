@@ -119,6 +119,10 @@ std::string InputHints::padHintFor(InputAction action) {
     return "";
 }
 
+unsigned InputHints::revision() {
+    return GamepadDispatcher::instance().inUseChanges();
+}
+
 std::string InputHints::hintFor(InputAction action) {
     if (GamepadDispatcher::instance().isInUse()) return padHintFor(action);
     const std::vector<Key> keys = keysFor(action);

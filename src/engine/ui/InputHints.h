@@ -39,6 +39,24 @@ public:
     static std::string hintFor(InputAction action);
     // The controller's button name for an action ("A"), or "" when none does it.
     static std::string padHintFor(InputAction action);
+    // Changes whenever hintFor would name another device's keys or buttons than before.
+    static unsigned revision();
+};
+
+// Tells a hint on screen when its text is due again: made with the text, it answers true once
+// after each switch between the keyboard and a controller (a comparison, cheap every frame).
+class InputHintWatch {
+public:
+    InputHintWatch() : seen_(InputHints::revision()) {}
+    bool changed() {
+        const unsigned now = InputHints::revision();
+        if (now == seen_) return false;
+        seen_ = now;
+        return true;
+    }
+
+private:
+    unsigned seen_;
 };
 
 }  // namespace engine
