@@ -57,6 +57,11 @@ const LevelCast kCasts[] = {
 // Blood drops are thrown in bursts of this many.
 constexpr int kBurstEvery = 120;
 
+// The run being measured, while it is what the stage shows.
+GameScene* runningGame() {
+    return dynamic_cast<GameScene*>(Stage::instance().getRunningScene());
+}
+
 // Waits until the renderer has really drawn what it was given: an accelerated renderer works
 // on after its commands are sent (llvmpipe on its own threads), so one pixel is read back.
 void waitForDrawing(SDL_Renderer* renderer) {
@@ -110,7 +115,7 @@ public:
 
     // One tick, keeping the moment busy: the captain stays alive, the blood keeps flying.
     void step() {
-        if (GameScene* game = GameScene::getRunning()) {
+        if (GameScene* game = runningGame()) {
             if (game->getCaptain() && game->getCaptain()->lifesLeft < 3)
                 game->getCaptain()->setLifesLeft(6);
             if (ticks_ % kBurstEvery == 0 && game->getCaptain()) {
@@ -132,14 +137,14 @@ public:
     }
     void savePng(const std::string& path) { host_->savePng(path); }
     int objects() const {
-        GameScene* game = GameScene::getRunning();
+        GameScene* game = runningGame();
         return game ? game->gameObjectsCount() : 0;
     }
 
 private:
     void add(const char* type, const char* position) {
         ObjectInfo* info = ObjectInfo::createObjectInfo(type, position, "0");
-        GameScene* game = GameScene::getRunning();
+        GameScene* game = runningGame();
         if (!info || !game || !game->getCaptain()) return;
         if (Node* object = GameObjectFactory::createGameObject(info, game->getCaptain())) {
             game->addChild(object, play_layers::kPlay);

@@ -39,25 +39,25 @@ void AppDelegate::addCommandLineOptions(CommandLine& commandLine) {
 }
 
 bool AppDelegate::commandLineRead(LaunchOptions& options, std::string& error) {
-    if (!options.replayPath.empty() && (options_.level > 0 || options_.autoplay)) {
+    if (!options.input.replayPath.empty() && (options_.level > 0 || options_.autoplay)) {
         // The recording says where the run starts, and its touches are the player's.
         error = std::string(options_.level > 0 ? "--play" : "--autoplay") +
                 " cannot go with --replay: the recording says how the run starts";
         return false;
     }
-    if (!options.language.empty()) {
+    if (!options.start.language.empty()) {
         const auto& known = PlayerSettings::languages();
-        if (std::find(known.begin(), known.end(), options.language) == known.end()) {
+        if (std::find(known.begin(), known.end(), options.start.language) == known.end()) {
             error = "--lang knows ";
             for (std::size_t i = 0; i < known.size(); ++i) {
                 error += (i == 0 ? "" : i + 1 == known.size() ? " and " : ", ") + known[i];
             }
-            error += ", not \"" + options.language + "\"";
+            error += ", not \"" + options.start.language + "\"";
             return false;
         }
     }
-    watchRun_ = !options.recordPath.empty() || !options.replayPath.empty();
-    printWatchedRun_ = !options.replayPath.empty() && options.headless;
+    watchRun_ = !options.input.recordPath.empty() || !options.input.replayPath.empty();
+    printWatchedRun_ = !options.input.replayPath.empty() && options.headless;
     // A headless built-in player must not touch the player's own progress, and two runs with the
     // same seed must start from the same (empty) settings: a throwaway folder, unless asked.
     // Those of runs that were killed outright are swept up first.
@@ -132,7 +132,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     registerShellScenes();
     Application* application = Application::instance();
     // --lang chooses for this run only; else the language the player chose in the settings.
-    if (!application || application->getOptions().language.empty()) {
+    if (!application || application->getOptions().start.language.empty()) {
         PlayerSettings::applyStoredLanguage();
     }
     PlayerSettings::applySound();
@@ -164,9 +164,7 @@ void AppDelegate::pauseRunningGame() {
     // Before the first tick nobody has seen the run: a window manager may hide and show a new
     // window once while it takes it over, and that is no reason to pause.
     if (Stage::instance().getTickCount() == 0) return;
-    GameScene* game = GameScene::getRunning();
-    if (!game || game->isPaused() || game->isGameOver()) return;
-    game->pauseGame();
+    if (Scene* running = Stage::instance().getRunningScene()) running->onFocusLost();
 }
 
 void AppDelegate::applicationDidEnterBackground() {

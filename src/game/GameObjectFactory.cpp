@@ -12,6 +12,8 @@
 #include "objects/PlayField.h"
 #include "objects/enemies/BaseBossEnemy.h"
 #include "objects/enemies/BaseEnemy.h"
+#include "objects/enemies/BaseRangedEnemy.h"
+#include "objects/enemies/BossArena.h"
 #include "objects/enemies/EnemyKind.h"
 #include "objects/items/Chest.h"
 #include "objects/items/PirateParrot.h"
@@ -28,6 +30,7 @@ Node* createEnemy(const EnemyKind& kind, ObjectInfo* info, Node* target, BossAre
     BaseEnemy* enemy = kind.make(target);
     if (!enemy) return nullptr;
     if (auto* boss = dynamic_cast<BaseBossEnemy*>(enemy)) boss->setArena(arena);
+    if (auto* thrower = dynamic_cast<BaseRangedEnemy*>(enemy)) thrower->setThrownObjectField(arena);
     enemy->applyLevelPosition(info->pos);
     enemy->pause();
     return enemy;

@@ -83,8 +83,9 @@ GameScene* GameScene::createScene() {
 
 GameScene::~GameScene() = default;
 
-GameScene* GameScene::getRunning() {
-    return dynamic_cast<GameScene*>(Stage::instance().getRunningScene());
+void GameScene::onFocusLost() {
+    if (isPaused() || isGameOver()) return;
+    pauseGame();
 }
 
 PhysicsWorld* GameScene::getPhysicsWorld() const {

@@ -56,8 +56,6 @@ class GameScene : public engine::Scene,
                   private IslandWait {
 public:
     static GameScene* createScene();
-    // The running game scene, or null when another scene runs.
-    static GameScene* getRunning();
 
     // The scene that follows island 5, made from the level's result; the program's start-up
     // names it (the level-end scene lives above the play scene). Without one the run stays on
@@ -75,6 +73,8 @@ public:
     // RunControls: what the HUD, the pause menu and the game-over panel ask for.
     void attack() override;
     void pauseGame() override;
+    // Losing the focus pauses a run in play (not a paused or a lost one).
+    void onFocusLost() override;
     void resumeGame() override;
     void restart() override;
     // Leaves the run: back to the scene under this one (the island map), or the end of the

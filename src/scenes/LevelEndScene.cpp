@@ -56,25 +56,25 @@ LevelEndScene* LevelEndScene::createLevelEndScene(int coins, int score, int maxS
 engine::Scene* LevelEndScene::createFor(const LevelResult& result) {
     LevelEndScene* scene = createLevelEndScene(result.runCoins, result.runScore, result.runMaxScore,
                                                result.startIsland);
-    if (scene) scene->newBest = result.newBest;
+    if (scene) scene->newBest_ = result.newBest;
     return scene;
 }
 
 bool LevelEndScene::initLevelEndScene(int coins, int score, int maxScore, int island) {
-    endStep = 0;
-    runCoins = coins;
-    runScore = static_cast<float>(score);
-    runMaxScore = static_cast<float>(maxScore);
-    startIsland = island;
-    startDelay = kStartDelay;
-    visibleSize = Stage::instance().getVisibleSize();
-    const float w = visibleSize.width;
-    const float h = visibleSize.height;
+    endStep_ = 0;
+    runCoins_ = coins;
+    runScore_ = static_cast<float>(score);
+    runMaxScore_ = static_cast<float>(maxScore);
+    startIsland_ = island;
+    startDelay_ = kStartDelay;
+    visibleSize_ = Stage::instance().getVisibleSize();
+    const float w = visibleSize_.width;
+    const float h = visibleSize_.height;
 
-    background = makeSprite("images/UI/LevelEndScreen/background.png");
-    const Size bg = background->getContentSize();
-    background->setPosition(0.5f * w, h - 0.5f * bg.height);
-    addChild(background, 0);
+    background_ = makeSprite("images/UI/LevelEndScreen/background.png");
+    const Size bg = background_->getContentSize();
+    background_->setPosition(0.5f * w, h - 0.5f * bg.height);
+    addChild(background_, 0);
 
     // The woman's three looks, framed alike by the first one's size.
     std::vector<std::string> looks;
@@ -82,60 +82,60 @@ bool LevelEndScene::initLevelEndScene(int coins, int score, int maxScore, int is
         looks.push_back(engine::formatPath(kWoman, i));
         TextureCache::instance().addImage(looks.back());
     }
-    womanPicture = makeSprite(looks.front());
-    place(background, womanPicture, 0.41f, 0.45f, 0.0f, 1);
-    const Rect frame = womanPicture->getTextureRect();
+    womanPicture_ = makeSprite(looks.front());
+    place(background_, womanPicture_, 0.41f, 0.45f, 0.0f, 1);
+    const Rect frame = womanPicture_->getTextureRect();
     if (Animate* animation =
             Animate::create(looks, 0.2f, {0.0f, 0.0f, frame.size.width, frame.size.height})) {
-        womanPicture->runAction(RepeatForever::create(animation));
+        womanPicture_->runAction(RepeatForever::create(animation));
     }
 
-    captainPicture = makeSprite(engine::formatPath(kCaptain, 2));
-    place(background, captainPicture, 0.66f, 0.5f, 0.0f, 1);
+    captainPicture_ = makeSprite(engine::formatPath(kCaptain, 2));
+    place(background_, captainPicture_, 0.66f, 0.5f, 0.0f, 1);
 
-    place(background, makeSprite("images/UI/LevelEndScreen/sheets.png"), 0.5f, 0.25f, 0.0f, 2);
+    place(background_, makeSprite("images/UI/LevelEndScreen/sheets.png"), 0.5f, 0.25f, 0.0f, 2);
 
-    dial = Roulette::createRoulette();
-    if (dial) place(background, dial, 0.55f, 0.84f, 0.0f, 2);
+    dial_ = Roulette::createRoulette();
+    if (dial_) place(background_, dial_, 0.55f, 0.84f, 0.0f, 2);
 
-    xpDisplay = ExperienceDisplayer::createExperienceDisplayer();
-    if (xpDisplay) {
+    xpDisplay_ = ExperienceDisplayer::createExperienceDisplayer();
+    if (xpDisplay_) {
         // Waits above its place, hidden: a window taller than the view shows what lies above
         // the view in its bar, and the panel must not hang there before it drops in.
-        place(background, xpDisplay, 0.5f, 0.86f, 0.5f * h, 2);
-        xpDisplay->setVisible(false);
+        place(background_, xpDisplay_, 0.5f, 0.86f, 0.5f * h, 2);
+        xpDisplay_->setVisible(false);
     }
 
-    nextButton = makeButton("images/UI/Next.png");
-    const Size button = nextButton->getContentSize();
-    nextButton->setPosition(w - 0.6f * button.width, 0.6f * button.height);
-    nextButton->setVisible(false);
-    onPressAndRelease(nextButton, [this] { next(); });
-    addChild(nextButton, 4);
+    nextButton_ = makeButton("images/UI/Next.png");
+    const Size button = nextButton_->getContentSize();
+    nextButton_->setPosition(w - 0.6f * button.width, 0.6f * button.height);
+    nextButton_->setVisible(false);
+    onPressAndRelease(nextButton_, [this] { next(); });
+    addChild(nextButton_, 4);
     // Enter and Space press Next once it shows.
     if (KeyboardNavigation* keys = KeyboardNavigation::create()) {
-        keys->setMainButton(nextButton);
+        keys->setMainButton(nextButton_);
         addChild(keys);
     }
 
-    coinPanel = makeSprite("images/UI/scoreBackground.png");
+    coinPanel_ = makeSprite("images/UI/scoreBackground.png");
     // Waits a whole screen above its place, out of sight, until it drops in.
-    place(background, coinPanel, kCoinPanelX, kCoinPanelY, h, 4);
-    coinPanel->setVisible(false);
-    const Size panel = coinPanel->getContentSize();
-    coinLabel = Label::create(std::to_string(Inventory::getCurrentCoins()), kGameFont, 100.0f);
-    coinLabel->setAlignment(TextAlignment::Left);
-    coinLabel->enableOutline({0, 0, 0, 255}, 4);
-    coinLabel->setPosition(0.6f * panel.width, 0.5f * panel.height);
-    coinPanel->addChild(coinLabel);
+    place(background_, coinPanel_, kCoinPanelX, kCoinPanelY, h, 4);
+    coinPanel_->setVisible(false);
+    const Size panel = coinPanel_->getContentSize();
+    coinLabel_ = Label::create(std::to_string(Inventory::getCurrentCoins()), kGameFont, 100.0f);
+    coinLabel_->setAlignment(TextAlignment::Left);
+    coinLabel_->enableOutline({0, 0, 0, 255}, 4);
+    coinLabel_->setPosition(0.6f * panel.width, 0.5f * panel.height);
+    coinPanel_->addChild(coinLabel_);
     Sprite* bag = makeSprite("images/UI/coin_bag.png");
     bag->setPosition(0.25f * panel.width, 0.5f * panel.height);
-    coinPanel->addChild(bag);
+    coinPanel_->addChild(bag);
 
     // The level is paid for as soon as it is won, in one step, so that a player who closes the
     // game during the ceremony keeps what he won; the panels made above show the values from
     // before, and the ceremony counts up to the new ones.
-    leveledUp_ = LevelPayout::pay(runCoins, score);
+    leveledUp_ = LevelPayout::pay(runCoins_, score);
     return true;
 }
 
@@ -160,93 +160,94 @@ float LevelEndScene::handAngle(float score, float maxScore, int island) {
 }
 
 void LevelEndScene::update(float dt) {
-    if (startDelay > 0.0f) startDelay = std::max(0.0f, startDelay - dt);
-    if (startDelay == 0.0f && endStep == 0) {
-        startDelay = -1.0f;
+    if (startDelay_ > 0.0f) startDelay_ = std::max(0.0f, startDelay_ - dt);
+    if (startDelay_ == 0.0f && endStep_ == 0) {
+        startDelay_ = -1.0f;
         showRating();
-        if (newBest) celebrateNewBest();
-        endStep = 1;
+        if (newBest_) celebrateNewBest();
+        endStep_ = 1;
         return;
     }
-    if (endStep == 1) {
+    if (endStep_ == 1) {
         startPanels();
-        endStep = 2;
+        endStep_ = 2;
     }
-    if (endStep == 2 && coinPanel->getNumberOfRunningActions() == 0) {
+    if (endStep_ == 2 && coinPanel_->getNumberOfRunningActions() == 0) {
         payCoins();
-        endStep = 3;
+        endStep_ = 3;
     }
-    if (endStep == 3 && (!xpDisplay || xpDisplay->getNumberOfRunningActions() == 0)) {
+    if (endStep_ == 3 && (!xpDisplay_ || xpDisplay_->getNumberOfRunningActions() == 0)) {
         payExperience();
-        endStep = 4;
+        endStep_ = 4;
     }
-    if (endStep == 4 && !nextButton->isVisible()) nextButton->setVisible(true);
+    if (endStep_ == 4 && !nextButton_->isVisible()) nextButton_->setVisible(true);
 }
 
 void LevelEndScene::showRating() {
-    const int rated = rating(runScore, runMaxScore, startIsland);
-    if (dial) dial->rotateHandToAngle(handAngle(runScore, runMaxScore, startIsland));
-    womanPicture->stopAllActions();
-    womanPicture->setTexture(engine::formatPath(kWoman, rated));
-    captainPicture->stopAllActions();
-    captainPicture->setTexture(engine::formatPath(kCaptain, rated));
+    const int rated = rating(runScore_, runMaxScore_, startIsland_);
+    if (dial_) dial_->rotateHandToAngle(handAngle(runScore_, runMaxScore_, startIsland_));
+    womanPicture_->stopAllActions();
+    womanPicture_->setTexture(engine::formatPath(kWoman, rated));
+    captainPicture_->stopAllActions();
+    captainPicture_->setTexture(engine::formatPath(kCaptain, rated));
 }
 
 void LevelEndScene::celebrateNewBest() {
-    if (newBestLabel) return;
-    newBestLabel = makeLabel(TolvanI18n::tr("newBest"), 90.0f);
-    newBestLabel->setTextColor({255, 214, 90, 255});
-    newBestLabel->enableOutline({40, 24, 16, 255}, 6);
-    place(background, newBestLabel, 0.5f, 0.925f, 0.0f, 6);
+    if (newBestLabel_) return;
+    newBestLabel_ = makeLabel(TolvanI18n::tr("newBest"), 90.0f);
+    newBestLabel_->setTextColor({255, 214, 90, 255});
+    newBestLabel_->enableOutline({40, 24, 16, 255}, 6);
+    place(background_, newBestLabel_, 0.5f, 0.925f, 0.0f, 6);
     // It bursts in over the rating, holds while the dial settles, and makes way for the panels.
     // It fades out but stays on the scene, so that the field never points at a freed label.
-    newBestLabel->setScale(0.2f);
-    newBestLabel->runAction(
+    newBestLabel_->setScale(0.2f);
+    newBestLabel_->runAction(
         Sequence::create({ScaleTo::create(0.18f, 1.2f), ScaleTo::create(0.12f, 1.0f),
                           DelayTime::create(1.5f), FadeOut::create(0.3f)}));
     SoundPlayer::instance().playEffect(kNewBestSound);
 }
 
 void LevelEndScene::startPanels() {
-    const float half = 0.5f * visibleSize.height;
-    if (dial) {
-        dial->runAction(Sequence::create(
+    const float half = 0.5f * visibleSize_.height;
+    if (dial_) {
+        dial_->runAction(Sequence::create(
             {DelayTime::create(2.0f), MoveBy::create(0.2f, {0.0f, half}), RemoveSelf::create()}));
-        dial = nullptr;  // it removes itself
+        dial_ = nullptr;  // it removes itself
     }
-    coinPanel->runAction(Sequence::create({DelayTime::create(2.0f), Show::create(),
-                                           MoveBy::create(0.2f, {0.0f, -visibleSize.height}),
-                                           DelayTime::create(2.0f)}));
+    coinPanel_->runAction(Sequence::create({DelayTime::create(2.0f), Show::create(),
+                                            MoveBy::create(0.2f, {0.0f, -visibleSize_.height}),
+                                            DelayTime::create(2.0f)}));
 }
 
 void LevelEndScene::payCoins() {
     // Paid when the scene was made; the experience is shown when its panel is in.
-    coinLabel->setString(std::to_string(Inventory::getCurrentCoins()));
+    coinLabel_->setString(std::to_string(Inventory::getCurrentCoins()));
 
-    Label* gain = makeLabel("+" + std::to_string(runCoins), 50.0f);
+    Label* gain = makeLabel("+" + std::to_string(runCoins_), 50.0f);
     gain->enableOutline({0, 0, 0, 255}, 3);
-    gain->setPosition(coinPanel->getPosition());
-    background->addChild(gain, 4);
+    gain->setPosition(coinPanel_->getPosition());
+    background_->addChild(gain, 4);
     gain->runAction(Sequence::create(
         {MoveBy::create(2.0f, {0.0f, 150.0f}), FadeOut::create(2.0f), RemoveSelf::create()}));
 
-    if (xpDisplay) {
-        xpDisplay->runAction(Sequence::create(
+    if (xpDisplay_) {
+        xpDisplay_->runAction(Sequence::create(
             {DelayTime::create(5.0f), Show::create(),
-             MoveBy::create(0.2f, {0.0f, -0.5f * visibleSize.height}), DelayTime::create(1.0f)}));
+             MoveBy::create(0.2f, {0.0f, -0.5f * visibleSize_.height}), DelayTime::create(1.0f)}));
     }
 }
 
 void LevelEndScene::payExperience() {
-    const int points = static_cast<int>(runScore);
+    const int points = static_cast<int>(runScore_);
     const int level = UserProgress::getUserLevel();
-    if (xpDisplay) {
-        xpDisplay->goToValues(level, points, UserProgress::getTotalXPForNextLvl(level), leveledUp_);
+    if (xpDisplay_) {
+        xpDisplay_->goToValues(level, points, UserProgress::getTotalXPForNextLvl(level),
+                               leveledUp_);
     }
 }
 
 void LevelEndScene::next() {
-    if (leaving_ || endStep < 4) return;
+    if (leaving_ || endStep_ < 4) return;
     leaving_ = true;
     LevelManager::goToNextLevel();
     Stage& stage = Stage::instance();

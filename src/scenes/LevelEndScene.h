@@ -42,24 +42,27 @@ public:
     void celebrateNewBest();
 
     static constexpr const char* kNewBestSound = "sounds/newBest.mp3";
-    bool newBest = false;
-    engine::Label* newBestLabel = nullptr;
 
-    std::int32_t endStep = 0;
-    std::int32_t runCoins = 0;
-    std::int32_t startIsland = 1;
-    float runScore = 0.0f;
-    float runMaxScore = 0.0f;
-    float startDelay = kStartDelay;
-    engine::Size visibleSize;
-    engine::Sprite* background = nullptr;
-    engine::Sprite* womanPicture = nullptr;
-    engine::Sprite* captainPicture = nullptr;
-    engine::Sprite* coinPanel = nullptr;
-    engine::Button* nextButton = nullptr;
-    engine::Label* coinLabel = nullptr;
-    Roulette* dial = nullptr;
-    ExperienceDisplayer* xpDisplay = nullptr;
+    // How far the ceremony has come: 0 waiting, 1 rated, 2 panels coming, 3 coins paid,
+    // 4 Next offered.
+    int getEndStep() const { return endStep_; }
+    // The run being paid out, as the play scene handed it over.
+    int getRunCoins() const { return runCoins_; }
+    float getRunScore() const { return runScore_; }
+    float getRunMaxScore() const { return runMaxScore_; }
+    int getStartIsland() const { return startIsland_; }
+    bool isNewBest() const { return newBest_; }
+
+    // What the scene shows, for whoever presses or looks at it (the built-in player, the tests).
+    engine::Button* getNextButton() const { return nextButton_; }
+    const engine::Sprite* getBackground() const { return background_; }
+    const engine::Sprite* getWomanPicture() const { return womanPicture_; }
+    const engine::Sprite* getCaptainPicture() const { return captainPicture_; }
+    const engine::Label* getCoinLabel() const { return coinLabel_; }
+    const engine::Label* getNewBestLabel() const { return newBestLabel_; }
+    // Null once the dial has gone (it leaves as the panels come).
+    const Roulette* getDial() const { return dial_; }
+    const ExperienceDisplayer* getExperienceDisplay() const { return xpDisplay_; }
 
 private:
     void showRating();
@@ -67,6 +70,24 @@ private:
     void payCoins();
     void payExperience();
 
+    bool newBest_ = false;
+    engine::Label* newBestLabel_ = nullptr;
+
+    std::int32_t endStep_ = 0;
+    std::int32_t runCoins_ = 0;
+    std::int32_t startIsland_ = 1;
+    float runScore_ = 0.0f;
+    float runMaxScore_ = 0.0f;
+    float startDelay_ = kStartDelay;
+    engine::Size visibleSize_;
+    engine::Sprite* background_ = nullptr;
+    engine::Sprite* womanPicture_ = nullptr;
+    engine::Sprite* captainPicture_ = nullptr;
+    engine::Sprite* coinPanel_ = nullptr;
+    engine::Button* nextButton_ = nullptr;
+    engine::Label* coinLabel_ = nullptr;
+    Roulette* dial_ = nullptr;
+    ExperienceDisplayer* xpDisplay_ = nullptr;
     bool leaving_ = false;
     bool leveledUp_ = false;
 };

@@ -62,23 +62,23 @@ bool LevelSelectionScene::initLevelSelectionScene() {
 
     setStill(true);  // a menu: drawn at the calm rate
 
-    background = makeSprite(engine::formatPath(kBackground, displayedLevel));
-    background->setPosition(0.5f * visible.width, 0.5f * visible.height);
-    addChild(background);
+    background_ = makeSprite(engine::formatPath(kBackground, displayedLevel));
+    background_->setPosition(0.5f * visible.width, 0.5f * visible.height);
+    addChild(background_);
 
-    const Size map = background->getContentSize();
-    title = makeLabel(formatWithOneInteger(TolvanI18n::tr("level"), displayedLevel), 120.0f);
-    title->setTextColor(kTitleRed);
-    title->setPosition(0.5f * map.width, 0.8f * map.height);
-    background->addChild(title);
+    const Size map = background_->getContentSize();
+    title_ = makeLabel(formatWithOneInteger(TolvanI18n::tr("level"), displayedLevel), 120.0f);
+    title_->setTextColor(kTitleRed);
+    title_->setPosition(0.5f * map.width, 0.8f * map.height);
+    background_->addChild(title_);
 
-    lockedMessage = makeLabel(TolvanI18n::tr("islandLocked"), 60.0f);
-    lockedMessage->enableOutline(kInk, 4);
-    lockedMessage->setFitBox(
+    lockedMessage_ = makeLabel(TolvanI18n::tr("islandLocked"), 60.0f);
+    lockedMessage_->enableOutline(kInk, 4);
+    lockedMessage_->setFitBox(
         {kLockedText.size.width * map.width, kLockedText.size.height * map.height}, 30.0f);
-    lockedMessage->setPosition(kLockedText.midX() * map.width, kLockedText.midY() * map.height);
-    lockedMessage->setOpacity(0);
-    background->addChild(lockedMessage, kArrowDepth);
+    lockedMessage_->setPosition(kLockedText.midX() * map.width, kLockedText.midY() * map.height);
+    lockedMessage_->setOpacity(0);
+    background_->addChild(lockedMessage_, kArrowDepth);
 
     leftArrow = makeButton("images/UI/Left.png");
     leftArrow->setPosition(0.6f * leftArrow->getContentSize().width, 0.5f * visible.height);
@@ -99,7 +99,7 @@ bool LevelSelectionScene::initLevelSelectionScene() {
             engine::formatPath(locked ? kLockedIsland : kOpenIsland, displayedLevel, island));
         onTap(button, [this, island] { selectIsland(island); });
         placeIslandButton(button, island);
-        background->addChild(button);
+        background_->addChild(button);
         islandButtons.pushBack(button);
         const Size picture = button->getContentSize();
         IslandRecordBadge* badge = IslandRecordBadge::createIslandRecordBadge(picture.width);
@@ -114,20 +114,20 @@ bool LevelSelectionScene::initLevelSelectionScene() {
 
     settingsButton = makeButton("images/UI/Settings/settingsButton.png");
     const Size wheel = settingsButton->getContentSize();
-    const Rect mapPart = shownPart(background, visible);
+    const Rect mapPart = shownPart(background_, visible);
     settingsButton->setPosition(mapPart.maxX() - 0.6f * wheel.width,
                                 mapPart.maxY() - 0.6f * wheel.height);
     onPressAndRelease(settingsButton, [this] { openSettings(); });
     addChild(settingsButton, kArrowDepth);
 
-    keys = KeyboardNavigation::create();
-    for (Button* island : islandButtons) keys->addButton(island);
-    keys->addButton(leftArrow);
-    keys->addButton(rightArrow);
-    keys->addButton(settingsButton);
-    keys->setPageButtons(leftArrow, rightArrow);
-    keys->setBackAction([this] { askToQuit(); });
-    addChild(keys);
+    keys_ = KeyboardNavigation::create();
+    for (Button* island : islandButtons) keys_->addButton(island);
+    keys_->addButton(leftArrow);
+    keys_->addButton(rightArrow);
+    keys_->addButton(settingsButton);
+    keys_->setPageButtons(leftArrow, rightArrow);
+    keys_->setBackAction([this] { askToQuit(); });
+    addChild(keys_);
 
     refreshIslandButtons();
     listenForLockedTaps();
@@ -150,7 +150,7 @@ void LevelSelectionScene::listenForLockedTaps() {
         if (island != 0 && lockedIslandAt(touch.getLocation()) == island) showIslandLocked(island);
     };
     listener->onTouchCancelled = [this](const Touch&) { lockedPressed_ = 0; };
-    TouchDispatcher::instance().addListener(listener, background);
+    TouchDispatcher::instance().addListener(listener, background_);
 }
 
 int LevelSelectionScene::lockedIslandAt(Vec2 location) const {
@@ -174,14 +174,14 @@ void LevelSelectionScene::showIslandLocked(int island) {
         Sequence::create({RotateTo::create(0.05f, 6.0f), RotateTo::create(0.1f, -6.0f),
                           RotateTo::create(0.08f, 3.0f), RotateTo::create(0.07f, 0.0f)}));
     SoundPlayer::instance().playEffect(kLockedSound);
-    lockedMessage->stopAllActions();
-    lockedMessage->setOpacity(255);
-    lockedMessage->runAction(
+    lockedMessage_->stopAllActions();
+    lockedMessage_->setOpacity(255);
+    lockedMessage_->runAction(
         Sequence::create({DelayTime::create(kLockedSeconds), FadeOut::create(kLockedFadeSeconds)}));
 }
 
 void LevelSelectionScene::focusPlayableIsland() {
-    if (!keys || islandButtons.empty()) return;
+    if (!keys_ || islandButtons.empty()) return;
     const int current = LevelManager::getCurrentIsland();
     Button* target = nullptr;
     if (displayedLevel == LevelManager::getCurrentLevel() && current >= 1 &&
@@ -189,8 +189,8 @@ void LevelSelectionScene::focusPlayableIsland() {
         target = islandButtons[current - 1];
     }
     if (!target || !target->isEnabled()) target = islandButtons[0];
-    keys->setMainButton(target);
-    keys->focus(target);
+    keys_->setMainButton(target);
+    keys_->focus(target);
 }
 
 void LevelSelectionScene::openSettings() {
@@ -198,21 +198,21 @@ void LevelSelectionScene::openSettings() {
     if (!settingsPanel) {
         settingsPanel = SettingsPanel::createSettingsPanel();
         if (!settingsPanel) return;
-        settingsPanel->onLanguageChanged = [this] {
+        settingsPanel->setOnLanguageChanged([this] {
             refreshTitle();
-            lockedMessage->setString(TolvanI18n::tr("islandLocked"));
-        };
-        settingsPanel->onHowToPlay = [this] { openHowToPlay(); };
+            lockedMessage_->setString(TolvanI18n::tr("islandLocked"));
+        });
+        settingsPanel->setOnHowToPlay([this] { openHowToPlay(); });
     }
     settingsPanel->refresh();
-    settingsPanel->open(this, keys, kPanelDepth);
+    settingsPanel->open(this, keys_, kPanelDepth);
 }
 
 void LevelSelectionScene::openHowToPlay() {
     // Made anew each time, in the language of now.
     howToPlay = HowToPlayPage::createHowToPlayPage();
     if (!howToPlay) return;
-    howToPlay->open(this, settingsPanel ? settingsPanel->getNavigation() : keys, kPanelDepth + 1);
+    howToPlay->open(this, settingsPanel ? settingsPanel->getNavigation() : keys_, kPanelDepth + 1);
 }
 
 void LevelSelectionScene::askToQuit() {
@@ -221,7 +221,7 @@ void LevelSelectionScene::askToQuit() {
         quitConfirmation = QuitConfirmation::createQuitConfirmation();
         if (!quitConfirmation) return;
     }
-    quitConfirmation->open(this, keys, kPanelDepth);
+    quitConfirmation->open(this, keys_, kPanelDepth);
 }
 
 void LevelSelectionScene::onEnter() {
@@ -232,7 +232,7 @@ void LevelSelectionScene::onEnter() {
 }
 
 void LevelSelectionScene::update(float) {
-    Button* focused = keys ? keys->getFocusedButton() : nullptr;
+    Button* focused = keys_ ? keys_->getFocusedButton() : nullptr;
     for (int island = 1; island <= static_cast<int>(islandBadges.size()); ++island) {
         const bool pointed = island == tappedIsland_ || islandButtons[island - 1] == focused;
         islandBadges[island - 1]->showBestScore(pointed);
@@ -241,8 +241,8 @@ void LevelSelectionScene::update(float) {
 
 void LevelSelectionScene::refreshScene() {
     tappedIsland_ = 0;
-    lockedMessage->stopAllActions();
-    lockedMessage->setOpacity(0);
+    lockedMessage_->stopAllActions();
+    lockedMessage_->setOpacity(0);
     refreshBackground();
     refreshTitle();
     refreshIslandButtons();
@@ -251,15 +251,15 @@ void LevelSelectionScene::refreshScene() {
 }
 
 void LevelSelectionScene::refreshBackground() {
-    background->setTexture(engine::formatPath(kBackground, displayedLevel));
+    background_->setTexture(engine::formatPath(kBackground, displayedLevel));
 }
 
 void LevelSelectionScene::refreshTitle() {
-    title->setString(formatWithOneInteger(TolvanI18n::tr("level"), displayedLevel));
+    title_->setString(formatWithOneInteger(TolvanI18n::tr("level"), displayedLevel));
 }
 
 void LevelSelectionScene::placeIslandButton(Button* button, int island) {
-    const Size map = background->getContentSize();
+    const Size map = background_->getContentSize();
     const Vec2 at = LevelsInfo::getIslandPosition(displayedLevel, island);
     button->setPosition(map.width * at.x, map.height * at.y);
 }

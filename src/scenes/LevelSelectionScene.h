@@ -62,19 +62,21 @@ public:
     void openHowToPlay();
     void askToQuit();
 
+    // The level's name over the map, and the message a tap on a locked island shows.
+    const engine::Label* getTitle() const { return title_; }
+    const engine::Label* getLockedMessage() const { return lockedMessage_; }
+    // The keys' way round the map's buttons.
+    engine::KeyboardNavigation* getNavigation() const { return keys_; }
+
     std::int32_t displayedLevel = 1;
     engine::Button* leftArrow = nullptr;
     engine::Button* rightArrow = nullptr;
-    engine::Label* title = nullptr;
-    engine::Label* lockedMessage = nullptr;
-    engine::Sprite* background = nullptr;
     // Its tag is the island (1 to 5) where it is moored.
     engine::Sprite* boat = nullptr;
     engine::RefVector<engine::Button> islandButtons;
     // Each island's stars and best score, on its button.
     engine::RefVector<IslandRecordBadge> islandBadges;
     engine::Button* settingsButton = nullptr;
-    engine::KeyboardNavigation* keys = nullptr;
     // Made when first opened, kept while the map lives.
     engine::RefPtr<SettingsPanel> settingsPanel;
     engine::RefPtr<HowToPlayPage> howToPlay;
@@ -86,6 +88,10 @@ private:
     // The keyboard starts on the island the boat would sail to.
     void focusPlayableIsland();
 
+    engine::Label* title_ = nullptr;
+    engine::Label* lockedMessage_ = nullptr;
+    engine::Sprite* background_ = nullptr;
+    engine::KeyboardNavigation* keys_ = nullptr;
     bool sailing_ = false;
     int lockedPressed_ = 0;  // the locked island a touch began on
     int tappedIsland_ = 0;   // the island the boat sails to, whose best score shows

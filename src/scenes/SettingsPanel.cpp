@@ -103,52 +103,52 @@ bool SettingsPanel::initSettingsPanel() {
     if (!initModalPanel(kPanel)) return false;
     Sprite* panel = getBackdrop();
 
-    title = makeLabel("", 100.0f);
-    title->setTextColor(kTitleRed);
-    place(panel, title, 0.5f, 0.845f);
+    title_ = makeLabel("", 100.0f);
+    title_->setTextColor(kTitleRed);
+    place(panel, title_, 0.5f, 0.845f);
 
-    musicBar = addVolumeRow(kMusicRow, musicLabel, musicDown, musicUp,
-                            [this](int steps) { changeMusicVolume(steps); });
-    effectsBar = addVolumeRow(kEffectsRow, effectsLabel, effectsDown, effectsUp,
-                              [this](int steps) { changeEffectsVolume(steps); });
+    musicBar_ = addVolumeRow(kMusicRow, musicLabel_, musicDown_, musicUp_,
+                             [this](int steps) { changeMusicVolume(steps); });
+    effectsBar_ = addVolumeRow(kEffectsRow, effectsLabel_, effectsDown_, effectsUp_,
+                               [this](int steps) { changeEffectsVolume(steps); });
 
-    languageLabel = rowLabel(panel, kLanguageRow);
-    languagePrevious = makeButton("images/UI/Left.png");
-    languagePrevious->setScale(kArrowScale);
-    onTap(languagePrevious, [this] { changeLanguage(-1); });
-    place(panel, languagePrevious, kDownColumn, kLanguageRow);
-    languageNext = makeButton("images/UI/Right.png");
-    languageNext->setScale(kArrowScale);
-    onTap(languageNext, [this] { changeLanguage(1); });
-    place(panel, languageNext, kUpColumn, kLanguageRow);
-    languageName = makeLabel("", 70.0f);
-    languageName->setTextColor(kInk);
-    place(panel, languageName, kMiddleColumn, kLanguageRow);
-    getNavigation()->addRow({languagePrevious, languageNext},
+    languageLabel_ = rowLabel(panel, kLanguageRow);
+    languagePrevious_ = makeButton("images/UI/Left.png");
+    languagePrevious_->setScale(kArrowScale);
+    onTap(languagePrevious_, [this] { changeLanguage(-1); });
+    place(panel, languagePrevious_, kDownColumn, kLanguageRow);
+    languageNext_ = makeButton("images/UI/Right.png");
+    languageNext_->setScale(kArrowScale);
+    onTap(languageNext_, [this] { changeLanguage(1); });
+    place(panel, languageNext_, kUpColumn, kLanguageRow);
+    languageName_ = makeLabel("", 70.0f);
+    languageName_->setTextColor(kInk);
+    place(panel, languageName_, kMiddleColumn, kLanguageRow);
+    getNavigation()->addRow({languagePrevious_, languageNext_},
                             [this](int step) { changeLanguage(step); });
 
-    fullscreenLabel = rowLabel(panel, kFullscreenRow);
-    fullscreenButton = makeTextButton("", [this] { toggleFullscreen(); });
-    place(panel, fullscreenButton, kMiddleColumn, kFullscreenRow);
-    getNavigation()->addButton(fullscreenButton);
+    fullscreenLabel_ = rowLabel(panel, kFullscreenRow);
+    fullscreenButton_ = makeTextButton("", [this] { toggleFullscreen(); });
+    place(panel, fullscreenButton_, kMiddleColumn, kFullscreenRow);
+    getNavigation()->addButton(fullscreenButton_);
 
-    howToPlayButton = makeTextButton("", [this] {
-        if (onHowToPlay) onHowToPlay();
+    howToPlayButton_ = makeTextButton("", [this] {
+        if (onHowToPlay_) onHowToPlay_();
     });
-    doneButton = makeTextButton("", [this] { close(); });
+    doneButton_ = makeTextButton("", [this] { close(); });
     for (auto [button, column] :
-         {std::pair{howToPlayButton, 0.31f}, std::pair{doneButton, 0.69f}}) {
+         {std::pair{howToPlayButton_, 0.31f}, std::pair{doneButton_, 0.69f}}) {
         button->setScale(kLastRowScale);
         place(panel, button, column, kLastRow);
     }
     // Without the shrink while held, which would undo their smaller size.
-    onTap(howToPlayButton, [this] {
-        if (onHowToPlay) onHowToPlay();
+    onTap(howToPlayButton_, [this] {
+        if (onHowToPlay_) onHowToPlay_();
     });
-    onTap(doneButton, [this] { close(); });
-    getNavigation()->addRow({howToPlayButton, doneButton});
-    getNavigation()->setMainButton(doneButton);
-    setOpeningFocus(musicDown);
+    onTap(doneButton_, [this] { close(); });
+    getNavigation()->addRow({howToPlayButton_, doneButton_});
+    getNavigation()->setMainButton(doneButton_);
+    setOpeningFocus(musicDown_);
 
     refresh();
     return true;
@@ -159,28 +159,28 @@ void SettingsPanel::refresh() {
     // The labels end before the first button of their row.
     const float labelRoom = (kDownColumn - kLabelColumn - 0.06f) * panel.width;
     const float rowRoom = kRowTextHeight * panel.height;
-    title->setString(TolvanI18n::tr("settings"));
-    musicLabel->setString(TolvanI18n::tr("music"));
-    effectsLabel->setString(TolvanI18n::tr("effects"));
-    languageLabel->setString(TolvanI18n::tr("language"));
-    fullscreenLabel->setString(TolvanI18n::tr("fullscreen"));
-    for (Label* label : {musicLabel, effectsLabel, languageLabel, fullscreenLabel}) {
+    title_->setString(TolvanI18n::tr("settings"));
+    musicLabel_->setString(TolvanI18n::tr("music"));
+    effectsLabel_->setString(TolvanI18n::tr("effects"));
+    languageLabel_->setString(TolvanI18n::tr("language"));
+    fullscreenLabel_->setString(TolvanI18n::tr("fullscreen"));
+    for (Label* label : {musicLabel_, effectsLabel_, languageLabel_, fullscreenLabel_}) {
         fitIn(label, labelRoom, rowRoom);
     }
-    languageName->setString(PlayerSettings::languageName(PlayerSettings::currentLanguage()));
-    fitIn(languageName, (kUpColumn - kDownColumn - 0.14f) * panel.width, rowRoom);
+    languageName_->setString(PlayerSettings::languageName(PlayerSettings::currentLanguage()));
+    fitIn(languageName_, (kUpColumn - kDownColumn - 0.14f) * panel.width, rowRoom);
 
-    musicBar->setScaleX(static_cast<float>(PlayerSettings::getMusicVolume()) / 100.0f);
-    effectsBar->setScaleX(static_cast<float>(PlayerSettings::getEffectsVolume()) / 100.0f);
-    musicBar->setVisible(PlayerSettings::getMusicVolume() > 0);
-    effectsBar->setVisible(PlayerSettings::getEffectsVolume() > 0);
+    musicBar_->setScaleX(static_cast<float>(PlayerSettings::getMusicVolume()) / 100.0f);
+    effectsBar_->setScaleX(static_cast<float>(PlayerSettings::getEffectsVolume()) / 100.0f);
+    musicBar_->setVisible(PlayerSettings::getMusicVolume() > 0);
+    effectsBar_->setVisible(PlayerSettings::getEffectsVolume() > 0);
     // The buttons stay pressable at the ends (a press there changes nothing), so that the keys
     // reach every one of them whatever the volumes are.
     const int music = PlayerSettings::getMusicVolume();
     const int effects = PlayerSettings::getEffectsVolume();
     for (auto [button, atEnd] :
-         {std::pair{musicDown, music <= 0}, std::pair{musicUp, music >= 100},
-          std::pair{effectsDown, effects <= 0}, std::pair{effectsUp, effects >= 100}}) {
+         {std::pair{musicDown_, music <= 0}, std::pair{musicUp_, music >= 100},
+          std::pair{effectsDown_, effects <= 0}, std::pair{effectsUp_, effects >= 100}}) {
         button->setCascadeOpacityEnabled(true);
         button->setOpacity(atEnd ? kAtEndOpacity : 255);
     }
@@ -188,11 +188,11 @@ void SettingsPanel::refresh() {
     Application* application = Application::instance();
     const bool windowed = application && !application->isHeadless();
     const bool full = application && application->isFullscreen();
-    fullscreenButton->setTitleText(TolvanI18n::tr(full ? "on" : "off"));
-    fullscreenButton->setEnabled(windowed);
-    doneButton->setTitleText(TolvanI18n::tr("done"));
-    howToPlayButton->setTitleText(TolvanI18n::tr("howToPlay"));
-    for (Button* button : {fullscreenButton, doneButton, howToPlayButton}) {
+    fullscreenButton_->setTitleText(TolvanI18n::tr(full ? "on" : "off"));
+    fullscreenButton_->setEnabled(windowed);
+    doneButton_->setTitleText(TolvanI18n::tr("done"));
+    howToPlayButton_->setTitleText(TolvanI18n::tr("howToPlay"));
+    for (Button* button : {fullscreenButton_, doneButton_, howToPlayButton_}) {
         if (Label* text = button->getTitleLabel()) {
             const Size size = button->getContentSize();
             fitIn(text, 0.86f * size.width, 0.8f * size.height);
@@ -222,7 +222,7 @@ void SettingsPanel::changeLanguage(int step) {
     PlayerSettings::setLanguage(codes[((index + step) % count + count) % count]);
     SoundPlayer::instance().playEffect(kButtonSound);
     refresh();
-    if (onLanguageChanged) onLanguageChanged();
+    if (onLanguageChanged_) onLanguageChanged_();
 }
 
 void SettingsPanel::toggleFullscreen() {
@@ -230,4 +230,36 @@ void SettingsPanel::toggleFullscreen() {
         application->setFullscreen(!application->isFullscreen());
     }
     refresh();
+}
+
+void SettingsPanel::setOnLanguageChanged(std::function<void()> told) {
+    onLanguageChanged_ = std::move(told);
+}
+
+void SettingsPanel::setOnHowToPlay(std::function<void()> told) {
+    onHowToPlay_ = std::move(told);
+}
+
+Button* SettingsPanel::getButton(Control control) const {
+    switch (control) {
+        case Control::MusicDown:
+            return musicDown_;
+        case Control::MusicUp:
+            return musicUp_;
+        case Control::EffectsDown:
+            return effectsDown_;
+        case Control::EffectsUp:
+            return effectsUp_;
+        case Control::LanguagePrevious:
+            return languagePrevious_;
+        case Control::LanguageNext:
+            return languageNext_;
+        case Control::Fullscreen:
+            return fullscreenButton_;
+        case Control::HowToPlay:
+            return howToPlayButton_;
+        case Control::Done:
+            return doneButton_;
+    }
+    return nullptr;
 }

@@ -28,31 +28,49 @@ public:
     void refresh();
 
     // Told after the language changed, so that the scene below can put up its new texts.
-    std::function<void()> onLanguageChanged;
+    void setOnLanguageChanged(std::function<void()> told);
     // Told when the player asks for the page that shows how to play.
-    std::function<void()> onHowToPlay;
+    void setOnHowToPlay(std::function<void()> told);
 
-    engine::Label* title = nullptr;
-    engine::Label* musicLabel = nullptr;
-    engine::Label* effectsLabel = nullptr;
-    engine::Label* languageLabel = nullptr;
-    engine::Label* fullscreenLabel = nullptr;
-    engine::Label* languageName = nullptr;
-    engine::Sprite* musicBar = nullptr;
-    engine::Sprite* effectsBar = nullptr;
-    engine::Button* musicDown = nullptr;
-    engine::Button* musicUp = nullptr;
-    engine::Button* effectsDown = nullptr;
-    engine::Button* effectsUp = nullptr;
-    engine::Button* languagePrevious = nullptr;
-    engine::Button* languageNext = nullptr;
-    engine::Button* fullscreenButton = nullptr;
-    engine::Button* doneButton = nullptr;
-    engine::Button* howToPlayButton = nullptr;
+    // The panel's buttons, for whoever presses them or measures them (the keys, the tests).
+    enum class Control {
+        MusicDown,
+        MusicUp,
+        EffectsDown,
+        EffectsUp,
+        LanguagePrevious,
+        LanguageNext,
+        Fullscreen,
+        HowToPlay,
+        Done,
+    };
+    engine::Button* getButton(Control control) const;
+    const engine::Label* getTitle() const { return title_; }
 
     SettingsPanel() = default;
 
 private:
     engine::Sprite* addVolumeRow(float y, engine::Label*& label, engine::Button*& down,
                                  engine::Button*& up, std::function<void(int)> change);
+
+    std::function<void()> onLanguageChanged_;
+    std::function<void()> onHowToPlay_;
+
+    engine::Label* title_ = nullptr;
+    engine::Label* musicLabel_ = nullptr;
+    engine::Label* effectsLabel_ = nullptr;
+    engine::Label* languageLabel_ = nullptr;
+    engine::Label* fullscreenLabel_ = nullptr;
+    engine::Label* languageName_ = nullptr;
+    engine::Sprite* musicBar_ = nullptr;
+    engine::Sprite* effectsBar_ = nullptr;
+    engine::Button* musicDown_ = nullptr;
+    engine::Button* musicUp_ = nullptr;
+    engine::Button* effectsDown_ = nullptr;
+    engine::Button* effectsUp_ = nullptr;
+    engine::Button* languagePrevious_ = nullptr;
+    engine::Button* languageNext_ = nullptr;
+    engine::Button* fullscreenButton_ = nullptr;
+    engine::Button* doneButton_ = nullptr;
+    engine::Button* howToPlayButton_ = nullptr;
 };

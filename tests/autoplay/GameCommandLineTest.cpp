@@ -38,7 +38,7 @@ TEST(GameCommandLine, ReadsTheGamesFlagsBesideTheEnginesAndLeavesThemOffByDefaul
     EXPECT_FALSE(plain.game.getOptions().autoplay);
     EXPECT_EQ(plain.game.getOptions().level, 0);
     EXPECT_FALSE(plain.game.getOptions().reportStartup);
-    EXPECT_EQ(plain.engineOptions.headlessFrameEvery, 30);
+    EXPECT_EQ(plain.engineOptions.drawing.headlessFrameEvery, 30);
     EXPECT_EQ(plain.engineOptions.dataDir, "");
 
     const ReadCommandLine all({"--headless", "--play", "2-3", "--autoplay", "--seed", "9",
@@ -53,8 +53,8 @@ TEST(GameCommandLine, ReadsTheGamesFlagsBesideTheEnginesAndLeavesThemOffByDefaul
     EXPECT_TRUE(game.reportStartup);
     EXPECT_EQ(game.level, 2);
     EXPECT_EQ(game.island, 3);
-    EXPECT_EQ(all.engineOptions.headlessFrameEvery, 600);
-    EXPECT_EQ(all.engineOptions.seed, 9u);
+    EXPECT_EQ(all.engineOptions.drawing.headlessFrameEvery, 600);
+    EXPECT_EQ(all.engineOptions.start.seed, 9u);
     EXPECT_EQ(all.engineOptions.ticks, 50);
 }
 

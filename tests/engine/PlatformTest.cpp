@@ -156,9 +156,9 @@ TEST_P(PlatformCommandLineTest, ParsesWhatItKnowsAndRefusesTheRest) {
     EXPECT_EQ(options.screenshotPath, c.expected.screenshotPath);
     EXPECT_EQ(options.assetDir, c.expected.assetDir);
     EXPECT_EQ(options.dataDir, c.expected.dataDir);
-    EXPECT_EQ(options.language, c.expected.language);
-    EXPECT_EQ(options.hasSeed, c.expected.hasSeed);
-    EXPECT_EQ(options.seed, c.expected.seed);
+    EXPECT_EQ(options.start.language, c.expected.start.language);
+    EXPECT_EQ(options.start.hasSeed, c.expected.start.hasSeed);
+    EXPECT_EQ(options.start.seed, c.expected.start.seed);
 }
 
 namespace {
@@ -187,9 +187,9 @@ INSTANTIATE_TEST_SUITE_P(
                         withOptions([](auto& o) {
                             o.assetDir = "/tmp/a";
                             o.dataDir = "/tmp/d";
-                            o.language = "de";
-                            o.hasSeed = true;
-                            o.seed = 18446744073709551615ULL;
+                            o.start.language = "de";
+                            o.start.hasSeed = true;
+                            o.start.seed = 18446744073709551615ULL;
                         })},
         CommandLineCase{{"--ticks", "0"}, true, withOptions([](auto& o) { o.ticks = 0; })},
         CommandLineCase{{"--ticks"}, false, {}}, CommandLineCase{{"--ticks", "-5"}, false, {}},

@@ -151,10 +151,10 @@ TEST(RendererChoice, TheCommandLineTakesTheRendererByName) {
     LaunchOptions options;
     std::string error;
     ASSERT_TRUE(Application::parseCommandLine(3, asked, options, error)) << error;
-    EXPECT_EQ(options.renderer, "software");
+    EXPECT_EQ(options.drawing.renderer, "software");
     const char* plain[] = {"brinehook"};
     ASSERT_TRUE(Application::parseCommandLine(1, plain, options, error));
-    EXPECT_EQ(options.renderer, "") << "BRINEHOOK_RENDERER, else auto";
+    EXPECT_EQ(options.drawing.renderer, "") << "BRINEHOOK_RENDERER, else auto";
     const char* wrong[] = {"brinehook", "--renderer", "gpu"};
     EXPECT_FALSE(Application::parseCommandLine(3, wrong, options, error));
     EXPECT_NE(error.find("accelerated"), std::string::npos) << error;

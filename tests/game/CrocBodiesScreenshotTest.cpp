@@ -159,10 +159,10 @@ TEST(ShowBodiesFlag, IsOffUnlessAskedForAndTakesNoValue) {
     std::string error;
     const char* plain[] = {"brinehook", "--headless"};
     ASSERT_TRUE(Application::parseCommandLine(2, plain, options, error)) << error;
-    EXPECT_FALSE(options.showBodies);
+    EXPECT_FALSE(options.drawing.showBodies);
     const char* asked[] = {"brinehook", "--show-bodies", "--ticks", "10"};
     ASSERT_TRUE(Application::parseCommandLine(4, asked, options, error)) << error;
-    EXPECT_TRUE(options.showBodies);
+    EXPECT_TRUE(options.drawing.showBodies);
     EXPECT_EQ(options.ticks, 10);
     CommandLine commandLine;
     options.addTo(commandLine);

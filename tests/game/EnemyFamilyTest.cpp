@@ -3,12 +3,14 @@
 #include <vector>
 
 #include "EnemyTestWorld.h"
+#include "engine/base/RefPtr.h"
 #include "engine/files/AssetFiles.h"
 #include "engine/physics/PhysicsShape.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureCache.h"
 #include "objects/GameTags.h"
 #include "objects/PlayField.h"
+#include "objects/ThrownObjectField.h"
 #include "objects/enemies/BabyCroc.h"
 #include "objects/enemies/BabyCrocSwarm.h"
 #include "objects/enemies/BaseRangedEnemy.h"
@@ -405,9 +407,12 @@ public:
 };
 
 TEST_F(EnemyFamily, AThrownProjectileFliesUnderGravityAndOnlyHurtsTheCaptain) {
-    Thrower thrower;
-    Sprite* ball = thrower.throwProjectile("images/EnemySpriteGuides/eggCroc.png", {W / 2, H / 2},
-                                           {-300.0f, 200.0f});
+    // Made without a play field, it throws into the scene it stands in.
+    Thrower* thrower = engine::createWith<Thrower>([](Thrower*) { return true; });
+    ASSERT_NE(thrower, nullptr);
+    scene->addChild(thrower, 5);
+    Sprite* ball = thrower->throwProjectile("images/EnemySpriteGuides/eggCroc.png", {W / 2, H / 2},
+                                            {-300.0f, 200.0f});
     // The picture is built with the assets every test depends on: no ball is a fault.
     ASSERT_NE(ball, nullptr) << "no projectile thrown with the shipped egg picture";
     EXPECT_EQ(ball->getTag(), TagEnemyProjectile);
@@ -423,6 +428,31 @@ TEST_F(EnemyFamily, AThrownProjectileFliesUnderGravityAndOnlyHurtsTheCaptain) {
     tick(12);
     EXPECT_LT(ball->getPositionX(), W / 2 - 25.0f);
     EXPECT_LT(body->getVelocity().y, 200.0f);
+}
+
+// A play field that keeps what it is handed, to see that a thrower uses the one it was made with.
+class KeptThrows final : public ThrownObjectField {
+public:
+    void addThrownObject(Node* thrown) override { thrown_.emplace_back(thrown); }
+    const std::vector<RefPtr<Node>>& thrown() const { return thrown_; }
+
+private:
+    std::vector<RefPtr<Node>> thrown_;
+};
+
+TEST_F(EnemyFamily, AThrowerMadeWithAPlayFieldThrowsOntoThatFieldOnly) {
+    KeptThrows field;
+    Thrower* thrower = engine::createWith<Thrower>([](Thrower*) { return true; });
+    ASSERT_NE(thrower, nullptr);
+    thrower->setThrownObjectField(&field);
+    scene->addChild(thrower, 5);
+    Sprite* ball = thrower->throwProjectile("images/EnemySpriteGuides/eggCroc.png", {W / 2, H / 2},
+                                            {-300.0f, 200.0f});
+    ASSERT_NE(ball, nullptr);
+    ASSERT_EQ(field.thrown().size(), 1u);
+    EXPECT_EQ(field.thrown().front().get(), ball);
+    EXPECT_EQ(ball->getParent(), nullptr) << "the field places it, not the thrower";
+    EXPECT_EQ(ball->getTag(), TagEnemyProjectile);
 }
 
 }  // namespace

@@ -259,10 +259,10 @@ TEST_F(GameSceneTest, IslandFiveEndsTheLevelOnceAndTheRunStaysThere) {
     // The level-end scene took the game's place, once, with the run's values.
     auto* levelEnd = dynamic_cast<LevelEndScene*>(engine::Stage::instance().getRunningScene());
     ASSERT_NE(levelEnd, nullptr);
-    EXPECT_EQ(levelEnd->startIsland, 5);
-    EXPECT_EQ(levelEnd->runCoins, scene->progress().getRunCoins());
-    EXPECT_EQ(levelEnd->runScore, static_cast<float>(scene->progress().getRunScore()));
-    EXPECT_EQ(levelEnd->runMaxScore, static_cast<float>(scene->progress().getRunMaxScore()));
+    EXPECT_EQ(levelEnd->getStartIsland(), 5);
+    EXPECT_EQ(levelEnd->getRunCoins(), scene->progress().getRunCoins());
+    EXPECT_EQ(levelEnd->getRunScore(), static_cast<float>(scene->progress().getRunScore()));
+    EXPECT_EQ(levelEnd->getRunMaxScore(), static_cast<float>(scene->progress().getRunMaxScore()));
     EXPECT_EQ(engine::Stage::instance().getSceneCount(), 1u);
 }
 
@@ -279,9 +279,9 @@ TEST_F(GameSceneTest, ARunFromIslandTwoToTheLevelEndPassesTheIslandItStartedOn) 
         levelEnd = dynamic_cast<LevelEndScene*>(engine::Stage::instance().getRunningScene());
     }
     ASSERT_NE(levelEnd, nullptr);
-    EXPECT_EQ(levelEnd->startIsland, 2);
-    EXPECT_EQ(levelEnd->runCoins, 7);
-    EXPECT_EQ(levelEnd->runScore, 30.0f);
+    EXPECT_EQ(levelEnd->getStartIsland(), 2);
+    EXPECT_EQ(levelEnd->getRunCoins(), 7);
+    EXPECT_EQ(levelEnd->getRunScore(), 30.0f);
     EXPECT_EQ(scene->progress().getIsland(), 5);
 }
 

@@ -29,6 +29,8 @@ using testsupport::VirtualPad;
 
 namespace {
 
+using Control = SettingsPanel::Control;
+
 class GamepadMenus : public ShellTest {
 protected:
     void SetUp() override {
@@ -109,13 +111,13 @@ TEST_F(GamepadMenus, TheSettingsOpenChangeAndCloseWithTheControllerAlone) {
     ASSERT_NE(panel, nullptr);
     ASSERT_TRUE(panel->isOpen());
     ticks(1);
-    EXPECT_TRUE(panel->musicDown->isFocused());
+    EXPECT_TRUE(panel->getButton(Control::MusicDown)->isFocused());
     press(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
     EXPECT_EQ(PlayerSettings::getMusicVolume(), 90);
     flick(1.0f, 0.0f);
     EXPECT_EQ(PlayerSettings::getMusicVolume(), 100);
     press(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
-    EXPECT_TRUE(panel->effectsDown->isFocused());
+    EXPECT_TRUE(panel->getButton(Control::EffectsDown)->isFocused());
     press(SDL_CONTROLLER_BUTTON_B);
     EXPECT_FALSE(panel->isOpen());
     EXPECT_TRUE(scene->settingsButton->isFocused() || scene->islandButtons[0]->isFocused());

@@ -66,33 +66,33 @@ protected:
         engine::Stage::instance().applySceneChanges();
         return end;
     }
-    static std::string pictureOf(engine::Sprite* sprite) {
+    static std::string pictureOf(const engine::Sprite* sprite) {
         return sprite->getTexture() ? sprite->getTexture()->getName() : "";
     }
 };
 
 TEST_F(LevelEndTest, APerfectRunStopsTheHandAtTheRightAndShowsTheHappiestPictures) {
     LevelEndScene* end = finish(10, 120, 120, 1);
-    Roulette* dial = end->dial;
+    const Roulette* dial = end->getDial();
     ASSERT_NE(dial, nullptr);
     seconds(1.0f);
-    EXPECT_EQ(end->endStep, 0);
+    EXPECT_EQ(end->getEndStep(), 0);
     seconds(1.7f);  // 2 s to stop, 0.5 s to turn
-    EXPECT_EQ(end->endStep, 2);
+    EXPECT_EQ(end->getEndStep(), 2);
     EXPECT_FLOAT_EQ(dial->hand->getRotation(), 180.0f);
-    EXPECT_EQ(pictureOf(end->womanPicture), "images/UI/LevelEndScreen/woman1.png");
-    EXPECT_EQ(pictureOf(end->captainPicture), "images/UI/LevelEndScreen/captain1.png");
+    EXPECT_EQ(pictureOf(end->getWomanPicture()), "images/UI/LevelEndScreen/woman1.png");
+    EXPECT_EQ(pictureOf(end->getCaptainPicture()), "images/UI/LevelEndScreen/captain1.png");
     seconds(0.5f);
     EXPECT_EQ(dial->hand->getRotation(), 180.0f);  // the swing is over
 }
 
 TEST_F(LevelEndTest, AScoreOfZeroPointsTheHandLeftAndRatesThree) {
     LevelEndScene* end = finish(0, 0, 80, 1);
-    Roulette* dial = end->dial;
+    const Roulette* dial = end->getDial();
     seconds(2.7f);
     EXPECT_FLOAT_EQ(dial->hand->getRotation(), 0.0f);
-    EXPECT_EQ(pictureOf(end->womanPicture), "images/UI/LevelEndScreen/woman3.png");
-    EXPECT_EQ(pictureOf(end->captainPicture), "images/UI/LevelEndScreen/captain3.png");
+    EXPECT_EQ(pictureOf(end->getWomanPicture()), "images/UI/LevelEndScreen/woman3.png");
+    EXPECT_EQ(pictureOf(end->getCaptainPicture()), "images/UI/LevelEndScreen/captain3.png");
 }
 
 TEST_F(LevelEndTest, PaysCoinsAndExperienceTogetherAtOnceThenShowsThemAndOffersNext) {
@@ -103,20 +103,20 @@ TEST_F(LevelEndTest, PaysCoinsAndExperienceTogetherAtOnceThenShowsThemAndOffersN
     EXPECT_EQ(Inventory::getCurrentCoins(), 22);
     EXPECT_EQ(UserProgress::getUserLevelXP(), 5);
     seconds(6.1f);
-    EXPECT_EQ(end->coinLabel->getString(), "7") << "the panel shows the coins from before";
-    EXPECT_EQ(end->xpDisplay->xpLabel->getString(), "0/10");
+    EXPECT_EQ(end->getCoinLabel()->getString(), "7") << "the panel shows the coins from before";
+    EXPECT_EQ(end->getExperienceDisplay()->xpLabel->getString(), "0/10");
     seconds(0.2f);
-    EXPECT_EQ(end->coinLabel->getString(), "22");
-    EXPECT_EQ(end->xpDisplay->xpLabel->getString(), "0/10");
-    EXPECT_FALSE(end->nextButton->isVisible());
+    EXPECT_EQ(end->getCoinLabel()->getString(), "22");
+    EXPECT_EQ(end->getExperienceDisplay()->xpLabel->getString(), "0/10");
+    EXPECT_FALSE(end->getNextButton()->isVisible());
 
     seconds(6.1f);  // 12.4 s after the start: not yet
-    EXPECT_FALSE(end->nextButton->isVisible());
+    EXPECT_FALSE(end->getNextButton()->isVisible());
     seconds(0.1f);
-    EXPECT_TRUE(end->nextButton->isVisible());
-    EXPECT_EQ(end->endStep, 4);
+    EXPECT_TRUE(end->getNextButton()->isVisible());
+    EXPECT_EQ(end->getEndStep(), 4);
     seconds(1.5f);
-    EXPECT_EQ(end->xpDisplay->xpLabel->getString(), "5/10");
+    EXPECT_EQ(end->getExperienceDisplay()->xpLabel->getString(), "5/10");
 }
 
 TEST_F(LevelEndTest, NoCoinsKeepTheStoredCoinsAndSayPlusZero) {
@@ -125,7 +125,7 @@ TEST_F(LevelEndTest, NoCoinsKeepTheStoredCoinsAndSayPlusZero) {
     seconds(6.3f);
     EXPECT_EQ(Inventory::getCurrentCoins(), 3);
     bool plusZero = false;
-    for (engine::Node* child : end->background->getChildren()) {
+    for (engine::Node* child : end->getBackground()->getChildren()) {
         if (auto* label = dynamic_cast<engine::Label*>(child))
             plusZero |= label->getString() == "+0";
     }
@@ -144,8 +144,8 @@ TEST_P(LevelEndNext, GoesBackToTheMapWithTheNextLevel) {
     LevelManager::setCurrentIsland(5);
     LevelEndScene* end = finish(1, 1, 1, 1);
     seconds(12.5f);
-    ASSERT_TRUE(end->nextButton->isVisible());
-    tap(end->nextButton);
+    ASSERT_TRUE(end->getNextButton()->isVisible());
+    tap(end->getNextButton());
     ticks(1);
     auto* map = runningAs<LevelSelectionScene>();
     ASSERT_NE(map, nullptr);
@@ -175,18 +175,18 @@ TEST_F(LevelEndTest, ANewBestGetsItsMomentWithTheRatingAndAnOrdinaryRunNone) {
         engine::Stage::instance().applySceneChanges();
         engine::SoundPlayer::instance().clearPlayed();
         seconds(1.0f);
-        EXPECT_FALSE(end->newBestLabel) << newBest;
+        EXPECT_FALSE(end->getNewBestLabel()) << newBest;
         seconds(1.2f);  // the rating comes after the start delay
         const auto played = engine::SoundPlayer::instance().playedEffects();
         const bool sounded =
             std::find(played.begin(), played.end(), LevelEndScene::kNewBestSound) != played.end();
         EXPECT_EQ(sounded, newBest);
-        ASSERT_EQ(end->newBestLabel != nullptr, newBest);
+        ASSERT_EQ(end->getNewBestLabel() != nullptr, newBest);
         if (newBest) {
-            EXPECT_EQ(end->newBestLabel->getString(), TolvanI18n::tr("newBest"));
-            EXPECT_GT(end->newBestLabel->getOpacity(), 0);
+            EXPECT_EQ(end->getNewBestLabel()->getString(), TolvanI18n::tr("newBest"));
+            EXPECT_GT(end->getNewBestLabel()->getOpacity(), 0);
             seconds(2.5f);  // it makes way for the panels
-            EXPECT_EQ(end->newBestLabel->getOpacity(), 0);
+            EXPECT_EQ(end->getNewBestLabel()->getOpacity(), 0);
         }
     }
 }

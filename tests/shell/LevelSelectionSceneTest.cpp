@@ -90,20 +90,20 @@ TEST_F(LevelSelectionTest, ATapOnALockedIslandShakesItKnocksAndSaysWhyButStartsN
         const auto played = engine::SoundPlayer::instance().playedEffects();
         return std::count(played.begin(), played.end(), "sounds/locked.mp3");
     };
-    ASSERT_EQ(map->lockedMessage->getOpacity(), 0);
+    ASSERT_EQ(map->getLockedMessage()->getOpacity(), 0);
     engine::Button* locked = map->islandButtons[2];
     tap(locked);
     ticks(1);
     EXPECT_EQ(knocks(), 1);
-    EXPECT_EQ(map->lockedMessage->getOpacity(), 255);
-    EXPECT_EQ(map->lockedMessage->getString(), TolvanI18n::tr("islandLocked"));
+    EXPECT_EQ(map->getLockedMessage()->getOpacity(), 255);
+    EXPECT_EQ(map->getLockedMessage()->getString(), TolvanI18n::tr("islandLocked"));
     EXPECT_GT(locked->getNumberOfRunningActions(), 0) << "it shakes";
     EXPECT_EQ(sceneCount(), 1u);
     EXPECT_EQ(LevelManager::getCurrentIsland(), 1);
     seconds(0.5f);
     EXPECT_FLOAT_EQ(locked->getRotation(), 0.0f) << "and comes to rest";
     seconds(1.6f);
-    EXPECT_EQ(map->lockedMessage->getOpacity(), 0);
+    EXPECT_EQ(map->getLockedMessage()->getOpacity(), 0);
 
     // The sea and an open island: no knock.
     host().tap({5.0f, 5.0f});
@@ -248,12 +248,12 @@ TEST_F(LevelSelectionTest, ClearedIslandsShowTheirStarsAndTheFocusedOneItsBestSc
     ticks(1);
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(map->islandBadges[i]->isBestScoreShown(), i == 2) << "island " << i + 1;
-    map->keys->focus(map->islandButtons[0]);
+    map->getNavigation()->focus(map->islandButtons[0]);
     ticks(1);
     EXPECT_TRUE(map->islandBadges[0]->isBestScoreShown());
     EXPECT_FALSE(map->islandBadges[2]->isBestScoreShown());
     // An island never cleared has nothing to show when focused.
-    map->keys->focus(map->islandButtons[3]);
+    map->getNavigation()->focus(map->islandButtons[3]);
     ticks(1);
     EXPECT_FALSE(map->islandBadges[3]->isBestScoreShown());
     // Another level shows its own islands' records.

@@ -32,6 +32,8 @@ using engine::Label;
 
 namespace {
 
+using Control = SettingsPanel::Control;
+
 class MenuKeysTest : public ShellTest {
 protected:
     void TearDown() override {
@@ -115,15 +117,17 @@ TEST_F(MenuKeysTest, EveryPanelOpensWithItsFirstButtonRingedAndReachesEveryButto
         SettingsPanel* panel = scene->settingsPanel.get();
         ASSERT_NE(panel, nullptr);
         ticks(1);
-        EXPECT_TRUE(panel->musicDown->isFocused()) << opening;
+        EXPECT_TRUE(panel->getButton(Control::MusicDown)->isFocused()) << opening;
         std::vector<engine::Button*> reached;
         for (int i = 0; i < 8; ++i) {
             reached.push_back(panel->getNavigation()->getFocusedButton());
             press(Key::Tab);
         }
         for (engine::Button* button :
-             {panel->musicDown, panel->musicUp, panel->effectsDown, panel->effectsUp,
-              panel->languagePrevious, panel->languageNext, panel->doneButton}) {
+             {panel->getButton(Control::MusicDown), panel->getButton(Control::MusicUp),
+              panel->getButton(Control::EffectsDown), panel->getButton(Control::EffectsUp),
+              panel->getButton(Control::LanguagePrevious), panel->getButton(Control::LanguageNext),
+              panel->getButton(Control::Done)}) {
             EXPECT_NE(std::find(reached.begin(), reached.end(), button), reached.end());
         }
         press(Key::Escape);
@@ -143,12 +147,12 @@ TEST_F(MenuKeysTest, InTheSettingsUpAndDownGoByRowsAndLeftAndRightChangeTheFocus
     press(Key::Right);
     EXPECT_EQ(PlayerSettings::getMusicVolume(), 90);
     press(Key::Down);
-    EXPECT_TRUE(panel->effectsDown->isFocused());
+    EXPECT_TRUE(panel->getButton(Control::EffectsDown)->isFocused());
     press(Key::Left);
     EXPECT_EQ(PlayerSettings::getEffectsVolume(), 90);
     for (int i = 0; i < 12; ++i) press(Key::Left);  // to nought, and the focus stays
     EXPECT_EQ(PlayerSettings::getEffectsVolume(), 0);
-    EXPECT_TRUE(panel->effectsDown->isFocused());
+    EXPECT_TRUE(panel->getButton(Control::EffectsDown)->isFocused());
     press(Key::Right);
     EXPECT_EQ(PlayerSettings::getEffectsVolume(), 10);
     const std::string before = PlayerSettings::currentLanguage();
@@ -156,14 +160,15 @@ TEST_F(MenuKeysTest, InTheSettingsUpAndDownGoByRowsAndLeftAndRightChangeTheFocus
     press(Key::Right);
     EXPECT_NE(PlayerSettings::currentLanguage(), before);
     press(Key::Down);
-    EXPECT_TRUE(panel->howToPlayButton->isFocused())
+    EXPECT_TRUE(panel->getButton(Control::HowToPlay)->isFocused())
         << "the first column of the last row: the fullscreen switch is off headless";
     press(Key::Right);
-    EXPECT_TRUE(panel->doneButton->isFocused()) << "along the last row";
+    EXPECT_TRUE(panel->getButton(Control::Done)->isFocused()) << "along the last row";
     press(Key::Up);
     press(Key::Up);
     press(Key::Up);
-    EXPECT_TRUE(panel->musicDown->isFocused() || panel->musicUp->isFocused());
+    EXPECT_TRUE(panel->getButton(Control::MusicDown)->isFocused() ||
+                panel->getButton(Control::MusicUp)->isFocused());
     EXPECT_EQ(PlayerSettings::getMusicVolume(), 90);
 }
 
@@ -172,10 +177,11 @@ TEST_F(MenuKeysTest, HowToPlayOpensFromTheSettingsAndEscGoesBackToThem) {
     scene->openSettings();
     SettingsPanel* panel = scene->settingsPanel.get();
     ASSERT_NE(panel, nullptr);
-    tap(panel->howToPlayButton);
+    tap(panel->getButton(Control::HowToPlay));
     ASSERT_TRUE(scene->howToPlay && scene->howToPlay->isOpen());
     EXPECT_TRUE(scene->howToPlay->doneButton->isFocused());
-    EXPECT_FALSE(panel->musicDown->isFocused()) << "the settings hear no keys meanwhile";
+    EXPECT_FALSE(panel->getButton(Control::MusicDown)->isFocused())
+        << "the settings hear no keys meanwhile";
     for (Label* text : {scene->howToPlay->throwText, scene->howToPlay->parrotText,
                         scene->howToPlay->strikeText, scene->howToPlay->rumText}) {
         EXPECT_FALSE(text->getString().empty());
@@ -197,7 +203,7 @@ TEST_F(MenuKeysTest, ATapOutsideAnOpenPanelReachesNothingBelowIt) {
     ASSERT_TRUE(scene->settingsPanel);
     tap(scene->rightArrow);  // under the dim layer, beside the panel
     EXPECT_EQ(scene->displayedLevel, 1);
-    tap(scene->settingsPanel->doneButton);
+    tap(scene->settingsPanel->getButton(Control::Done));
     EXPECT_FALSE(scene->settingsPanel->isOpen());
     tap(scene->rightArrow);
     EXPECT_EQ(scene->displayedLevel, 2);
@@ -208,26 +214,27 @@ TEST_F(MenuKeysTest, TheSettingsPanelKeepsVolumesAndLanguageUnderKeysOfTheirOwn)
     scene->openSettings();
     SettingsPanel* panel = scene->settingsPanel.get();
     ASSERT_NE(panel, nullptr);
-    tap(panel->musicDown);
-    tap(panel->musicDown);
-    tap(panel->effectsDown);
+    tap(panel->getButton(Control::MusicDown));
+    tap(panel->getButton(Control::MusicDown));
+    tap(panel->getButton(Control::EffectsDown));
     EXPECT_EQ(PlayerSettings::getMusicVolume(), 80);
     EXPECT_EQ(PlayerSettings::getEffectsVolume(), 90);
     EXPECT_FLOAT_EQ(engine::SoundPlayer::instance().getBackgroundMusicVolume(), 0.8f);
     EXPECT_FLOAT_EQ(engine::SoundPlayer::instance().getEffectsVolume(), 0.9f);
-    for (int i = 0; i < 12; ++i) tap(panel->musicUp);  // stops at the top
+    for (int i = 0; i < 12; ++i) tap(panel->getButton(Control::MusicUp));  // stops at the top
     EXPECT_EQ(PlayerSettings::getMusicVolume(), 100);
-    EXPECT_TRUE(panel->musicUp->canTakeFocus()) << "still reachable by the keys at the top";
-    EXPECT_LT(panel->musicUp->getOpacity(), 255) << "drawn faded there";
+    EXPECT_TRUE(panel->getButton(Control::MusicUp)->canTakeFocus())
+        << "still reachable by the keys at the top";
+    EXPECT_LT(panel->getButton(Control::MusicUp)->getOpacity(), 255) << "drawn faded there";
 
     const std::string before = PlayerSettings::currentLanguage();
-    tap(panel->languageNext);
+    tap(panel->getButton(Control::LanguageNext));
     const std::string after = PlayerSettings::currentLanguage();
     EXPECT_NE(after, before);
     EXPECT_EQ(engine::Settings::shared().getString(PlayerSettings::kLanguageKey, ""), after);
-    EXPECT_EQ(scene->title->getString(), formatWithOneInteger(TolvanI18n::tr("level"), 1))
+    EXPECT_EQ(scene->getTitle()->getString(), formatWithOneInteger(TolvanI18n::tr("level"), 1))
         << "the map shows its title in the new language at once";
-    EXPECT_EQ(panel->title->getString(), TolvanI18n::tr("settings"));
+    EXPECT_EQ(panel->getTitle()->getString(), TolvanI18n::tr("settings"));
 
     // The progress is not among what changed.
     EXPECT_FALSE(engine::Settings::shared().contains(progress_keys::kCoins));
@@ -294,7 +301,7 @@ TEST_F(MenuKeysTest, TheLevelEndTakesEnterOnlyOnceItsNextButtonShows) {
     press(Key::Enter);  // the dial is still turning: nothing to press yet
     EXPECT_EQ(runningAs<LevelEndScene>(), end);
     seconds(12.5f);
-    ASSERT_TRUE(end->nextButton->isVisible());
+    ASSERT_TRUE(end->getNextButton()->isVisible());
     press(Key::Enter);
     EXPECT_NE(runningAs<LevelSelectionScene>(), nullptr);
 }

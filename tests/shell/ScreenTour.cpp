@@ -44,6 +44,8 @@ using engine::Rect;
 
 namespace {
 
+using Control = SettingsPanel::Control;
+
 struct TourCase {
     const char* language;
     int width;
@@ -263,13 +265,13 @@ TEST_P(ScreenTour, Map) {
     ticks(30);
     ASSERT_TRUE(map->settingsPanel && map->settingsPanel->isVisible());
     shot("map-settings");
-    tap(map->settingsPanel->howToPlayButton);
+    tap(map->settingsPanel->getButton(Control::HowToPlay));
     ticks(60);
     ASSERT_TRUE(map->howToPlay && map->howToPlay->isOpen());
     shot("map-howtoplay");
     tap(map->howToPlay->doneButton);
     ticks(1);
-    tap(map->settingsPanel->doneButton);
+    tap(map->settingsPanel->getButton(Control::Done));
     ticks(30);
     for (bool down : {true, false})
         engine::KeyboardDispatcher::instance().handleKey(engine::Key::Escape, down);

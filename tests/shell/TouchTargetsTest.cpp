@@ -40,6 +40,8 @@ using engine::Size;
 
 namespace {
 
+using Control = SettingsPanel::Control;
+
 // The phone's view in CSS pixels; the frame is laid out as the browser's canvas is.
 constexpr int kPhoneWidth = 915;
 constexpr int kPhoneHeight = 412;
@@ -146,22 +148,22 @@ TEST_F(TouchTargets, MapSettingsAndLeaving) {
     ticks(30);
     SettingsPanel* settings = map->settingsPanel.get();
     ASSERT_TRUE(settings && settings->isVisible());
-    measure("settings", {{"music down", settings->musicDown},
-                         {"music up", settings->musicUp},
-                         {"effects down", settings->effectsDown},
-                         {"effects up", settings->effectsUp},
-                         {"language previous", settings->languagePrevious},
-                         {"language next", settings->languageNext},
-                         {"full screen", settings->fullscreenButton},
-                         {"how to play", settings->howToPlayButton},
-                         {"done", settings->doneButton}});
+    measure("settings", {{"music down", settings->getButton(Control::MusicDown)},
+                         {"music up", settings->getButton(Control::MusicUp)},
+                         {"effects down", settings->getButton(Control::EffectsDown)},
+                         {"effects up", settings->getButton(Control::EffectsUp)},
+                         {"language previous", settings->getButton(Control::LanguagePrevious)},
+                         {"language next", settings->getButton(Control::LanguageNext)},
+                         {"full screen", settings->getButton(Control::Fullscreen)},
+                         {"how to play", settings->getButton(Control::HowToPlay)},
+                         {"done", settings->getButton(Control::Done)}});
     map->openHowToPlay();
     ticks(60);
     ASSERT_TRUE(map->howToPlay && map->howToPlay->isOpen());
     measure("how to play", {{"done", map->howToPlay->doneButton}});
     tap(map->howToPlay->doneButton);
     ticks(1);
-    tap(settings->doneButton);
+    tap(settings->getButton(Control::Done));
     ticks(30);
 
     map->askToQuit();
@@ -228,7 +230,7 @@ TEST_F(TouchTargets, PlayPauseAndGameOver) {
 TEST_F(TouchTargets, LevelEnd) {
     LevelEndScene* end = show(LevelEndScene::createLevelEndScene(15, 60, 80, 1));
     seconds(30.0f);
-    measure("level end", {{"next", end->nextButton}});
+    measure("level end", {{"next", end->getNextButton()}});
 }
 
 }  // namespace

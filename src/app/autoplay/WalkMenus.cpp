@@ -92,7 +92,7 @@ void Autoplayer::walkMenus(engine::Scene* scene) {
         return;
     }
     if (auto* levelEnd = dynamic_cast<LevelEndScene*>(scene)) {
-        pressButton(levelEnd->nextButton);
+        pressButton(levelEnd->getNextButton());
         return;
     }
     // A screen this player does not know: after a while, the rightmost button.

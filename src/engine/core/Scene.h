@@ -27,6 +27,9 @@ public:
     // The frame changed shape while this scene runs; overlays that belong at the frame's edges
     // follow it here. Does nothing unless a scene says otherwise.
     virtual void onFrameResized(Rect frame) { (void)frame; }
+    // The window lost the focus while this scene runs (the player went to another program).
+    // A scene with a run under way pauses it here; the others go on.
+    virtual void onFocusLost() {}
 
     // A still screen (a menu) needs few frames: the window draws it, and a paused scene, at a
     // calm rate instead of the display's.

@@ -226,7 +226,7 @@ bool Application::createView(const std::string& name) {
     Stage& stage = Stage::instance();
     if (stage.hasView()) return true;
     RendererKind kind = rendererKindFromEnvironment();
-    if (!options_.renderer.empty()) parseRendererKind(options_.renderer, kind);
+    if (!options_.drawing.renderer.empty()) parseRendererKind(options_.drawing.renderer, kind);
     // A replay is drawn at the recorded run's frame size (its first one).
     const Size recorded = impl_->capture.replayFrame();
     const bool replayFrame = recorded.width > 0 && recorded.height > 0;
@@ -507,15 +507,15 @@ int Application::run(int argc, char** argv) {
         reportAlways(error);
         return 1;
     }
-    if (!options_.filmDir.empty() && !prepareFilmFolder()) return 1;
+    if (!options_.drawing.filmDir.empty() && !prepareFilmFolder()) return 1;
 
-    impl_->showBodies = options_.showBodies;
+    impl_->showBodies = options_.drawing.showBodies;
     if (!options_.assetDir.empty()) AssetFiles::setRoot(options_.assetDir);
     if (!checkAssetFolder()) return 1;
     if (!options_.dataDir.empty()) Settings::setDataDirectory(options_.dataDir);
-    if (!options_.language.empty()) Device::setLanguageOverride(options_.language);
-    if (options_.hasSeed) {
-        Random::seed(options_.seed);
+    if (!options_.start.language.empty()) Device::setLanguageOverride(options_.start.language);
+    if (options_.start.hasSeed) {
+        Random::seed(options_.start.seed);
     } else {
         Random::seedFresh();
     }
@@ -640,9 +640,9 @@ void Application::loop() {
             }
             impl_->tick(stage);
             // The first frame too, so that the time to it can be told.
-            if (++ticksRun % options_.headlessFrameEvery == 0 || ticksRun == 1) {
+            if (++ticksRun % options_.drawing.headlessFrameEvery == 0 || ticksRun == 1) {
                 impl_->measuredDraw();
-                if (!options_.filmDir.empty()) saveFilmFrame(ticksRun);
+                if (!options_.drawing.filmDir.empty()) saveFilmFrame(ticksRun);
             }
         }
         return;
@@ -733,12 +733,12 @@ bool Application::windowLoopPass(double& wait) {
 bool Application::prepareFilmFolder() {
     // Told once, before anything runs, rather than once a frame.
     std::error_code error;
-    std::filesystem::create_directories(options_.filmDir, error);
+    std::filesystem::create_directories(options_.drawing.filmDir, error);
     const std::filesystem::path probe =
-        std::filesystem::path(options_.filmDir) / ".brinehook-film-probe";
+        std::filesystem::path(options_.drawing.filmDir) / ".brinehook-film-probe";
     std::FILE* file = error ? nullptr : std::fopen(probe.c_str(), "wb");
     if (!file) {
-        reportAlways("cannot write the film into \"" + options_.filmDir + "\"" +
+        reportAlways("cannot write the film into \"" + options_.drawing.filmDir + "\"" +
                      (error ? ": " + error.message() : std::string()));
         return false;
     }
@@ -750,7 +750,7 @@ bool Application::prepareFilmFolder() {
 void Application::saveFilmFrame(long long tick) {
     char name[32];
     std::snprintf(name, sizeof name, "/frame-%07lld.png", tick);
-    if (!saveRendererPng(impl_->sdlRenderer(), options_.filmDir + name)) {
+    if (!saveRendererPng(impl_->sdlRenderer(), options_.drawing.filmDir + name)) {
         // The folder went away or filled up: one report, and the run stops.
         impl_->filmFailed = true;
         Stage::instance().end();

@@ -48,24 +48,25 @@ void LaunchOptions::addTo(CommandLine& commandLine) {
                                      value + "\"";
                                  return false;
                              }
-                             language = value;
+                             start.language = value;
                              return true;
                          });
     commandLine.addValue("--seed", "N", "seed the random numbers, for a reproducible run",
                          CommandLine::wholeNumber("--seed", 0, ~0ULL, [this](unsigned long long n) {
-                             seed = n;
-                             hasSeed = true;
+                             start.seed = n;
+                             start.hasSeed = true;
                          }));
     commandLine.addSwitch("--show-bodies",
-                          "draw the outline of every physics body on top of the frame", showBodies);
+                          "draw the outline of every physics body on top of the frame",
+                          drawing.showBodies);
     commandLine.addValue(
         "--frame-every", "N", "with --headless: draw one frame every N ticks (default 30)",
         CommandLine::wholeNumber("--frame-every", 1, 1000000ULL, [this](unsigned long long n) {
-            headlessFrameEvery = static_cast<int>(n);
-            frameEveryAsked = true;
+            drawing.headlessFrameEvery = static_cast<int>(n);
+            drawing.frameEveryAsked = true;
         }));
     commandLine.addValue("--film", "DIR", "with --headless: also write every frame drawn into DIR",
-                         text(filmDir));
+                         text(drawing.filmDir));
     commandLine.addValue(
         "--renderer", "KIND", "auto (default), accelerated or software; also BRINEHOOK_RENDERER",
         [this](const std::string& value, std::string& error) {
@@ -74,21 +75,21 @@ void LaunchOptions::addTo(CommandLine& commandLine) {
                 error = "--renderer wants auto, accelerated or software, not \"" + value + "\"";
                 return false;
             }
-            renderer = value;
+            drawing.renderer = value;
             return true;
         });
     commandLine.addValue("--record", "FILE",
                          "write the seed and every touch and key of the run into FILE",
-                         text(recordPath));
+                         text(input.recordPath));
     commandLine.addValue("--replay", "FILE",
                          "play a recorded run back (live input is ignored) and tell if it went "
                          "the same way",
-                         text(replayPath));
+                         text(input.replayPath));
     // A flag that only means something headless is refused without it, rather than ignored.
     commandLine.addCheck([this](std::string& error) {
         if (headless) return true;
-        if (!filmDir.empty() || frameEveryAsked) {
-            error = std::string(filmDir.empty() ? "--frame-every" : "--film") +
+        if (!drawing.filmDir.empty() || drawing.frameEveryAsked) {
+            error = std::string(drawing.filmDir.empty() ? "--frame-every" : "--film") +
                     " works only with --headless";
             return false;
         }
@@ -96,15 +97,15 @@ void LaunchOptions::addTo(CommandLine& commandLine) {
     });
     // A replay starts from what the recording says; another start would be another run.
     commandLine.addCheck([this](std::string& error) {
-        if (replayPath.empty()) return true;
-        if (!recordPath.empty()) {
+        if (input.replayPath.empty()) return true;
+        if (!input.recordPath.empty()) {
             error = "--record and --replay cannot go together";
             return false;
         }
-        const char* taken = hasSeed             ? "--seed"
-                            : !language.empty() ? "--lang"
-                            : !dataDir.empty()  ? "--data-dir"
-                                                : nullptr;
+        const char* taken = start.hasSeed             ? "--seed"
+                            : !start.language.empty() ? "--lang"
+                            : !dataDir.empty()        ? "--data-dir"
+                                                      : nullptr;
         if (!taken) return true;
         error =
             std::string(taken) + " cannot go with --replay: the recording says how the run starts";

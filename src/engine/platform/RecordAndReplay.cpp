@@ -66,16 +66,16 @@ std::string RecordAndReplay::recordPathProblem(const std::string& path,
 
 bool RecordAndReplay::prepare(LaunchOptions& options, ApplicationDelegate& delegate,
                               std::string& error) {
-    recordPath_ = options.recordPath;
+    recordPath_ = options.input.recordPath;
     // Replays of processes that were killed outright left their folders behind.
     ThrowawayFolder::sweepStale(kReplayFolderPrefix);
-    if (options.replayPath.empty()) return true;
+    if (options.input.replayPath.empty()) return true;
     replayer_ = std::make_unique<InputReplayer>();
-    if (!replayer_->load(options.replayPath, error)) return false;
+    if (!replayer_->load(options.input.replayPath, error)) return false;
     const RunRecording& recording = replayer_->recording();
     const std::string version = delegate.versionText();
     if (!recording.game.empty() && recording.game != version) {
-        reportAlways("\"" + quoteInput(options.replayPath) + "\" was recorded with " +
+        reportAlways("\"" + quoteInput(options.input.replayPath) + "\" was recorded with " +
                      quoteInput(recording.game) + " and this is " + version +
                      ": the replay may go another way");
     }
@@ -85,11 +85,11 @@ bool RecordAndReplay::prepare(LaunchOptions& options, ApplicationDelegate& deleg
     }
     playerFolder_ = Settings::playerDirectory(options.dataDir);
     options.dataDir = replayData_.path();
-    options.seed = recording.seed;
-    options.hasSeed = true;
-    options.language = recording.language;
+    options.start.seed = recording.seed;
+    options.start.hasSeed = true;
+    options.start.language = recording.language;
     if (!delegate.takeRecordedRun(recording.fields, error)) {
-        error = options.replayPath + ": " + error;
+        error = options.input.replayPath + ": " + error;
         return false;
     }
     return true;

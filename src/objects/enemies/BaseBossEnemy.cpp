@@ -122,7 +122,8 @@ bool BaseBossEnemy::addToScene(Node* thrown) {
         gameScene->addThrownObject(thrown);
         return true;
     }
-    Scene* scene = Stage::instance().getRunningScene();
+    // Fighting in no arena (shown by itself): into the scene it stands in.
+    Scene* scene = getScene();
     if (!scene) return false;
     scene->addChild(thrown, kPlayLayerZ);
     return true;

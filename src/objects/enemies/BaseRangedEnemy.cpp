@@ -9,6 +9,7 @@
 #include "engine/render/Sprite.h"
 #include "objects/GameTags.h"
 #include "objects/PlayLayer.h"
+#include "objects/ThrownObjectField.h"
 
 using namespace engine;
 
@@ -38,8 +39,8 @@ void BaseRangedEnemy::kill() {
 }
 
 Sprite* BaseRangedEnemy::throwProjectile(const std::string& imagePath, Vec2 from, Vec2 velocity) {
-    Scene* scene = Stage::instance().getRunningScene();
-    if (!scene) return nullptr;
+    Scene* scene = thrownField_ ? nullptr : getScene();
+    if (!thrownField_ && !scene) return nullptr;
     Sprite* projectile = Sprite::create(imagePath);
     if (!projectile) return nullptr;
     projectile->setPosition(from);
@@ -62,7 +63,11 @@ Sprite* BaseRangedEnemy::throwProjectile(const std::string& imagePath, Vec2 from
             projectile->runAction(RemoveSelf::create());
         },
         kOffScreenCheck);
-    scene->addChild(projectile, kPlayLayerZ);
+    if (thrownField_) {
+        thrownField_->addThrownObject(projectile);
+    } else {
+        scene->addChild(projectile, kPlayLayerZ);
+    }
     if (body) body->setVelocity(velocity);
     return projectile;
 }

@@ -1,15 +1,11 @@
 #pragma once
 
-namespace engine {
-class Node;
-}
+#include "objects/ThrownObjectField.h"
 
 // What a boss may ask of the run it fights in: room for what it throws, and a place to show its
 // life. The play scene implements it. (Its target comes from its maker, as every enemy's does.)
-class BossArena {
+class BossArena : public ThrownObjectField {
 public:
-    // Adds a thrown object to the play field, where level objects live.
-    virtual void addThrownObject(engine::Node* thrown) = 0;
     // fraction: the boss's life left, from 0 to 1.
     virtual void updateBossLife(float fraction) = 0;
 

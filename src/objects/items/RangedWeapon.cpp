@@ -1,7 +1,6 @@
 #include "objects/items/RangedWeapon.h"
 
 #include "engine/core/Scene.h"
-#include "engine/core/Stage.h"
 #include "objects/PlayLayer.h"
 #include "objects/items/Projectile.h"
 
@@ -27,8 +26,8 @@ void RangedWeapon::spendShot() {
 }
 
 Projectile* RangedWeapon::launchProjectile(const std::string& picture) {
+    // Shots fly in the scene of the captain who fires them.
     engine::Scene* scene = getScene();
-    if (!scene) scene = engine::Stage::instance().getRunningScene();
     if (!scene) return nullptr;
     Projectile* projectile = Projectile::createProjectile(picture);
     if (!projectile) return nullptr;
