@@ -34,7 +34,7 @@ bool BaseEnemy::initBaseEnemy() {
     attackKind_ = kind().attack;
     canAttack_ = true;
     killed_ = false;
-    toDelete = false;
+    setToDelete(false);
     noPoints_ = false;
     setTag(TagEnemy);
     setEmptyPhysicsBody();
@@ -75,7 +75,7 @@ Size BaseEnemy::visibleArea() const {
 void BaseEnemy::checkIfRemoveSelf() {
     Size visible = visibleArea();
     if (getPositionX() < -visible.width / 2 || getPositionY() < -visible.height / 2) {
-        toDelete = true;
+        markToDelete();
     }
 }
 
