@@ -116,7 +116,7 @@ public:
     // One tick, keeping the moment busy: the captain stays alive, the blood keeps flying.
     void step() {
         if (GameScene* game = runningGame()) {
-            if (game->getCaptain() && game->getCaptain()->lifesLeft < 3)
+            if (game->getCaptain() && game->getCaptain()->getLifesLeft() < 3)
                 game->getCaptain()->setLifesLeft(6);
             if (ticks_ % kBurstEvery == 0 && game->getCaptain()) {
                 GameSceneProbe::sea(game).bloodBurst(game->getCaptain()->getPosition());

@@ -33,7 +33,8 @@ std::string describePageState() {
         out << ",\"paused\":" << (game->isPaused() ? "true" : "false");
         if (const Captain* captain = game->getCaptain()) {
             out << ",\"captain\":{\"x\":" << captain->getPositionX()
-                << ",\"y\":" << captain->getPositionY() << ",\"rum\":" << captain->energy << "}";
+                << ",\"y\":" << captain->getPositionY() << ",\"rum\":" << captain->getEnergy()
+                << "}";
         }
     }
     out << ",\"touches\":{\"began\":" << touches.began << ",\"ended\":" << touches.ended

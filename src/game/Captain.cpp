@@ -87,6 +87,8 @@ Node* Captain::getPart(Part part) const {
             return electrocutedA;
         case Part::ElectrocutedB:
             return electrocutedB;
+        case Part::RightArm:
+            return rightArm;
     }
     return nullptr;
 }

@@ -72,15 +72,29 @@ public:
     void update(float dt) override;
 
     // The puppet's pictures, to look at (each shows from a number of lives on).
-    enum class Part { Head, Chest, LeftArm, Hook, LeftLeg, RightLeg, ElectrocutedA, ElectrocutedB };
+    enum class Part {
+        Head,
+        Chest,
+        LeftArm,
+        Hook,
+        LeftLeg,
+        RightLeg,
+        ElectrocutedA,
+        ElectrocutedB,
+        // The arm that holds the weapon.
+        RightArm
+    };
     engine::Node* getPart(Part part) const;
 
-    std::int32_t lifesLeft = kMaxLives;
-    WeaponCode weaponCode = WeaponNone;
-    float energy = kMaxEnergy;
-    // The arm that holds the weapon, and the weapon in it.
-    engine::Sprite* rightArm = nullptr;
-    BaseWeapon* weapon = nullptr;
+    std::int32_t getLifesLeft() const { return lifesLeft; }
+    WeaponCode getWeaponCode() const { return weaponCode; }
+    // The weapon in his hand, to look at (null without one).
+    const BaseWeapon* getWeapon() const { return weapon; }
+    // The rum left, from 0 to kMaxEnergy.
+    float getEnergy() const { return energy; }
+    // Fills the bottle to a level straight, without telling the energy listener (a run set up
+    // directly); play changes it through addEnergy and the throws.
+    void setEnergy(float amount) { energy = amount; }
 
     Captain() = default;
 
@@ -99,6 +113,12 @@ private:
     // Tells the energy listener the energy now.
     void updateEnergyInfo();
 
+    std::int32_t lifesLeft = kMaxLives;
+    WeaponCode weaponCode = WeaponNone;
+    float energy = kMaxEnergy;
+    // The arm that holds the weapon, and the weapon in it.
+    engine::Sprite* rightArm = nullptr;
+    BaseWeapon* weapon = nullptr;
     bool ready = false;
     float elapsed = 0.0f;
     engine::Sprite* head = nullptr;

@@ -73,7 +73,7 @@ void ContactRules::collectCoins(Node* item) {
     Vec2 where = item->getPosition();
     if (item->getParent()) where += item->getParent()->getPosition();
     if (hud_) hud_->addCoinsFrom(value, where);
-    if (auto* object = dynamic_cast<BaseGameObject*>(item)) object->toDelete = true;
+    if (auto* object = dynamic_cast<BaseGameObject*>(item)) object->markToDelete();
     removeSoon(item);
 }
 
@@ -123,16 +123,16 @@ ContactRules::Outcome ContactRules::onContactBegin(PhysicsContact& contact) {
         }
     } else if (lowTag == TagCaptain && highTag == TagRumBottle) {
         auto* bottle = dynamic_cast<BaseGameObject*>(high);
-        if (!bottle || !bottle->toDelete) {
+        if (!bottle || !bottle->isMarkedToDelete()) {
             if (captain_) captain_->addEnergy(4);
-            if (bottle) bottle->toDelete = true;
+            if (bottle) bottle->markToDelete();
             removeSoon(high);
             playEffect("sounds/gulp.mp3");
             outcome.releaseSpawnWait = true;
         }
     } else if (lowTag == TagCaptain && highTag == TagCoinItem) {
         auto* object = dynamic_cast<BaseGameObject*>(high);
-        if (!object || !object->toDelete) {
+        if (!object || !object->isMarkedToDelete()) {
             collectCoins(high);
             outcome.releaseSpawnWait = true;
         }

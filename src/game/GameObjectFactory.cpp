@@ -75,7 +75,7 @@ Node* GameObjectFactory::positionCollectable(ObjectInfo* info, CollectableItem* 
         // In the sea: it drifts in from where it is put, or rises out of the water to its place,
         // floating with all of it above the front wave, where it is seen.
         item->placed = true;
-        item->moving = info->moving;
+        item->setMoving(info->moving);
         const Vec2 place{
             info->pos.x,
             std::max(info->pos.y, PlayField::floatingHeight(item->getContentSize().height))};

@@ -45,24 +45,13 @@ using namespace engine;
 namespace {
 
 constexpr float kGravityFactor = 40.0f;
-constexpr float kSweepInterval = 0.2f;
-constexpr float kBossMagicDelay = 5.0f;
 constexpr float kNextIslandWait = 3.5f;
 // The rum the captain gets back when the run moves on to its next island, and with a healing.
 constexpr float kNextIslandEnergy = 10.0f;
 constexpr float kHealingEnergy = 5.0f;
-// The boss-magic countdown when no healing is on its way.
-constexpr float kBossMagicIdle = -1.0f;
 constexpr float kLoseScreenDelay = 4.0f;
 constexpr int kHurtBleedTicks = 15;
 constexpr int kLoseScreenActionTag = 4004;
-
-// A timer that runs counts down to exactly 0, never past it; 0 and the idle -1 stay put.
-void countDown(float& value, float dt) {
-    BRINEHOOK_ASSERT(dt >= 0.0f, "time runs forwards");
-    if (value <= 0.0f) return;
-    value = value > dt ? value - dt : 0.0f;
-}
 
 LevelEndSceneMaker levelEndSceneMaker = nullptr;
 
@@ -114,9 +103,9 @@ bool GameScene::initGameScene() {
     visibleSize = Stage::instance().getVisibleSize();
     visibleOrigin = Stage::instance().getVisibleOrigin();
 
-    gameOver = false;
-    spawnWait = 0.0f;
-    bossMagicCountdown = kBossMagicIdle;
+    clock_.setGameOver(false);
+    clock_.spawnNow();
+    clock_.idleBossMagic();
     sea_ = std::make_unique<SeaEffects>(*this, *progress_, visibleSize, visibleOrigin);
 
     SoundPlayer::instance().preloadEffect("sounds/bite.mp3");
@@ -141,7 +130,10 @@ bool GameScene::initGameScene() {
             IslandStallWatch::createIslandStallWatch(*this, *this, *progress_)) {
         addChild(watch);
     }
-    if (RunHints* hints = RunHints::createRunHints(this)) addChild(hints, play_layers::kFront);
+    if (RunHints* hints =
+            RunHints::createRunHints(*this, events_, *progress_, *overlays_, visibleSize)) {
+        addChild(hints, play_layers::kFront);
+    }
 
     scheduleUpdate();
     return true;
@@ -189,37 +181,31 @@ void GameScene::serveIsland(IslandInfo* island) {
 void GameScene::update(float dt) {
     sea_->advance(dt);
     updateRopeSystem();
-    updateTimers(dt);
+    clock_.tick(dt);
     sea_->addClouds(dt);
     sea_->refreshDropEffects();
     sea_->updateBleeding(dt);
     sea_->splashWater();
-    sea_->addRandomDecoration(dt, gameOver);
+    sea_->addRandomDecoration(dt, clock_.isGameOver());
     updateGameObjects();
 
-    if (bossMagicCountdown == 0.0f) {
+    if (clock_.isBossMagicDue()) {
         if (fairy) {
             fairy->doBossLvlMagic();
         } else {
             healPirate();
         }
-        bossMagicCountdown = kBossMagicIdle;
+        clock_.idleBossMagic();
         return;
     }
     const bool bossStage = progress_->getIsland() == LevelManager::kIslandsPerLevel ||
                            getChildByTag(TagBoss) != nullptr;
     // The fairy heals a captain who has lost his arm on a boss stage: without it he could
     // never win there.
-    if (bossStage && captain && !Captain::hasArmAt(captain->lifesLeft) && !isFairyBusy() &&
-        bossMagicCountdown == kBossMagicIdle) {
-        bossMagicCountdown = kBossMagicDelay;
+    if (bossStage && captain && !Captain::hasArmAt(captain->getLifesLeft()) && !isFairyBusy() &&
+        clock_.isBossMagicIdle()) {
+        clock_.startBossMagic();
     }
-}
-
-void GameScene::updateTimers(float dt) {
-    countDown(spawnWait, dt);
-    countDown(bossMagicCountdown, dt);
-    countDown(sweepTimer, dt);
 }
 
 void GameScene::stopTime() {
@@ -252,15 +238,15 @@ void GameScene::onFrameResized(Rect frame) {
 
 void GameScene::restart() {
     progress_->restart();
-    gameOver = false;
+    clock_.setGameOver(false);
     // A restart in the seconds before the lose panel (from the pause menu) must not be followed
     // by the panel of the run it ended.
     stopActionByTag(kLoseScreenActionTag);
     if (captain) {
         captain->reset();
-        events_.livesChanged.emit(captain->lifesLeft);
+        events_.livesChanged.emit(captain->getLifesLeft());
     }
-    spawnWait = 0.0f;
+    clock_.spawnNow();
     if (fairy) fairy->resetFairy();
     overlays_->restart();
     resumeGame();
@@ -273,8 +259,8 @@ void GameScene::restart() {
 }
 
 void GameScene::checkGameOver() {
-    if (!captain || captain->lifesLeft != 0) return;
-    gameOver = true;
+    if (!captain || captain->getLifesLeft() != 0) return;
+    clock_.setGameOver(true);
     RunStats::gameOver();
     overlays_->lose();
     Action* loseScreen = Sequence::create(
@@ -305,7 +291,7 @@ void GameScene::goToNextIsland() {
     } else {
         reportProblem("no level content for island " + key);
     }
-    spawnWait = kNextIslandWait;
+    clock_.setSpawnWait(kNextIslandWait);
     overlays_->updateCurrentIsland();
 
     const int index = progress_->getIsland() - 1;
@@ -332,16 +318,16 @@ void GameScene::healPirate() {
     }
     captain->healPirate();
     captain->addEnergy(kHealingEnergy);
-    overlays_->showLifes(captain->lifesLeft, true);
-    events_.livesChanged.emit(captain->lifesLeft);
+    overlays_->showLifes(captain->getLifesLeft(), true);
+    events_.livesChanged.emit(captain->getLifesLeft());
 }
 
 void GameScene::hurtPirate() {
     if (!captain) return;
     captain->loseLife();
     RunStats::lifeLost();
-    overlays_->showLifes(captain->lifesLeft, false);
-    events_.livesChanged.emit(captain->lifesLeft);
+    overlays_->showLifes(captain->getLifesLeft(), false);
+    events_.livesChanged.emit(captain->getLifesLeft());
     SoundPlayer::instance().playEffect(
         engine::formatPath("sounds/pain%d.mp3", Random::integer(1, 5)));
     sea_->startBleeding(kHurtBleedTicks);
@@ -401,8 +387,9 @@ bool GameScene::onTouchBegan(const Touch& touch) {
 
 void GameScene::throwCaptainAt(Vec2 target) {
     if (!captain) return;
-    const bool allowed = captain->energy >= Captain::kThrowEnergyCost &&
-                         captain->getPositionY() <= visibleSize.height && captain->lifesLeft > 0;
+    const bool allowed = captain->getEnergy() >= Captain::kThrowEnergyCost &&
+                         captain->getPositionY() <= visibleSize.height &&
+                         captain->getLifesLeft() > 0;
     if (allowed) {
         const Vec2 direction = (target - captain->getPosition()).normalized();
         captain->jump2(direction);
@@ -422,10 +409,10 @@ void GameScene::setupPadAiming() {
     setup.captainPosition = [this] { return captain ? captain->getPosition() : Vec2{}; };
     setup.throwAt = [this](Vec2 target) { throwCaptainAt(target); };
     setup.strike = [this] {
-        if (!gameOver) attack();
+        if (!clock_.isGameOver()) attack();
     };
     setup.pause = [this] {
-        if (!gameOver && !overlays_->isLosing()) pauseGame();
+        if (!clock_.isGameOver() && !overlays_->isLosing()) pauseGame();
     };
     setup.sea = Rect(visibleOrigin, visibleSize);
     if (PadAiming* aiming = PadAiming::createPadAiming(std::move(setup))) {
@@ -445,14 +432,14 @@ void GameScene::setupKeyboardListener() {
         if (overlays_->isLosing()) return false;
         switch (key) {
             case Key::Space:
-                if (isPaused() || gameOver) return false;
+                if (isPaused() || clock_.isGameOver()) return false;
                 attack();
                 return true;
             case Key::Escape:
             case Key::P:
                 if (isPaused()) {
                     resumeGame();
-                } else if (!gameOver) {
+                } else if (!clock_.isGameOver()) {
                     pauseGame();
                 }
                 return true;
@@ -464,19 +451,16 @@ void GameScene::setupKeyboardListener() {
 }
 
 void GameScene::updateGameObjects() {
-    if (!gameOver && sweepTimer == 0.0f) {
-        removeDeletableGameObjects();
-        sweepTimer = kSweepInterval;
-    }
-    if (gameOver) return;
+    if (!clock_.isGameOver() && clock_.takeSweep()) removeDeletableGameObjects();
+    if (clock_.isGameOver()) return;
     // A wait for a kill or a pickup ends when nothing is left that could be killed or picked
     // up (an enemy that swam off unharmed, a parrot that flew away with its load): else the
     // island would stall for good.
     if (gameObjectsCount() == 0) endKillWait();
-    if (spawnWait != 0.0f || !captain || !islandInfo) return;
+    if (!clock_.isSpawnDue() || !captain || !islandInfo) return;
 
     if (ObjectInfo* info = islandInfo->getNextObjectInfo()) {
-        spawnWait = info->time;
+        clock_.setSpawnWait(info->time);
         if (Node* object = GameObjectFactory::createGameObject(info, captain, this)) {
             addChild(object, play_layers::kPlay);
             object->resume();
@@ -545,8 +529,8 @@ void GameScene::removeDeletableGameObjects() {
     for (Node* child : std::vector<Node*>(getChildren())) {
         if (child->getName() != kGameObjectName) continue;
         auto* object = dynamic_cast<BaseGameObject*>(child);
-        if (!object || !object->toDelete) continue;
-        if (object->score > 0) addPoints(object->score, object->getPosition());
+        if (!object || !object->isMarkedToDelete()) continue;
+        if (object->getPointsDue() > 0) addPoints(object->getPointsDue(), object->getPosition());
         progress_->addMaxScore(object->getMaxScore(), multiplier);
         object->unscheduleUpdate();
         removeChild(object);
@@ -568,7 +552,7 @@ void GameScene::setupContactListener() {
 bool GameScene::onContactBegin(PhysicsContact& contact) {
     const ContactRules::Outcome outcome = rules_->onContactBegin(contact);
     if (outcome.splash) sea_->splashAt(outcome.splashPoint);
-    if (outcome.clearSpawnWait) spawnWait = 0.0f;
+    if (outcome.clearSpawnWait) clock_.spawnNow();
     if (outcome.releaseSpawnWait) endKillWait();
     // No body of the game ever pushes another.
     return false;

@@ -15,6 +15,7 @@
 #include "game/PlayLayers.h"
 #include "game/RopeReel.h"
 #include "game/RopeSystem.h"
+#include "game/RunClock.h"
 #include "game/RunEvents.h"
 #include "game/RunOverlays.h"
 #include "game/RunProgress.h"
@@ -96,7 +97,7 @@ public:
     FairyPirate* getFairy() const { return fairy; }
     engine::Size getVisibleSize() const { return visibleSize; }
     // The last life is lost: the run waits for its lose panel or a restart.
-    bool isGameOver() const override { return gameOver; }
+    bool isGameOver() const override { return clock_.isGameOver(); }
     // The level objects on the field now.
     int gameObjectsCount() const override;
 
@@ -111,7 +112,6 @@ private:
 
     bool initGameScene();
     void update(float dt) override;
-    void updateTimers(float dt);
     // The HUD and the pause menu keep to the window's edges when it changes shape.
     void onFrameResized(engine::Rect frame) override;
 
@@ -125,8 +125,8 @@ private:
     // IslandWait: what the island's stall watch reads and releases. A wait on a kill or a pickup
     // (below 0) ends as a kill, a pickup or an emptied field ends it: the next object comes at
     // the next frame; a timed wait runs on.
-    float spawnWaitSeconds() const override { return spawnWait; }
-    void endKillWait() override { spawnWait = spawnWait < 0.0f ? 0.0f : spawnWait; }
+    float spawnWaitSeconds() const override { return clock_.spawnWaitSeconds(); }
+    void endKillWait() override { clock_.endKillWait(); }
     // AttackTarget: what an enemy's attack does beyond the hurt.
     void electrocuteCaptain() override;
     void blowCaptainAway(engine::Vec2 direction) override;
@@ -184,10 +184,8 @@ private:
     std::unique_ptr<RopeSystem> rope_;
     std::unique_ptr<RunOverlays> overlays_;
     float lastEnergy_ = 0.0f;
-    bool gameOver = false;
-    float sweepTimer = 0.0f;
-    float bossMagicCountdown = -1.0f;
-    float spawnWait = 0.0f;
+    // The spawn wait, the sweep, the boss magic and whether the run is lost.
+    RunClock clock_;
     engine::Size visibleSize;
     engine::Vec2 visibleOrigin;
     IslandInfo* islandInfo = nullptr;

@@ -77,7 +77,7 @@ IslandStallWatch::Signs IslandStallWatch::look() const {
     signs.island = field_->getIslandInfo();
     signs.served = signs.island ? signs.island->getAdvancePercent() : 0.0f;
     signs.onField = field_->gameObjectsCount();
-    signs.lives = field_->getCaptain() ? field_->getCaptain()->lifesLeft : 0;
+    signs.lives = field_->getCaptain() ? field_->getCaptain()->getLifesLeft() : 0;
     return signs;
 }
 
@@ -119,7 +119,7 @@ void IslandStallWatch::releaseWait() {
     }
     tell("with nothing left to serve", "what is left leaves the field");
     for (Node* child : std::vector<Node*>(field_->fieldNode().getChildren())) {
-        if (BaseGameObject* object = fieldObject(child); object && !object->toDelete) {
+        if (BaseGameObject* object = fieldObject(child); object && !object->isMarkedToDelete()) {
             sendAway(object);
         }
     }

@@ -12,7 +12,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/InputHints.h"
 #include "game/Captain.h"
-#include "game/GameScene.h"
+#include "game/PlayFieldView.h"
+#include "game/RunEvents.h"
+#include "game/RunOverlays.h"
+#include "game/RunProgress.h"
 #include "objects/GameTags.h"
 #include "objects/items/BaseWeapon.h"
 #include "objects/items/PirateParrot.h"
@@ -80,18 +83,23 @@ void show(Node* node, bool shown) {
 
 }  // namespace
 
-RunHints* RunHints::createRunHints(GameScene* scene) {
-    RunHints* hints =
-        createWith<RunHints>([scene](RunHints* made) { return made->initRunHints(scene); });
+RunHints* RunHints::createRunHints(PlayFieldView& field, RunEvents& events,
+                                   const RunProgress& progress, const RunOverlays& overlays,
+                                   engine::Size visible) {
+    RunHints* hints = createWith<RunHints>([&](RunHints* made) {
+        return made->initRunHints(field, events, progress, overlays, visible);
+    });
     if (hints) hints->scheduleUpdate();
     return hints;
 }
 
-bool RunHints::initRunHints(GameScene* scene) {
-    if (!init() || !scene) return false;
-    scene_ = scene;
-    visible_ = scene->getVisibleSize();
-    const RunProgress& progress = scene->progress();
+bool RunHints::initRunHints(PlayFieldView& field, RunEvents& events, const RunProgress& progress,
+                            const RunOverlays& overlays, engine::Size visible) {
+    if (!init()) return false;
+    field_ = &field;
+    progress_ = &progress;
+    overlays_ = &overlays;
+    visible_ = visible;
     const bool firstIsland = progress.getLevel() == 1 && progress.getIsland() == 1;
 
     caption_ = outlined("", 64.0f);
@@ -134,7 +142,6 @@ bool RunHints::initRunHints(GameScene* scene) {
     // Only the first island's pace changes for a newcomer; later islands keep theirs.
     parrotMayHover_ = firstIsland && !seen(Hint::Parrot);
 
-    RunEvents& events = scene->events();
     events.thrown.subscribe([this] { onThrown(); });
     events.struck.subscribe([this] { onStruck(); });
     events.weaponTaken.subscribe([this](const WeaponCode&) { onWeaponTaken(); });
@@ -161,7 +168,7 @@ bool RunHints::isRumHintShown() const {
 
 void RunHints::update(float dt) {
     // A lost run shows its angel and panel alone; the hints not yet done return on a restart.
-    setVisible(!scene_->isGameOver());
+    setVisible(!field_->isGameOver());
     updateParrotHint(dt);
     updateStrikeHint();
     if (rumUp_) {
@@ -189,10 +196,10 @@ void RunHints::onRumLow() {
     rumUp_ = true;
     rumLeft_ = kRumHintSeconds;
     markSeen(Hint::Rum);
-    if (GUI* gui = scene_->overlays().getGUI(); gui && gui->energyFrame) {
-        const Size frame = gui->energyFrame->getContentSize();
+    if (GUI* gui = overlays_->getGUI(); gui && gui->getEnergyFrame()) {
+        const Size frame = gui->getEnergyFrame()->getContentSize();
         const Vec2 middle =
-            gui->energyFrame->convertToWorldSpace({0.5f * frame.width, frame.height});
+            gui->getEnergyFrame()->convertToWorldSpace({0.5f * frame.width, frame.height});
         rumHand_->setPosition(convertToNodeSpace(middle));
         rumHand_->setVisible(true);
     }
@@ -200,10 +207,10 @@ void RunHints::onRumLow() {
 }
 
 PirateParrot* RunHints::findWeaponParrot() const {
-    for (Node* child : scene_->getChildren()) {
+    for (Node* child : field_->fieldNode().getChildren()) {
         if (child->getTag() != TagParrot) continue;
         auto* parrot = dynamic_cast<PirateParrot*>(child);
-        if (parrot && !parrot->toDelete && loadOf(parrot)) return parrot;
+        if (parrot && !parrot->isMarkedToDelete() && loadOf(parrot)) return parrot;
     }
     return nullptr;
 }
@@ -234,7 +241,7 @@ void RunHints::updateParrotHint(float dt) {
         parrotHand_->setPosition(loadPosition(parrot));
         parrotHand_->setVisible(true);
     }
-    const RunProgress& progress = scene_->progress();
+    const RunProgress& progress = *progress_;
     if (!parrotMayHover_ || progress.getLevel() != 1 || progress.getIsland() != 1) return;
     if (hoveringParrot_ == nullptr && parrot->getPositionX() <= kHoverX * visible_.width) {
         // It stops here and calls for the captain (its own hovering), for a few seconds.
@@ -263,9 +270,9 @@ std::string RunHints::strikeText() {
 void RunHints::updateStrikeHint() {
     if (seen(Hint::Strike)) return;
     if (strikeLabel_ && strikeKeyWatch_.changed()) strikeLabel_->setString(strikeText());
-    const Captain* captain = scene_->getCaptain();
-    GUI* gui = scene_->overlays().getGUI();
-    Button* button = gui ? gui->attackButton : nullptr;
+    const Captain* captain = field_->getCaptain();
+    GUI* gui = overlays_->getGUI();
+    Button* button = gui ? gui->getAttackButton() : nullptr;
     // The button shows only while a weapon is in hand (a newcomer's hidden pump does not count).
     const bool ready =
         captain && !captain->isDead() && button && button->isVisibleInTree() && button->isEnabled();

@@ -13,8 +13,11 @@ class Label;
 class Sprite;
 }  // namespace engine
 
-class GameScene;
 class PirateParrot;
+class PlayFieldView;
+struct RunEvents;
+class RunOverlays;
+class RunProgress;
 
 // The hints a newcomer sees in the first minutes of play, each once: a hand showing the throw
 // on the first island until he has thrown a few times; "touch the parrot" while the first parrot
@@ -32,8 +35,14 @@ public:
     static constexpr float kParrotHoverSeconds = 8.0f;
     static constexpr float kRumHintSeconds = 5.0f;
 
-    static RunHints* createRunHints(GameScene* scene);
-    bool initRunHints(GameScene* scene);
+    // field: the play field the parrots fly over, the captain and whether the run is lost;
+    // events: the throws, strikes, pickups and rum the hints end on; progress: which island is
+    // played; overlays: the HUD whose buttons and bars the hints point at; visible: the screen.
+    static RunHints* createRunHints(PlayFieldView& field, RunEvents& events,
+                                    const RunProgress& progress, const RunOverlays& overlays,
+                                    engine::Size visible);
+    bool initRunHints(PlayFieldView& field, RunEvents& events, const RunProgress& progress,
+                      const RunOverlays& overlays, engine::Size visible);
 
     void update(float dt) override;
 
@@ -74,7 +83,10 @@ private:
     bool seen(NewcomerHints::Hint hint) const;
     void markSeen(NewcomerHints::Hint hint);
 
-    GameScene* scene_ = nullptr;  // the parent
+    // The play scene's parts, which outlive this child of the scene.
+    PlayFieldView* field_ = nullptr;
+    const RunProgress* progress_ = nullptr;
+    const RunOverlays* overlays_ = nullptr;
     std::array<bool, 4> seen_{};
     engine::Size visible_;
     engine::Label* caption_ = nullptr;

@@ -254,7 +254,7 @@ engine::Sprite* SeaEffects::createBloodDrop() {
 }
 
 void SeaEffects::bleed(engine::Vec2 position) {
-    if (!captain || captain->lifesLeft > 5) return;
+    if (!captain || captain->getLifesLeft() > 5) return;
     const engine::Vec2 captainSpeed = captainVelocity(captain);
     const int count = engine::Random::integer(5, 7);
     for (int i = 0; i < count; ++i) {

@@ -40,7 +40,7 @@ bool StayerRetreat::captainCanStrike() const {
     if (!captain || captain->isDead()) return false;
     if (captain->canStrike()) return true;
     // The arm goes at two lives and comes back only with the fairy's healing.
-    const bool armLeft = Captain::hasArmAt(captain->lifesLeft);
+    const bool armLeft = Captain::hasArmAt(captain->getLifesLeft());
     return armLeft && WeaponRescue::weaponOnTheWay(field_->fieldNode());
 }
 

@@ -50,7 +50,7 @@ bool WeaponRescue::weaponOnTheWay(const Node& scene) {
 
 bool WeaponRescue::isNeeded() const {
     const Captain* captain = field_->getCaptain();
-    if (!captain || captain->isDead() || captain->weaponCode != WeaponNone) return false;
+    if (!captain || captain->isDead() || captain->getWeaponCode() != WeaponNone) return false;
     if (field_->isGameOver() || !field_->fieldNode().getChildByTag(TagBoss)) return false;
     return !weaponOnTheWay(field_->fieldNode());
 }

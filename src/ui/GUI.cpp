@@ -344,6 +344,20 @@ void GUI::setupMinimap() {
     addChild(minimap);
 }
 
+const engine::Sprite* GUI::getBar(Bar bar) const {
+    switch (bar) {
+        case Bar::Ammo:
+            return ammoBar;
+        case Bar::Life:
+            return lifeBar;
+        case Bar::Energy:
+            return energyBar;
+        case Bar::BossLife:
+            return bossLifeBar;
+    }
+    return nullptr;
+}
+
 void GUI::displayScore(int score) {
     scoreLabel->setString(scoreText(score));
 }

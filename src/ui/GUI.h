@@ -62,6 +62,28 @@ public:
     // at (frame in the HUD parent's units), the middle ones stay in the middle.
     void followFrame(engine::Rect frame);
 
+    // What the displays show now, to look at: the score and coins as counted up so far.
+    std::int32_t getDisplayedScore() const { return displayedScore; }
+    std::int32_t getCoinCount() const { return coinCount; }
+    const engine::Label* getScoreLabel() const { return scoreLabel; }
+    const engine::Label* getCoinLabel() const { return coinLabel; }
+    // The bars, each scaled to what it shows, and the energy display's frame.
+    enum class Bar { Ammo, Life, Energy, BossLife };
+    const engine::Sprite* getBar(Bar bar) const;
+    const engine::Sprite* getEnergyFrame() const { return energyFrame; }
+    // The boss's life display (its frame, with the face and bar in it).
+    const engine::Sprite* getBossLifeDisplay() const { return bossLifeBackground; }
+    // The two buttons, for what presses them (a touch, the built-in player, a test's tap).
+    engine::Button* getAttackButton() const { return attackButton; }
+    engine::Button* getPauseButton() const { return pauseButton; }
+
+    // The minimap, and the frame of the ammunition bar (hidden without a weapon), to look at.
+    Minimap* getMinimap() const { return minimap; }
+    engine::Sprite* getAmmoFrame() const { return ammoFrame; }
+
+    GUI() = default;
+
+private:
     std::int32_t displayedScore = 0;
     std::int32_t coinCount = 0;
     engine::Label* scoreLabel = nullptr;
@@ -72,18 +94,8 @@ public:
     engine::Sprite* energyBar = nullptr;
     engine::Sprite* bossLifeBackground = nullptr;
     engine::Sprite* bossLifeBar = nullptr;
-
-    // Frames and buttons the operations above reach as well.
     engine::Sprite* energyFrame = nullptr;
     engine::Button* pauseButton = nullptr;
-
-    // The minimap, and the frame of the ammunition bar (hidden without a weapon), to look at.
-    Minimap* getMinimap() const { return minimap; }
-    engine::Sprite* getAmmoFrame() const { return ammoFrame; }
-
-    GUI() = default;
-
-private:
     engine::Size visibleSize;
     engine::Vec2 visibleOrigin;
     engine::Sprite* coinBag = nullptr;

@@ -101,7 +101,7 @@ TEST_F(BossFight, EachBossRisesToItsPlaceAndStartsAsTheTableSays) {
         EXPECT_EQ(c.boss->getName(), kGameObjectName);
         EXPECT_FLOAT_EQ(c.boss->life, c.life);
         EXPECT_FLOAT_EQ(c.boss->maxLife, c.life);
-        EXPECT_EQ(c.boss->score, 5);
+        EXPECT_EQ(c.boss->getPointsDue(), 5);
         EXPECT_EQ(c.boss->getKillScore(), c.killScore);
         EXPECT_FALSE(c.boss->canAttack());
         EXPECT_EQ(c.boss->state, BossEntering);
@@ -126,7 +126,7 @@ TEST_F(BossFight, TheCrocBossThrowsItsFirstBabyJustAfterTheRiseAndNoneWhileHurt)
     begin(1);
     StrongCrocBoss* boss = add(StrongCrocBoss::createStrongCrocBoss());
     ASSERT_NE(boss, nullptr);
-    GameSceneProbe::gameOver(scene) = true;  // no sweep: every baby thrown stays countable
+    GameSceneProbe::clock(scene).setGameOver(true);  // no sweep: every baby thrown stays countable
     seconds(0.5f);
     ticks(1);
     ASSERT_EQ(boss->state, BossAttacking);
@@ -164,13 +164,13 @@ TEST_F(BossFight, HitsWhileEnteringHurtTauntingOrDyingChangeNothing) {
     auto ignored = [&](const char* when) {
         const float life = boss->life;
         const int state = boss->state;
-        const float bar = gui->bossLifeBar->getScaleY();
+        const float bar = gui->getBar(GUI::Bar::BossLife)->getScaleY();
         SoundPlayer::instance().clearPlayed();
         boss->hurt(3);
         EXPECT_FLOAT_EQ(boss->life, life) << when;
         EXPECT_EQ(boss->state, state) << when;
         EXPECT_TRUE(effects().empty()) << when;
-        EXPECT_FLOAT_EQ(gui->bossLifeBar->getScaleY(), bar) << when;
+        EXPECT_FLOAT_EQ(gui->getBar(GUI::Bar::BossLife)->getScaleY(), bar) << when;
     };
     ignored("entering");
     ASSERT_TRUE(untilHittable(*this, boss));
@@ -192,7 +192,7 @@ TEST_F(BossFight, TheFirstHitOfOneOnTheCrocBossReportsNineTenths) {
     boss->hurt(1);
     EXPECT_FLOAT_EQ(boss->life, 9.0f);
     EXPECT_FLOAT_EQ(boss->getLifePercent(), 0.9f);
-    EXPECT_FLOAT_EQ(scene->overlays().getGUI()->bossLifeBar->getScaleY(), 0.9f);
+    EXPECT_FLOAT_EQ(scene->overlays().getGUI()->getBar(GUI::Bar::BossLife)->getScaleY(), 0.9f);
     EXPECT_EQ(count("sounds/monster_pain.mp3"), 1);
 }
 
@@ -239,7 +239,8 @@ TEST_F(BossFight, TheSnowmanThrowsAFlurryAtFiveAndOneWithDamageTwoButNeverWithTh
 TEST_F(BossFight, AFlurryThrowsFourSnowballsAQuarterSecondApart) {
     begin(2);
     Snowman* boss = add(Snowman::createSnowman());
-    GameSceneProbe::gameOver(scene) = true;  // no sweep: every snowball thrown stays countable
+    GameSceneProbe::clock(scene).setGameOver(
+        true);  // no sweep: every snowball thrown stays countable
     ASSERT_TRUE(untilHittable(*this, boss));
     boss->hurt(10);  // 15 to 5: the next attack is a flurry
     ASSERT_TRUE(until(boss, BossTaunting));
@@ -312,7 +313,7 @@ TEST_F(BossFight, DamageAboveTheLifeLeftKillsOnceAndTheBossSinksSlowly) {
         EXPECT_EQ(scene->progress().getRunScore(),
                   c.killScore * multiplier * scene->progress().getLevel())
             << c.type;
-        EXPECT_FLOAT_EQ(scene->overlays().getGUI()->bossLifeBar->getScaleY(), 0.0f);
+        EXPECT_FLOAT_EQ(scene->overlays().getGUI()->getBar(GUI::Bar::BossLife)->getScaleY(), 0.0f);
         EXPECT_EQ(boss->state, BossHurt) << "dies when the hurt animation ends";
 
         ASSERT_TRUE(until(boss, BossDying)) << c.type;
@@ -321,10 +322,10 @@ TEST_F(BossFight, DamageAboveTheLifeLeftKillsOnceAndTheBossSinksSlowly) {
         const float y = boss->getPositionY();
         seconds(4.4f);
         EXPECT_FLOAT_EQ(boss->getPositionY(), y) << "still for 4.5 s";
-        EXPECT_FALSE(boss->toDelete);
+        EXPECT_FALSE(boss->isMarkedToDelete());
         seconds(2.2f);
         EXPECT_NEAR(boss->getPositionY(), y - scene->getVisibleSize().height / 2, 1.0f);
-        EXPECT_TRUE(boss->toDelete || boss->getParent() == nullptr);
+        EXPECT_TRUE(boss->isMarkedToDelete() || boss->getParent() == nullptr);
         seconds(0.3f);
         EXPECT_EQ(scene->progress().getRunScore(),
                   c.killScore * multiplier * scene->progress().getLevel())
@@ -378,7 +379,7 @@ TEST_F(BossFight, EveryBossWearsDownACaptainWhoChargesWithoutDodging) {
         Node* boss = GameObjectFactory::createGameObject(info.get(), scene->getCaptain(), scene);
         ASSERT_NE(boss, nullptr);
         add(boss);
-        const int lives = scene->getCaptain()->lifesLeft;
+        const int lives = scene->getCaptain()->getLifesLeft();
         // At the boss's chest: its feet are under the attack button, which a tap would press.
         const engine::Vec2 chest{boss->getPositionX() - 150.0f,
                                  0.5f * scene->getVisibleSize().height};
@@ -386,7 +387,7 @@ TEST_F(BossFight, EveryBossWearsDownACaptainWhoChargesWithoutDodging) {
             host().tap(chest);
             seconds(0.5f);
         }
-        EXPECT_LT(scene->getCaptain()->lifesLeft, lives) << c.type;
+        EXPECT_LT(scene->getCaptain()->getLifesLeft(), lives) << c.type;
         EXPECT_EQ(static_cast<BaseBossEnemy*>(boss)->life,
                   static_cast<BaseBossEnemy*>(boss)->maxLife)
             << c.type << ": never struck, it is never hurt";

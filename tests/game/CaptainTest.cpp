@@ -2,6 +2,7 @@
 #include "GameSceneFixture.h"
 #include "engine/render/Texture.h"
 #include "objects/items/MeleeWeapon.h"
+#include "support/HeldWeapon.h"
 
 using namespace gametest;
 using engine::Vec2;
@@ -20,15 +21,15 @@ TEST_P(CaptainLives, EveryLostLifeTakesAwayALimb) {
     GameScene* scene = start(1, 1);
     Captain* captain = scene->getCaptain();
     captain->setLifesLeft(c.lives);
-    EXPECT_EQ(captain->lifesLeft, c.lives);
+    EXPECT_EQ(captain->getLifesLeft(), c.lives);
     EXPECT_EQ(captain->getPart(Captain::Part::RightLeg)->isVisible(), c.rightLeg);
     EXPECT_EQ(captain->getPart(Captain::Part::LeftLeg)->isVisible(), c.leftLeg);
     EXPECT_EQ(captain->getPart(Captain::Part::LeftArm)->isVisible(), c.leftArm);
-    EXPECT_EQ(captain->rightArm->isVisible(), c.rightArm);
+    EXPECT_EQ(captain->getPart(Captain::Part::RightArm)->isVisible(), c.rightArm);
     EXPECT_EQ(captain->getPart(Captain::Part::Chest)->isVisible(), c.chest);
     EXPECT_EQ(captain->getPart(Captain::Part::Head)->isVisible(), c.head);
     // The weapon (code 1 here) is in the hand, the hook is not.
-    EXPECT_TRUE(captain->weapon->isVisible());
+    EXPECT_TRUE(heldWeapon(captain)->isVisible());
     EXPECT_FALSE(captain->getPart(Captain::Part::Hook)->isVisible());
     auto* head = static_cast<engine::Sprite*>(captain->getPart(Captain::Part::Head));
     if (c.lives > 0 && head->getTexture()) {
@@ -61,34 +62,34 @@ TEST_F(GameSceneTest, LivesAndEnergyStayInTheirRanges) {
     Captain* captain = start(1, 1)->getCaptain();
     captain->setLifesLeft(0);
     captain->loseLife();
-    EXPECT_EQ(captain->lifesLeft, 0);
+    EXPECT_EQ(captain->getLifesLeft(), 0);
     captain->setLifesLeft(5);
     captain->healPirate();
-    EXPECT_EQ(captain->lifesLeft, 6);
+    EXPECT_EQ(captain->getLifesLeft(), 6);
     captain->setLifesLeft(1);
     captain->healPirate();
-    EXPECT_EQ(captain->lifesLeft, 3);
+    EXPECT_EQ(captain->getLifesLeft(), 3);
     EXPECT_FALSE(captain->isDead());
 
-    captain->energy = 8.0f;
+    captain->setEnergy(8.0f);
     captain->addEnergy(5.0f);
-    EXPECT_EQ(captain->energy, 10.0f);
+    EXPECT_EQ(captain->getEnergy(), 10.0f);
     EXPECT_FLOAT_EQ(captain->getEnergyPercent(), 1.0f);
-    captain->energy = 4.0f;
+    captain->setEnergy(4.0f);
     captain->reset();
-    EXPECT_EQ(captain->energy, 10.0f);
-    EXPECT_EQ(captain->lifesLeft, 6);
+    EXPECT_EQ(captain->getEnergy(), 10.0f);
+    EXPECT_EQ(captain->getLifesLeft(), 6);
 }
 
 TEST_F(GameSceneTest, EnergyComesBackByAFixedAmountPerFrame) {
     GameScene* scene = start(1, 1);
-    scene->getCaptain()->energy = 5.0f;
+    scene->getCaptain()->setEnergy(5.0f);
     ticks(100);
-    EXPECT_NEAR(scene->getCaptain()->energy, 5.0f + 100 * 0.013f, 1e-3f);
-    scene->getCaptain()->energy = 9.999f;
+    EXPECT_NEAR(scene->getCaptain()->getEnergy(), 5.0f + 100 * 0.013f, 1e-3f);
+    scene->getCaptain()->setEnergy(9.999f);
     ticks(2);
-    EXPECT_GE(scene->getCaptain()->energy, 10.0f);
-    EXPECT_LT(scene->getCaptain()->energy, 10.013f);
+    EXPECT_GE(scene->getCaptain()->getEnergy(), 10.0f);
+    EXPECT_LT(scene->getCaptain()->getEnergy(), 10.013f);
 }
 
 TEST_F(GameSceneTest, TheMainBodyIsTheCaptainsOnlyContactBody) {
@@ -108,7 +109,7 @@ TEST_F(GameSceneTest, TheMainBodyIsTheCaptainsOnlyContactBody) {
         EXPECT_EQ(limbBody->getContactTestBitmask(), 0u);
         EXPECT_EQ(limbBody->getCollisionBitmask(), 0u);
     }
-    EXPECT_EQ(captain->rightArm->getPhysicsBody(), nullptr);
+    EXPECT_EQ(captain->getPart(Captain::Part::RightArm)->getPhysicsBody(), nullptr);
 }
 
 struct AttackCase {
@@ -127,8 +128,9 @@ TEST_P(CaptainAttack, SwingsOnlyWithAWeaponAndMoreThanTwoLives) {
     Captain* captain = scene->getCaptain();
     captain->setLifesLeft(c.lives);
     scene->attack();
-    EXPECT_EQ(captain->rightArm->getNumberOfRunningActions() == 1, c.swings);
-    auto* body = static_cast<engine::PhysicsBody*>(captain->weapon->getPhysicsBody());
+    EXPECT_EQ(captain->getPart(Captain::Part::RightArm)->getNumberOfRunningActions() == 1,
+              c.swings);
+    auto* body = static_cast<engine::PhysicsBody*>(heldWeapon(captain)->getPhysicsBody());
     EXPECT_EQ(body->isEnabled(), c.swings);
 }
 
@@ -143,7 +145,7 @@ TEST_F(GameSceneTest, ASwingLastsHalfASecondAndCannotBeRestarted) {
     GameScene* scene = start(1, 1, 2);
     ticks(1);
     Captain* captain = scene->getCaptain();
-    auto* weapon = static_cast<MeleeWeapon*>(captain->weapon);
+    auto* weapon = heldWeapon<MeleeWeapon>(captain);
     auto* body = static_cast<engine::PhysicsBody*>(weapon->getPhysicsBody());
     EXPECT_FALSE(body->isEnabled());
     captain->attack();
@@ -157,8 +159,8 @@ TEST_F(GameSceneTest, ASwingLastsHalfASecondAndCannotBeRestarted) {
     ticks(3);
     EXPECT_FALSE(body->isEnabled());
     EXPECT_EQ(weapon->cooldownLeft, 0.0f);
-    EXPECT_FLOAT_EQ(captain->rightArm->getRotation(), -30.0f);
-    EXPECT_EQ(captain->rightArm->getNumberOfRunningActions(), 0);
+    EXPECT_FLOAT_EQ(captain->getPart(Captain::Part::RightArm)->getRotation(), -30.0f);
+    EXPECT_EQ(captain->getPart(Captain::Part::RightArm)->getNumberOfRunningActions(), 0);
 }
 
 TEST_F(GameSceneTest, ChangingToNoWeaponShowsTheHookAndSilencesTheWeapon) {
@@ -166,23 +168,23 @@ TEST_F(GameSceneTest, ChangingToNoWeaponShowsTheHookAndSilencesTheWeapon) {
     Captain* captain = scene->getCaptain();
     captain->changeWeapon(WeaponNone);
     EXPECT_TRUE(captain->getPart(Captain::Part::Hook)->isVisible());
-    EXPECT_FALSE(captain->weapon->isVisible());
+    EXPECT_FALSE(heldWeapon(captain)->isVisible());
     ticks(3);
-    auto* body = static_cast<engine::PhysicsBody*>(captain->weapon->getPhysicsBody());
+    auto* body = static_cast<engine::PhysicsBody*>(heldWeapon(captain)->getPhysicsBody());
     EXPECT_EQ(body->getContactTestBitmask(), 0u);
-    EXPECT_EQ(captain->rightArm->getRotation(), 0.0f);
+    EXPECT_EQ(captain->getPart(Captain::Part::RightArm)->getRotation(), 0.0f);
     captain->changeWeapon(WeaponSword);
     ticks(3);
     EXPECT_EQ(body->getContactTestBitmask(), CategoryEnemyWeakPoint);
     EXPECT_EQ(body->getCategoryBitmask(), CategoryCaptainWeapon);
-    EXPECT_FLOAT_EQ(captain->rightArm->getRotation(), -30.0f);
+    EXPECT_FLOAT_EQ(captain->getPart(Captain::Part::RightArm)->getRotation(), -30.0f);
 }
 
 TEST_F(GameSceneTest, AThrowSwitchesOffAnIdleWeaponButNotASwingingOne) {
     GameScene* scene = start(1, 1, 2);
     ticks(1);
     Captain* captain = scene->getCaptain();
-    auto* body = static_cast<engine::PhysicsBody*>(captain->weapon->getPhysicsBody());
+    auto* body = static_cast<engine::PhysicsBody*>(heldWeapon(captain)->getPhysicsBody());
     captain->attack();
     captain->jump2(Vec2{1.0f, 0.0f});
     EXPECT_TRUE(body->isEnabled());
@@ -216,7 +218,7 @@ TEST_F(GameSceneTest, ElectrocutionFreezesTheCaptainForASecondAndFlickers) {
     EXPECT_LT(bShown, 70);
     // A touch still costs energy while frozen.
     host().tap(Vec2{1200.0f, 800.0f});
-    EXPECT_LT(captain->energy, 10.0f);
+    EXPECT_LT(captain->getEnergy(), 10.0f);
     ticks(20);
     EXPECT_TRUE(body->isDynamic());
     EXPECT_EQ(captain->getPart(Captain::Part::ElectrocutedA)->getOpacity(), 0);

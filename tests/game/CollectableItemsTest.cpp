@@ -22,7 +22,7 @@ protected:
     // Puts an item into the scene as the spawner places one by itself.
     CollectableItem* place(CollectableItem* item, Vec2 at, bool drifting) {
         item->placed = true;
-        item->moving = drifting;
+        item->setMoving(drifting);
         item->setPosition(at);
         item->scheduleUpdate();
         scene->addChild(item, 5);
@@ -50,7 +50,7 @@ TEST_F(CollectableItems, EachKindIsAPointlessGameObjectThatOnlyTheCaptainTouches
         ASSERT_NE(item, nullptr) << kind.name;
         EXPECT_EQ(item->getTag(), kind.tag) << kind.name;
         EXPECT_EQ(item->getName(), kGameObjectName) << kind.name;
-        EXPECT_EQ(item->score, 0) << kind.name;
+        EXPECT_EQ(item->getPointsDue(), 0) << kind.name;
         EXPECT_EQ(item->getMaxScore(), 0) << kind.name;
         if (auto* coins = dynamic_cast<CoinItem*>(item)) {
             EXPECT_EQ(coins->coinValue, kind.coins);
@@ -89,7 +89,7 @@ TEST_F(CollectableItems, APlacedItemBobsAndOnlyAMovingOneDrifts) {
             tick(120);
             EXPECT_NEAR(item->getRotation(), -20.0f, 0.5f);
             EXPECT_NEAR(item->getPositionY(), 200.0f, 0.5f) << "one bob is 1.6 s";
-            EXPECT_FALSE(item->toDelete);
+            EXPECT_FALSE(item->isMarkedToDelete());
             item->removeFromParent();
         }
     }
@@ -98,7 +98,7 @@ TEST_F(CollectableItems, APlacedItemBobsAndOnlyAMovingOneDrifts) {
 TEST_F(CollectableItems, ACarriedItemKeepsStillAndAnItemIsMarkedJustPastHalfAScreenLeft) {
     CollectableItem* carried = RumBottle::createRumBottle();
     carried->setPosition(20, -30);
-    carried->moving = true;
+    carried->setMoving(true);
     carried->scheduleUpdate();
     scene->addChild(carried);
     tick(60);
@@ -108,8 +108,8 @@ TEST_F(CollectableItems, ACarriedItemKeepsStillAndAnItemIsMarkedJustPastHalfAScr
     CollectableItem* atEdge = place(Coin::createCoin(), {-W / 2, 100}, false);
     CollectableItem* past = place(Coin::createCoin(), {-W / 2 - 0.5f, 100}, false);
     tick(1);
-    EXPECT_FALSE(atEdge->toDelete);
-    EXPECT_TRUE(past->toDelete);
+    EXPECT_FALSE(atEdge->isMarkedToDelete());
+    EXPECT_TRUE(past->isMarkedToDelete());
 }
 
 TEST_F(CollectableItems, InTheSeaAnItemRisesAfterTwoSecondsInTheSkyAParrotBringsIt) {
@@ -118,7 +118,7 @@ TEST_F(CollectableItems, InTheSeaAnItemRisesAfterTwoSecondsInTheSkyAParrotBrings
     auto* bottle = dynamic_cast<RumBottle*>(GameObjectFactory::createGameObject(sea.get(), target));
     ASSERT_NE(bottle, nullptr);
     EXPECT_TRUE(bottle->placed);
-    EXPECT_FALSE(bottle->moving);
+    EXPECT_FALSE(bottle->isMoving());
     scene->addChild(bottle, 5);
     // It rises to its place, or higher where all of it floats above the front wave.
     const float floating =

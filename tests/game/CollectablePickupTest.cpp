@@ -43,7 +43,7 @@ TEST_F(CollectablePickup, AChestGivesFiveCoinsOnceAndNoPoints) {
     touch(scene, scene->getCaptain(), chest);
     touch(scene, scene->getCaptain(), chest);
     EXPECT_EQ(scene->progress().getRunCoins(), coins + 5);
-    EXPECT_TRUE(chest->toDelete);
+    EXPECT_TRUE(chest->isMarkedToDelete());
     int laughs = 0;
     for (const std::string& effect : effects()) laughs += effect.rfind("sounds/laugh", 0) == 0;
     EXPECT_EQ(laughs, 1);

@@ -8,6 +8,7 @@
 #include "objects/enemies/EggCroc.h"
 #include "objects/items/BaseWeapon.h"
 #include "objects/items/Sword.h"
+#include "support/HeldWeapon.h"
 #include "ui/GUI.h"
 
 using namespace engine;
@@ -70,11 +71,11 @@ TEST_F(ContactDispatch, TheWaveSplashesUnderTheCaptainButABottleInItDoesNothing)
     body->setDynamic(false);
     bottle->setPhysicsBody(body);
     scene->addChild(bottle, play_layers::kPlay);
-    captain->energy = 2.0f;
+    captain->setEnergy(2.0f);
 
     touch(scene, bottle, wave);
-    EXPECT_FALSE(bottle->toDelete);
-    EXPECT_FLOAT_EQ(captain->energy, 2.0f);
+    EXPECT_FALSE(bottle->isMarkedToDelete());
+    EXPECT_FLOAT_EQ(captain->getEnergy(), 2.0f);
     EXPECT_TRUE(effects().empty());
 
     // Either order of the two bodies means the same.
@@ -85,16 +86,16 @@ TEST_F(ContactDispatch, TheWaveSplashesUnderTheCaptainButABottleInItDoesNothing)
 
 TEST_F(ContactDispatch, ABiteHurtsOnceSpendsTheEnemyAndTakesItsPoints) {
     Crocodile* croc = addCroc();
-    const int lives = captain->lifesLeft;
+    const int lives = captain->getLifesLeft();
     touch(scene, weaponOf(croc), captain);
-    EXPECT_EQ(captain->lifesLeft, lives - 1);
+    EXPECT_EQ(captain->getLifesLeft(), lives - 1);
     EXPECT_FALSE(croc->canAttack());
     EXPECT_TRUE(croc->awardsNoPoints());
-    EXPECT_EQ(croc->score, 0);
+    EXPECT_EQ(croc->getPointsDue(), 0);
     EXPECT_EQ(countOf(effects(), "sounds/bite2.mp3"), 1);
 
     touch(scene, captain, weaponOf(croc));
-    EXPECT_EQ(captain->lifesLeft, lives - 1) << "a second bite does not hurt twice";
+    EXPECT_EQ(captain->getLifesLeft(), lives - 1) << "a second bite does not hurt twice";
     EXPECT_EQ(countOf(effects(), "sounds/bite2.mp3"), 1);
 
     // Killed afterwards, the biter gives nothing and shows no pop-up.
@@ -111,7 +112,7 @@ TEST_F(ContactDispatch, ADeadCaptainIsHurtNeitherByBitesNorByProjectiles) {
     captain->setLifesLeft(0);
     touch(scene, captain, weaponOf(croc));
     touch(scene, snowball, captain);
-    EXPECT_EQ(captain->lifesLeft, 0);
+    EXPECT_EQ(captain->getLifesLeft(), 0);
     EXPECT_TRUE(croc->canAttack()) << "nothing happened to the enemy either";
     EXPECT_FALSE(croc->awardsNoPoints());
     EXPECT_EQ(countOf(effects(), "sounds/bite2.mp3"), 0);
@@ -119,10 +120,10 @@ TEST_F(ContactDispatch, ADeadCaptainIsHurtNeitherByBitesNorByProjectiles) {
 
 TEST_F(ContactDispatch, AnEnemyProjectileHurtsEachTimeItBeginsToTouch) {
     Node* javelin = taggedBody(TagEnemyProjectile, scene);
-    const int lives = captain->lifesLeft;
+    const int lives = captain->getLifesLeft();
     touch(scene, captain, javelin);
     touch(scene, javelin, captain);
-    EXPECT_EQ(captain->lifesLeft, lives - 2);
+    EXPECT_EQ(captain->getLifesLeft(), lives - 2);
     EXPECT_EQ(javelin->getParent(), scene) << "nothing removes a thrown projectile";
 }
 
@@ -133,7 +134,7 @@ TEST_F(ContactDispatch, AProjectileOnBothPartsOfOneEnemyKillsItOnceAndIsRemoved)
     touch(scene, weaponOf(croc), bullet.get());
     EXPECT_TRUE(croc->isKilled());
     EXPECT_FALSE(croc->canAttack());
-    EXPECT_EQ(croc->score, 0);
+    EXPECT_EQ(croc->getPointsDue(), 0);
     EXPECT_EQ(countOf(effects(), "sounds/crocDeath.mp3"), 1);
     const int multiplier = captain->getWeaponScoreMultiplier();
     EXPECT_EQ(scene->progress().getRunScore(), 3 * multiplier * scene->progress().getLevel());
@@ -156,7 +157,7 @@ TEST_F(ContactDispatch, TheLastLifeOfABossKillsItAndTheNextObjectComesNextFrame)
     serve({10.0f, 10.0f, 10.0f});
     ticks(1);
     const float servedBefore = scene->getIslandInfo()->getAdvancePercent();
-    ASSERT_GT(GameSceneProbe::spawnWait(scene), 5.0f);
+    ASSERT_GT(GameSceneProbe::clock(scene).spawnWaitSeconds(), 5.0f);
 
     const int damage = captain->getWeaponDamage();
     ASSERT_GT(damage, 0);
@@ -168,13 +169,13 @@ TEST_F(ContactDispatch, TheLastLifeOfABossKillsItAndTheNextObjectComesNextFrame)
     touch(scene, bullet, boss);
     EXPECT_EQ(boss->hits, 1);
     EXPECT_FALSE(boss->isKilled());
-    EXPECT_GT(GameSceneProbe::spawnWait(scene), 5.0f);
+    EXPECT_GT(GameSceneProbe::clock(scene).spawnWaitSeconds(), 5.0f);
     EXPECT_EQ(bullet->getParent(), scene) << "a projectile is not removed by a boss";
 
     touch(scene, boss, bullet);
     EXPECT_EQ(boss->hits, 2);
     EXPECT_TRUE(boss->isKilled());
-    EXPECT_FLOAT_EQ(GameSceneProbe::spawnWait(scene), 0.0f);
+    EXPECT_FLOAT_EQ(GameSceneProbe::clock(scene).spawnWaitSeconds(), 0.0f);
     const int multiplier = captain->getWeaponScoreMultiplier();
     EXPECT_EQ(scene->progress().getRunScore(), 10 * multiplier * scene->progress().getLevel());
     ticks(1);
@@ -182,10 +183,10 @@ TEST_F(ContactDispatch, TheLastLifeOfABossKillsItAndTheNextObjectComesNextFrame)
 }
 
 TEST_F(ContactDispatch, TheHeldWeaponChangesNothingAPickupSwitchesAndStoresIt) {
-    const int held = captain->weaponCode;
-    ASSERT_NE(captain->weapon, nullptr);
-    touch(scene, captain, captain->weapon);
-    EXPECT_EQ(captain->weaponCode, held);
+    const int held = captain->getWeaponCode();
+    ASSERT_NE(heldWeapon(captain), nullptr);
+    touch(scene, captain, heldWeapon(captain));
+    EXPECT_EQ(captain->getWeaponCode(), held);
     EXPECT_FALSE(Inventory::isWeaponUnlocked(WeaponSword));
 
     RefPtr<Sword> keep(Sword::createSword());
@@ -193,12 +194,12 @@ TEST_F(ContactDispatch, TheHeldWeaponChangesNothingAPickupSwitchesAndStoresIt) {
     ASSERT_NE(pickup, nullptr);
     pickup->setToCollect(true);
     scene->addChild(pickup, play_layers::kPlay);
-    GameSceneProbe::spawnWait(scene) = -1.0f;
+    GameSceneProbe::clock(scene).setSpawnWait(-1.0f);
     touch(scene, pickup, captain);
-    EXPECT_EQ(captain->weaponCode, WeaponSword);
+    EXPECT_EQ(captain->getWeaponCode(), WeaponSword);
     EXPECT_TRUE(Inventory::isWeaponUnlocked(WeaponSword));
     EXPECT_EQ(Inventory::getCurrentWeapon(), WeaponSword);
-    EXPECT_FLOAT_EQ(GameSceneProbe::spawnWait(scene), 0.0f);
+    EXPECT_FLOAT_EQ(GameSceneProbe::clock(scene).spawnWaitSeconds(), 0.0f);
     ticks(1);
     EXPECT_EQ(pickup->getParent(), nullptr);
 }
@@ -211,11 +212,11 @@ TEST_F(ContactDispatch, ARumBottleGivesEnergyOnceAndGoes) {
     PhysicsBody* body = PhysicsBody::createBox({20, 20});
     body->setDynamic(false);
     bottle->setPhysicsBody(body);
-    captain->energy = 3.0f;
+    captain->setEnergy(3.0f);
     touch(scene, captain, bottle);
     touch(scene, bottle, captain);
-    EXPECT_FLOAT_EQ(captain->energy, 7.0f);
-    EXPECT_TRUE(bottle->toDelete);
+    EXPECT_FLOAT_EQ(captain->getEnergy(), 7.0f);
+    EXPECT_TRUE(bottle->isMarkedToDelete());
     EXPECT_EQ(countOf(effects(), "sounds/gulp.mp3"), 1);
     ticks(1);
     EXPECT_EQ(bottle->getParent(), nullptr);
@@ -226,11 +227,11 @@ TEST_F(ContactDispatch, AnEggThatTouchesTheCaptainBlowsHimAwayAndIsGoneAtOnce) {
     EggCroc* egg = keep.get();
     ASSERT_NE(egg, nullptr);
     scene->addChild(egg, play_layers::kPlay);
-    const int lives = captain->lifesLeft;
+    const int lives = captain->getLifesLeft();
     touch(scene, captain, weaponOf(egg));
-    EXPECT_EQ(captain->lifesLeft, lives - 1);
+    EXPECT_EQ(captain->getLifesLeft(), lives - 1);
     EXPECT_TRUE(egg->awardsNoPoints());
-    EXPECT_EQ(egg->score, 0);
+    EXPECT_EQ(egg->getPointsDue(), 0);
     EXPECT_EQ(countOf(effects(), "sounds/explosion.mp3"), 1);
     const Vec2 velocity = captainBody()->getVelocity();
     // Flung at 10 H, as far as the captain's speed limit lets him go.
@@ -245,10 +246,10 @@ TEST_F(ContactDispatch, AnEggThatTouchesTheCaptainBlowsHimAwayAndIsGoneAtOnce) {
 TEST_F(ContactDispatch, AnEelElectrocutesOnceAndStopsLeaping) {
     EelCroc* eel = EelCroc::createEelCroc(captain, 5.0f);
     scene->addChild(eel, play_layers::kPlay);
-    const int lives = captain->lifesLeft;
+    const int lives = captain->getLifesLeft();
     touch(scene, weaponOf(eel), captain);
     touch(scene, weaponOf(eel), captain);
-    EXPECT_EQ(captain->lifesLeft, lives - 1);
+    EXPECT_EQ(captain->getLifesLeft(), lives - 1);
     EXPECT_FALSE(eel->canAttack());
     EXPECT_EQ(countOf(effects(), "sounds/electricshock.mp3"), 1);
     EXPECT_EQ(countOf(effects(), "sounds/bite2.mp3"), 0);
@@ -258,30 +259,30 @@ TEST_F(ContactDispatch, OneBabyBitingSpendsItsWholeSwarm) {
     BabyCrocSwarm* swarm = BabyCrocSwarm::createBabyCrocSwarm();
     ASSERT_NE(swarm, nullptr);
     scene->addChild(swarm, play_layers::kPlay);
-    const int lives = captain->lifesLeft;
+    const int lives = captain->getLifesLeft();
     touch(scene, captain, weaponOf(swarm->units.at(2)));
-    EXPECT_EQ(captain->lifesLeft, lives - 1);
+    EXPECT_EQ(captain->getLifesLeft(), lives - 1);
     EXPECT_FALSE(swarm->canAttack());
     for (BaseSwarmUnitEnemy* unit : swarm->units) EXPECT_FALSE(unit->canAttack());
     touch(scene, captain, weaponOf(swarm->units.at(0)));
-    EXPECT_EQ(captain->lifesLeft, lives - 1);
+    EXPECT_EQ(captain->getLifesLeft(), lives - 1);
 
     // A baby thrown on its own spends only itself.
     BabyCroc* thrown = BabyCroc::createBabyCroc();
     scene->addChild(thrown, play_layers::kPlay);
     touch(scene, captain, weaponOf(thrown));
     EXPECT_FALSE(thrown->canAttack());
-    EXPECT_EQ(captain->lifesLeft, lives - 2);
+    EXPECT_EQ(captain->getLifesLeft(), lives - 2);
 }
 
 TEST_F(ContactDispatch, ABodyOfAnotherKindOfNodeUnderAWeaponTagIsIgnored) {
     // A weapon-tagged node whose parent is not an enemy (a broken build of a kind) changes nothing.
     Node* loose = taggedBody(TagEnemyWeapon, scene);
-    const int lives = captain->lifesLeft;
+    const int lives = captain->getLifesLeft();
     touch(scene, captain, loose);
     Node* bullet = taggedBody(TagCaptainProjectile, scene);
     touch(scene, bullet, loose);
-    EXPECT_EQ(captain->lifesLeft, lives);
+    EXPECT_EQ(captain->getLifesLeft(), lives);
     EXPECT_EQ(scene->progress().getRunScore(), 0);
 }
 

@@ -20,7 +20,7 @@ public:
     static TestBoss* create(float life) {
         return engine::createWith<TestBoss>([&](TestBoss* boss) {
             if (!boss->engine::Sprite::init()) return false;
-            boss->score = 5;
+            boss->setPointsDue(5);
             boss->setKillScore(10);
             boss->initBoss();
             boss->maxLife = boss->life = life;

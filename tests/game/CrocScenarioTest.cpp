@@ -53,39 +53,39 @@ protected:
 };
 
 TEST_F(CrocScenario, ACrocodileBitesOnceAndThenGivesNothing) {
-    const int lives = captain->lifesLeft;
+    const int lives = captain->getLifesLeft();
     Crocodile* croc = Crocodile::createCrocodile(captain, 5.0f);
     meet(croc);
-    EXPECT_EQ(captain->lifesLeft, lives - 1);
+    EXPECT_EQ(captain->getLifesLeft(), lives - 1);
     EXPECT_EQ(countOf(effects(), "sounds/bite2.mp3"), 1);
     putJawsOnCaptain(croc);
     ticks(30);
-    EXPECT_EQ(captain->lifesLeft, lives - 1);
+    EXPECT_EQ(captain->getLifesLeft(), lives - 1);
     EXPECT_TRUE(croc->awardsNoPoints());
 }
 
 TEST_F(CrocScenario, AFlyingCrocodileBites) {
-    const int lives = captain->lifesLeft;
+    const int lives = captain->getLifesLeft();
     meet(FlyingCrocodile::createFlyingCrocodile(captain, 5.0f));
-    EXPECT_EQ(captain->lifesLeft, lives - 1);
+    EXPECT_EQ(captain->getLifesLeft(), lives - 1);
     EXPECT_EQ(countOf(effects(), "sounds/bite2.mp3"), 1);
 }
 
 TEST_F(CrocScenario, AnEelElectrocutes) {
-    const int lives = captain->lifesLeft;
+    const int lives = captain->getLifesLeft();
     EelCroc* eel = EelCroc::createEelCroc(captain, 5.0f);
     meet(eel);
-    EXPECT_EQ(captain->lifesLeft, lives - 1);
+    EXPECT_EQ(captain->getLifesLeft(), lives - 1);
     EXPECT_EQ(countOf(effects(), "sounds/electricshock.mp3"), 1);
     EXPECT_FALSE(eel->canAttack());
 }
 
 TEST_F(CrocScenario, AnEggExplodesAndIsGone) {
-    const int lives = captain->lifesLeft;
+    const int lives = captain->getLifesLeft();
     EggCroc* egg = EggCroc::createEggCroc();
     RefPtr<EggCroc> keep(egg);
     meet(egg);
-    EXPECT_EQ(captain->lifesLeft, lives - 1);
+    EXPECT_EQ(captain->getLifesLeft(), lives - 1);
     EXPECT_EQ(countOf(effects(), "sounds/explosion.mp3"), 1);
     egg->resume();  // its removal is an action, which waits while the egg is held
     ticks(1);
@@ -93,7 +93,7 @@ TEST_F(CrocScenario, AnEggExplodesAndIsGone) {
 }
 
 TEST_F(CrocScenario, ABabyBitesAndItsSwarmIsSpent) {
-    const int lives = captain->lifesLeft;
+    const int lives = captain->getLifesLeft();
     BabyCrocSwarm* swarm = BabyCrocSwarm::createBabyCrocSwarm();
     ASSERT_NE(swarm, nullptr);
     scene->addChild(swarm, play_layers::kPlay);
@@ -102,7 +102,7 @@ TEST_F(CrocScenario, ABabyBitesAndItsSwarmIsSpent) {
     // The swarm moved so that its first baby sits on the captain.
     swarm->setPosition(captain->getWorldPosition() - baby->getPosition());
     ticks(2);
-    EXPECT_EQ(captain->lifesLeft, lives - 1);
+    EXPECT_EQ(captain->getLifesLeft(), lives - 1);
     EXPECT_FALSE(swarm->canAttack());
     EXPECT_EQ(countOf(effects(), "sounds/bite2.mp3"), 1);
 }
@@ -135,8 +135,8 @@ TEST_F(CrocScenario, EveryKindDiesByAShotAndFallsOutOfSight) {
         EXPECT_TRUE(enemy->isKilled());
         EXPECT_FALSE(enemy->canAttack());
         enemy->resume();
-        for (int i = 0; i < 1200 && !enemy->toDelete; ++i) ticks(1);
-        EXPECT_TRUE(enemy->toDelete);
+        for (int i = 0; i < 1200 && !enemy->isMarkedToDelete(); ++i) ticks(1);
+        EXPECT_TRUE(enemy->isMarkedToDelete());
         ticks(30);  // the sweep takes it
         EXPECT_EQ(enemy->getParent(), nullptr);
     }
@@ -151,12 +151,12 @@ TEST_F(CrocScenario, ACrocodileThatLeapsAndMissesPaysItsPassAtTheSweep) {
     croc->setPositionX(0.9f * scene->getVisibleSize().width);
     lure->setPosition(croc->getPositionX() - 20.0f, 0.8f * scene->getVisibleSize().height);
     scene->addChild(croc, play_layers::kPlay);
-    const int lives = captain->lifesLeft;
+    const int lives = captain->getLifesLeft();
     ticks(2);
     ASSERT_TRUE(croc->triggered);
     for (int i = 0; i < 1200 && croc->getParent(); ++i) ticks(1);
     EXPECT_EQ(croc->getParent(), nullptr) << "swept";
-    EXPECT_EQ(captain->lifesLeft, lives);
+    EXPECT_EQ(captain->getLifesLeft(), lives);
     EXPECT_EQ(scene->progress().getRunScore(), 1 * scene->progress().getLevel());
     EXPECT_EQ(scene->progress().getRunMaxScore(),
               3 * scene->progress().getLevel() * captain->getWeaponScoreMultiplier());

@@ -40,10 +40,10 @@ TEST_F(EnemyFamily, AnEnemyExactlyHalfAScreenLeftStaysJustBeyondItIsMarked) {
         {{3 * W, 2 * H}, false},  // far right or high above is never "gone"
     };
     for (const Case& c : cases) {
-        croc->toDelete = false;
+        croc->setToDelete(false);
         croc->setPosition(c.position);
         croc->checkIfRemoveSelf();
-        EXPECT_EQ(croc->toDelete, c.marked) << c.position.x << ", " << c.position.y;
+        EXPECT_EQ(croc->isMarkedToDelete(), c.marked) << c.position.x << ", " << c.position.y;
     }
 }
 
@@ -60,7 +60,7 @@ TEST_F(EnemyFamily, TheStalkerWaitsTiltedThenDucksWhenTheCaptainIsStrictlyAboveA
     EXPECT_FLOAT_EQ(croc->getPositionY(), swimming);
     EXPECT_FLOAT_EQ(croc->getRotation(), 15.0f);
     EXPECT_EQ(croc->getAttackKind(), AttackBite);
-    EXPECT_EQ(croc->score, 1);
+    EXPECT_EQ(croc->getPointsDue(), 1);
     EXPECT_EQ(croc->getKillScore(), 3);
     croc->setPosition(W / 2, swimming);
     scene->addChild(croc, 5);
@@ -107,7 +107,7 @@ TEST_F(EnemyFamily, APlacedStalkerSlidesToItsStartOnlyWhenThatIsOnScreen) {
     for (const Case c : {Case{0.7f * W, true}, Case{W, false}, Case{1.2f * W, false}}) {
         Crocodile* croc = Crocodile::createCrocodile(target, 5.0f);
         ASSERT_NE(croc, nullptr);
-        croc->moving = false;
+        croc->setMoving(false);
         croc->setStartPosition({c.startX, croc->getPositionY()});
         croc->setPositionX(c.startX + W / 2);
         scene->addChild(croc, 5);
@@ -281,21 +281,21 @@ TEST_F(EnemyFamily, AnEggDriftsFiveUnitsAFrameAndIsMarkedOnlyPastTheLeftBound) {
     EXPECT_FLOAT_EQ(egg->getPositionY(),
                     std::max(0.13f * H, PlayField::floatingHeight(egg->getContentSize().height)));
     EXPECT_GT(egg->getPositionY() - egg->getContentSize().height / 2, PlayField::seaSurface());
-    EXPECT_EQ(egg->score, 2);
+    EXPECT_EQ(egg->getPointsDue(), 2);
     EXPECT_EQ(egg->getKillScore(), 2);
     EXPECT_EQ(egg->getMaxScore(), 2);
     EXPECT_EQ(egg->getAttackKind(), AttackExplode);
-    EXPECT_TRUE(egg->moving);
+    EXPECT_TRUE(egg->isMoving());
     egg->setPosition(-W / 2 + 10.0f, -H);  // far below: the explosive family ignores y
     scene->addChild(egg, 5);
     tick();
     EXPECT_FLOAT_EQ(egg->getPositionX(), -W / 2 + 5.0f);
-    EXPECT_FALSE(egg->toDelete);
+    EXPECT_FALSE(egg->isMarkedToDelete());
     tick();
-    EXPECT_FALSE(egg->toDelete) << "exactly -W/2 stays";
+    EXPECT_FALSE(egg->isMarkedToDelete()) << "exactly -W/2 stays";
     tick();
-    EXPECT_TRUE(egg->toDelete);
-    EXPECT_EQ(egg->score, 2) << "a drifting egg still pays its 2 points at the sweep";
+    EXPECT_TRUE(egg->isMarkedToDelete());
+    EXPECT_EQ(egg->getPointsDue(), 2) << "a drifting egg still pays its 2 points at the sweep";
 }
 
 TEST_F(EnemyFamily, AKilledEggGivesNothingAndLeavesAtTheNextSweep) {
@@ -304,7 +304,7 @@ TEST_F(EnemyFamily, AKilledEggGivesNothingAndLeavesAtTheNextSweep) {
     scene->addChild(egg, 5);
     egg->kill();
     EXPECT_TRUE(egg->awardsNoPoints());
-    EXPECT_TRUE(egg->toDelete);
+    EXPECT_TRUE(egg->isMarkedToDelete());
     EXPECT_FALSE(egg->canAttack());
     EXPECT_EQ(effectCount("sounds/crocDeath.mp3"), 1);
 }
@@ -315,7 +315,7 @@ TEST_F(EnemyFamily, MaxScoreIsTheLargerOfPassAndKillScoreEvenAfterABite) {
     Crocodile* croc = Crocodile::createCrocodile(target, 5.0f);
     ASSERT_NE(croc, nullptr);
     EXPECT_EQ(croc->getMaxScore(), 3);
-    croc->score = 0;
+    croc->setPointsDue(0);
     croc->awardNoPoints();
     EXPECT_EQ(croc->getMaxScore(), 3);
 }
@@ -327,15 +327,15 @@ TEST_F(EnemyFamily, AKilledEnemyTakesItsKillScoreAndFallsATenthOfASecondLater) {
     scene->addChild(croc, 5);
     tick();
     croc->kill();
-    EXPECT_EQ(croc->score, 3);
+    EXPECT_EQ(croc->getPointsDue(), 3);
     EXPECT_FALSE(croc->canAttack());
     EXPECT_EQ(effectCount("sounds/crocDeath.mp3"), 1);
     tick(6);
     EXPECT_FALSE(bodyOf(croc)->isDynamic());
     tick(12);
     EXPECT_TRUE(bodyOf(croc)->isDynamic());
-    for (int i = 0; i < 600 && !croc->toDelete; ++i) tick();
-    EXPECT_TRUE(croc->toDelete) << "it falls out of sight and marks itself";
+    for (int i = 0; i < 600 && !croc->isMarkedToDelete(); ++i) tick();
+    EXPECT_TRUE(croc->isMarkedToDelete()) << "it falls out of sight and marks itself";
     EXPECT_LT(croc->getPositionY(), -H / 2);
 }
 
@@ -380,7 +380,7 @@ TEST_F(EnemyFamily, BodiesCarryTheirTagsAndMasksAndTheOwnBodyReportsNothing) {
         EXPECT_NE(node->getChildByTag(TagEnemyWeapon), nullptr);
     }
     EXPECT_EQ(baby->getAttackKind(), AttackSwarmBite);
-    EXPECT_EQ(baby->score + baby->getKillScore(), 0);
+    EXPECT_EQ(baby->getPointsDue() + baby->getKillScore(), 0);
 }
 
 TEST_F(EnemyFamily, AnEnemyWithoutItsPicturesStillHasItsMeasures) {

@@ -162,7 +162,7 @@ TEST_F(EnemyKinds, EveryAttackDoesWhatItsRowSays) {
         ASSERT_NE(enemy, nullptr);
         scene->addChild(enemy, play_layers::kPlay);
         touch(scene, captain, enemy->getChildByTag(TagEnemyWeapon));
-        EXPECT_EQ(captain->lifesLeft, 5);
+        EXPECT_EQ(captain->getLifesLeft(), 5);
         EXPECT_TRUE(enemy->awardsNoPoints());
         EXPECT_FALSE(enemy->canAttack() && kind.attack != AttackExplode);
         const char* sound = "";

@@ -163,11 +163,11 @@ TEST_F(EnvironmentTest, DecorationsUseNumbersTwoToFiveAndStopWithTheGame) {
     EXPECT_EQ(seen, (std::set<std::string>{"2", "3", "4", "5"}));
 
     const int before = countShowing("images/Decorations/");
-    GameSceneProbe::gameOver(game) = true;
+    GameSceneProbe::clock(game).setGameOver(true);
     GameSceneProbe::elapsed(game) = 40.0f;
     GameSceneProbe::sea(game).addRandomDecoration(0.1f, game->isGameOver());
     EXPECT_EQ(countShowing("images/Decorations/"), before);
-    GameSceneProbe::gameOver(game) = false;
+    GameSceneProbe::clock(game).setGameOver(false);
     GameSceneProbe::elapsed(game) = 40.0f;
     GameSceneProbe::sea(game).addRandomDecoration(0.1f, game->isGameOver());
     EXPECT_EQ(countShowing("images/Decorations/"), before + 1);
@@ -185,7 +185,7 @@ TEST_F(EnvironmentTest, AHealthyCaptainLeavesNoBloodAndAHurtOneFiveToSevenDrops)
     const Case cases[] = {{6, 0, 0}, {5, 5, 7}, {3, 5, 7}, {1, 5, 7}};
     for (const Case& c : cases) {
         for (int throwNumber = 0; throwNumber < 10; ++throwNumber) {
-            game->getCaptain()->lifesLeft = c.lives;
+            game->getCaptain()->setLifesLeft(c.lives);
             setCaptainVelocity({-500.0f, 800.0f});
             const std::size_t before = GameSceneProbe::drops(game).size();
             GameSceneProbe::sea(game).bleed({300.0f, 400.0f});
@@ -211,7 +211,7 @@ TEST_F(EnvironmentTest, AHealthyCaptainLeavesNoBloodAndAHurtOneFiveToSevenDrops)
 }
 
 TEST_F(EnvironmentTest, AHurtGivesOneBurstAndFifteenBleedingStepsOverAboutOneAndAHalfSeconds) {
-    game->getCaptain()->lifesLeft = 4;
+    game->getCaptain()->setLifesLeft(4);
     GameSceneProbe::sea(game).startBleeding(15);
     GameSceneProbe::elapsed(game) = 10.0f;
     const float dt = 1.0f / 120.0f;
@@ -280,7 +280,7 @@ TEST_F(EnvironmentTest, TwoWaveContactsInAFrameGiveOneSplashAtTheLaterPoint) {
 }
 
 TEST_F(EnvironmentTest, DropsBelowTheScreenAreTakenAway) {
-    game->getCaptain()->lifesLeft = 3;
+    game->getCaptain()->setLifesLeft(3);
     GameSceneProbe::sea(game).bleed({300.0f, 400.0f});
     GameSceneProbe::sea(game).waterSplash({500.0f, 100.0f});
     ASSERT_GE(GameSceneProbe::drops(game).size(), 8u);

@@ -30,8 +30,8 @@ TEST_F(GameSceneTest, TheFairyFliesForFourSecondsAndMovesTheRunOnAtTwo) {
     seconds(0.2f);
     EXPECT_EQ(scene->progress().getIsland(), 3);
     // The first object of the new island comes 3.5 s after the magic.
-    EXPECT_GT(GameSceneProbe::spawnWait(scene), 3.3f);
-    EXPECT_LE(GameSceneProbe::spawnWait(scene), 3.5f);
+    EXPECT_GT(GameSceneProbe::clock(scene).spawnWaitSeconds(), 3.3f);
+    EXPECT_LE(GameSceneProbe::clock(scene).spawnWaitSeconds(), 3.5f);
     EXPECT_TRUE(scene->getFairy()->isFlying());
     seconds(2.1f);
     EXPECT_FALSE(scene->getFairy()->isFlying());
@@ -69,14 +69,14 @@ TEST_F(GameSceneTest, TheFairysBossStageHealingComesTwoSecondsIntoHerFlightAndRe
     serve({100.0f});
     ASSERT_TRUE(scene->getFairy());
     for (int i = 0; i < 4; ++i) scene->hurtPirate();
-    ASSERT_EQ(scene->getCaptain()->lifesLeft, 2);
+    ASSERT_EQ(scene->getCaptain()->getLifesLeft(), 2);
     seconds(5.05f);
     ASSERT_TRUE(scene->getFairy()->isFlying());
     seconds(1.9f);
-    EXPECT_EQ(scene->getCaptain()->lifesLeft, 2);
+    EXPECT_EQ(scene->getCaptain()->getLifesLeft(), 2);
     seconds(0.2f);
-    EXPECT_EQ(scene->getCaptain()->lifesLeft, 4);
-    EXPECT_FLOAT_EQ(scene->overlays().getGUI()->lifeBar->getScale(), 4.0f / 6.0f);
+    EXPECT_EQ(scene->getCaptain()->getLifesLeft(), 4);
+    EXPECT_FLOAT_EQ(scene->overlays().getGUI()->getBar(GUI::Bar::Life)->getScale(), 4.0f / 6.0f);
 
     // A second visit, cut short by a restart before its magic.
     seconds(2.0f);
@@ -85,8 +85,8 @@ TEST_F(GameSceneTest, TheFairysBossStageHealingComesTwoSecondsIntoHerFlightAndRe
     ASSERT_TRUE(scene->getFairy()->isFlying());
     seconds(1.0f);
     scene->restart();
-    const int livesAfterRestart = scene->getCaptain()->lifesLeft;
+    const int livesAfterRestart = scene->getCaptain()->getLifesLeft();
     seconds(1.5f);
-    EXPECT_EQ(scene->getCaptain()->lifesLeft, livesAfterRestart);
+    EXPECT_EQ(scene->getCaptain()->getLifesLeft(), livesAfterRestart);
     EXPECT_FALSE(scene->getFairy()->isFlying());
 }

@@ -45,7 +45,7 @@ TEST_F(GameSceneTest, GameOverPanelComesFourSecondsAfterTheLastLifeAndItsRestart
     ASSERT_TRUE(scene->overlays().getGameOverPanel()->isVisible());
     // The run's own points, as the HUD counted them.
     ASSERT_GT(scene->progress().getRunScore(), 0);
-    EXPECT_EQ(scene->overlays().getGUI()->displayedScore, scene->progress().getRunScore());
+    EXPECT_EQ(scene->overlays().getGUI()->getDisplayedScore(), scene->progress().getRunScore());
     EXPECT_EQ(scene->overlays().getGameOverPanel()->scoreLabel->getString(),
               "SCORE: " + std::to_string(scene->progress().getRunScore()));
 
@@ -54,27 +54,27 @@ TEST_F(GameSceneTest, GameOverPanelComesFourSecondsAfterTheLastLifeAndItsRestart
     EXPECT_FALSE(scene->overlays().getGameOverPanel()->isVisible());
     EXPECT_FALSE(scene->isGameOver());
     EXPECT_FALSE(scene->isPaused());
-    EXPECT_EQ(scene->overlays().getGUI()->coinCount, 0);
-    EXPECT_EQ(scene->overlays().getGUI()->displayedScore, 0);
-    EXPECT_EQ(scene->overlays().getGUI()->scoreLabel->getString(), "0 XP");
-    EXPECT_FLOAT_EQ(scene->overlays().getGUI()->lifeBar->getScale(), 1.0f);
-    EXPECT_TRUE(scene->overlays().getGUI()->attackButton->isEnabled());
+    EXPECT_EQ(scene->overlays().getGUI()->getCoinCount(), 0);
+    EXPECT_EQ(scene->overlays().getGUI()->getDisplayedScore(), 0);
+    EXPECT_EQ(scene->overlays().getGUI()->getScoreLabel()->getString(), "0 XP");
+    EXPECT_FLOAT_EQ(scene->overlays().getGUI()->getBar(GUI::Bar::Life)->getScale(), 1.0f);
+    EXPECT_TRUE(scene->overlays().getGUI()->getAttackButton()->isEnabled());
 }
 
 TEST_F(GameSceneTest, ThePauseButtonShowsTheMenuAndItsButtonsResumeRestartAndLeave) {
     GameScene* scene = start(1, 1, 2);
     serve({100.0f});
     ticks(1);
-    ASSERT_TRUE(scene->overlays().getGUI() && scene->overlays().getGUI()->pauseButton &&
+    ASSERT_TRUE(scene->overlays().getGUI() && scene->overlays().getGUI()->getPauseButton() &&
                 scene->overlays().getPauseMenu());
     EXPECT_FALSE(scene->overlays().getPauseMenu()->isVisible());
 
-    tapOn(host(), scene->overlays().getGUI()->pauseButton);
+    tapOn(host(), scene->overlays().getGUI()->getPauseButton());
     EXPECT_TRUE(scene->isPaused());
     EXPECT_TRUE(scene->overlays().getPauseMenu()->isVisible());
-    const float wait = GameSceneProbe::spawnWait(scene);
+    const float wait = GameSceneProbe::clock(scene).spawnWaitSeconds();
     seconds(1.0f);
-    EXPECT_EQ(GameSceneProbe::spawnWait(scene), wait);
+    EXPECT_EQ(GameSceneProbe::clock(scene).spawnWaitSeconds(), wait);
 
     // Sound off and on again while paused.
     tapOn(host(), scene->overlays().getPauseMenu()->soundButton);
@@ -86,14 +86,14 @@ TEST_F(GameSceneTest, ThePauseButtonShowsTheMenuAndItsButtonsResumeRestartAndLea
     EXPECT_FALSE(scene->isPaused());
     EXPECT_FALSE(scene->overlays().getPauseMenu()->isVisible());
 
-    tapOn(host(), scene->overlays().getGUI()->pauseButton);
+    tapOn(host(), scene->overlays().getGUI()->getPauseButton());
     GameSceneProbe::setRunScore(scene, 30);
     tapOn(host(), scene->overlays().getPauseMenu()->restartButton);
     EXPECT_FALSE(scene->isPaused());
     EXPECT_FALSE(scene->overlays().getPauseMenu()->isVisible());
     EXPECT_EQ(scene->progress().getRunScore(), 0);
 
-    tapOn(host(), scene->overlays().getGUI()->pauseButton);
+    tapOn(host(), scene->overlays().getGUI()->getPauseButton());
     tapOn(host(), scene->overlays().getPauseMenu()->homeButton);
     EXPECT_TRUE(engine::Stage::instance().hasEnded());
 }
@@ -102,22 +102,25 @@ TEST_F(GameSceneTest, TheAttackButtonAttacksAndTheHudFollowsTheCaptain) {
     GameScene* scene = start(1, 1, 2);
     serve({100.0f});
     ticks(1);
-    ASSERT_TRUE(scene->overlays().getGUI() && scene->overlays().getGUI()->attackButton);
-    EXPECT_TRUE(scene->overlays().getGUI()->attackButton->isVisible());
-    tapOn(host(), scene->overlays().getGUI()->attackButton);
-    EXPECT_EQ(scene->getCaptain()->rightArm->getNumberOfRunningActions(), 1);
+    ASSERT_TRUE(scene->overlays().getGUI() && scene->overlays().getGUI()->getAttackButton());
+    EXPECT_TRUE(scene->overlays().getGUI()->getAttackButton()->isVisible());
+    tapOn(host(), scene->overlays().getGUI()->getAttackButton());
+    EXPECT_EQ(scene->getCaptain()->getPart(Captain::Part::RightArm)->getNumberOfRunningActions(),
+              1);
     seconds(1.0f);
     // The HUD's buttons rest while the run is paused.
     scene->pauseGame();
-    tapOn(host(), scene->overlays().getGUI()->attackButton);
-    EXPECT_EQ(scene->getCaptain()->rightArm->getNumberOfRunningActions(), 0);
-    tapOn(host(), scene->overlays().getGUI()->pauseButton);
+    tapOn(host(), scene->overlays().getGUI()->getAttackButton());
+    EXPECT_EQ(scene->getCaptain()->getPart(Captain::Part::RightArm)->getNumberOfRunningActions(),
+              0);
+    tapOn(host(), scene->overlays().getGUI()->getPauseButton());
     EXPECT_TRUE(scene->overlays().getPauseMenu()->isVisible());
     scene->resumeGame();
-    tapOn(host(), scene->overlays().getGUI()->attackButton);
-    EXPECT_EQ(scene->getCaptain()->rightArm->getNumberOfRunningActions(), 1);
+    tapOn(host(), scene->overlays().getGUI()->getAttackButton());
+    EXPECT_EQ(scene->getCaptain()->getPart(Captain::Part::RightArm)->getNumberOfRunningActions(),
+              1);
 
     for (int i = 0; i < 4; ++i) scene->hurtPirate();
-    EXPECT_FLOAT_EQ(scene->overlays().getGUI()->lifeBar->getScale(), 2.0f / 6.0f);
-    EXPECT_FALSE(scene->overlays().getGUI()->attackButton->isEnabled());
+    EXPECT_FLOAT_EQ(scene->overlays().getGUI()->getBar(GUI::Bar::Life)->getScale(), 2.0f / 6.0f);
+    EXPECT_FALSE(scene->overlays().getGUI()->getAttackButton()->isEnabled());
 }

@@ -42,7 +42,7 @@ public:
     static TestObject* create(int score, bool counted = true) {
         return engine::createWith<TestObject>([&](TestObject* object) {
             if (!object->engine::Sprite::init()) return false;
-            object->score = score;
+            object->setPointsDue(score);
             return counted ? object->initBaseGameObject() : true;
         });
     }

@@ -19,8 +19,8 @@ TEST_P(EveryIsland, StartsAndPlaysItsFirstObjects) {
     EXPECT_EQ(scene->progress().getIsland(), island);
     seconds(12.0f);
     EXPECT_GT(scene->getIslandInfo()->getAdvancePercent(), 0.0f);
-    EXPECT_GE(scene->getCaptain()->lifesLeft, 0);
-    EXPECT_LE(scene->getCaptain()->lifesLeft, 6);
+    EXPECT_GE(scene->getCaptain()->getLifesLeft(), 0);
+    EXPECT_LE(scene->getCaptain()->getLifesLeft(), 6);
 }
 
 INSTANTIATE_TEST_SUITE_P(Islands, EveryIsland,
@@ -39,10 +39,10 @@ TEST_F(GameSceneTest, ALongRunOfThrowsAndAttacksKeepsEverythingInRange) {
         keys.handleKey(engine::Key::Space, false);
         ticks(60);
         if (scene->isGameOver() && scene->isPaused()) scene->restart();
-        ASSERT_GE(scene->getCaptain()->lifesLeft, 0);
-        ASSERT_LE(scene->getCaptain()->lifesLeft, 6);
-        ASSERT_GE(scene->getCaptain()->energy, 0.0f);
-        ASSERT_LT(scene->getCaptain()->energy, 10.02f);
+        ASSERT_GE(scene->getCaptain()->getLifesLeft(), 0);
+        ASSERT_LE(scene->getCaptain()->getLifesLeft(), 6);
+        ASSERT_GE(scene->getCaptain()->getEnergy(), 0.0f);
+        ASSERT_LT(scene->getCaptain()->getEnergy(), 10.02f);
         ASSERT_GE(scene->progress().getRunScore(), 0);
         ASSERT_EQ(GameSceneProbe::ropeSegments(scene).size(), 15u);
     }

@@ -26,13 +26,13 @@ class GameSceneTimers : public GameSceneTest, public ::testing::WithParamInterfa
 TEST_P(GameSceneTimers, CountDownToExactlyZeroAndLeaveIdleValuesAlone) {
     GameScene* scene = start(1, 1);
     const TimerCase& c = GetParam();
-    GameSceneProbe::spawnWait(scene) = c.before;
-    GameSceneProbe::bossMagicCountdown(scene) = c.before;
-    GameSceneProbe::sweepTimer(scene) = c.before;
-    GameSceneProbe::updateTimers(scene, c.dt);
-    EXPECT_EQ(GameSceneProbe::spawnWait(scene), c.after);
-    EXPECT_EQ(GameSceneProbe::bossMagicCountdown(scene), c.after);
-    EXPECT_EQ(GameSceneProbe::sweepTimer(scene), c.after);
+    GameSceneProbe::clock(scene).setSpawnWait(c.before);
+    GameSceneProbe::clock(scene).setBossMagicSeconds(c.before);
+    GameSceneProbe::clock(scene).setSweepSeconds(c.before);
+    GameSceneProbe::clock(scene).tick(c.dt);
+    EXPECT_EQ(GameSceneProbe::clock(scene).spawnWaitSeconds(), c.after);
+    EXPECT_EQ(GameSceneProbe::clock(scene).bossMagicSeconds(), c.after);
+    EXPECT_EQ(GameSceneProbe::clock(scene).sweepSeconds(), c.after);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, GameSceneTimers,
@@ -50,8 +50,8 @@ TEST_F(GameSceneTest, CreationBuildsTheWorldAndStartsIdle) {
     EXPECT_EQ(scene->getPhysicsWorld()->getGravity(), (Vec2{0.0f, -3920.0f}));
     EXPECT_EQ(scene->progress().getStartIsland(), 3);
     EXPECT_EQ(scene->progress().getLevel(), 2);
-    EXPECT_EQ(GameSceneProbe::bossMagicCountdown(scene), -1.0f);
-    EXPECT_EQ(GameSceneProbe::spawnWait(scene), 0.0f);
+    EXPECT_EQ(GameSceneProbe::clock(scene).bossMagicSeconds(), -1.0f);
+    EXPECT_EQ(GameSceneProbe::clock(scene).spawnWaitSeconds(), 0.0f);
     EXPECT_FALSE(scene->isGameOver());
     ASSERT_NE(scene->getCaptain(), nullptr);
     EXPECT_EQ(scene->getCaptain()->getLocalZOrder(), play_layers::kPlay);
@@ -84,16 +84,16 @@ TEST_F(GameSceneTest, ElapsedIsTheSumOfTheFrameTimes) {
 TEST_F(GameSceneTest, PauseAndResumeLeaveTheTimersWhereTheyWere) {
     GameScene* scene = start(1, 1);
     serve({});
-    GameSceneProbe::spawnWait(scene) = 2.0f;
-    GameSceneProbe::bossMagicCountdown(scene) = 3.0f;
+    GameSceneProbe::clock(scene).setSpawnWait(2.0f);
+    GameSceneProbe::clock(scene).setBossMagicSeconds(3.0f);
     scene->pauseGame();
     EXPECT_TRUE(scene->isPaused());
     EXPECT_EQ(scene->getPhysicsWorld()->getSpeed(), 0.0f);
     EXPECT_TRUE(scene->getCaptain()->isPaused());
     const Vec2 frozenAt = scene->getCaptain()->getPosition();
     seconds(1.0f);
-    EXPECT_EQ(GameSceneProbe::spawnWait(scene), 2.0f);
-    EXPECT_EQ(GameSceneProbe::bossMagicCountdown(scene), 3.0f);
+    EXPECT_EQ(GameSceneProbe::clock(scene).spawnWaitSeconds(), 2.0f);
+    EXPECT_EQ(GameSceneProbe::clock(scene).bossMagicSeconds(), 3.0f);
     EXPECT_EQ(scene->getCaptain()->getPosition(), frozenAt);
 
     scene->resumeGame();
@@ -101,7 +101,7 @@ TEST_F(GameSceneTest, PauseAndResumeLeaveTheTimersWhereTheyWere) {
     EXPECT_FALSE(scene->getCaptain()->isPaused());
     EXPECT_EQ(scene->getPhysicsWorld()->getSpeed(), 1.0f);
     ticks(60);
-    EXPECT_NEAR(GameSceneProbe::spawnWait(scene), 1.5f, 1e-4f);
+    EXPECT_NEAR(GameSceneProbe::clock(scene).spawnWaitSeconds(), 1.5f, 1e-4f);
 }
 
 TEST_F(GameSceneTest, RestartRemovesExactlyTheGameObjectsAndClearsTheRun) {
@@ -127,10 +127,10 @@ TEST_F(GameSceneTest, RestartRemovesExactlyTheGameObjectsAndClearsTheRun) {
     EXPECT_EQ(scene->progress().getRunScore(), 0);
     EXPECT_EQ(scene->progress().getRunMaxScore(), 0);
     EXPECT_EQ(scene->progress().getRunCoins(), 0);
-    EXPECT_EQ(scene->getCaptain()->lifesLeft, 6);
-    EXPECT_EQ(scene->getCaptain()->energy, 10.0f);
+    EXPECT_EQ(scene->getCaptain()->getLifesLeft(), 6);
+    EXPECT_EQ(scene->getCaptain()->getEnergy(), 10.0f);
     EXPECT_EQ(scene->getCaptain()->getPosition(), captainAt);
-    EXPECT_EQ(GameSceneProbe::spawnWait(scene), 0.0f);
+    EXPECT_EQ(GameSceneProbe::clock(scene).spawnWaitSeconds(), 0.0f);
     // The island serves again from its start.
     EXPECT_EQ(scene->getIslandInfo()->getAdvancePercent(), 0.0f);
 }
@@ -188,15 +188,15 @@ TEST_F(GameSceneTest, ARestartBeforeTheLosePanelKeepsItAway) {
 TEST_F(GameSceneTest, HurtAndHealChangeTheLivesAndPlayPain) {
     GameScene* scene = start(1, 1);
     scene->hurtPirate();
-    EXPECT_EQ(scene->getCaptain()->lifesLeft, 5);
+    EXPECT_EQ(scene->getCaptain()->getLifesLeft(), 5);
     EXPECT_EQ(GameSceneProbe::bleedTicks(scene), 15);
     ASSERT_FALSE(effects().empty());
     EXPECT_EQ(effects().back().rfind("sounds/pain", 0), 0u);
     scene->healPirate();
-    EXPECT_EQ(scene->getCaptain()->lifesLeft, 6);
+    EXPECT_EQ(scene->getCaptain()->getLifesLeft(), 6);
     for (int i = 0; i < 6; ++i) scene->hurtPirate();
     scene->healPirate();  // nothing for a dead captain
-    EXPECT_EQ(scene->getCaptain()->lifesLeft, 0);
+    EXPECT_EQ(scene->getCaptain()->getLifesLeft(), 0);
 }
 
 // The end of an island: islands 1 to 4 move on, island 5 hands over to the level end.
@@ -231,7 +231,7 @@ TEST_P(IslandEnd, IslandsOneToFourMoveOnToTheNextWithItsBannerAndWait) {
         ++ticksToMove;
     }
     ASSERT_EQ(scene->progress().getIsland(), island + 1);
-    EXPECT_FLOAT_EQ(GameSceneProbe::spawnWait(scene), 3.5f);
+    EXPECT_FLOAT_EQ(GameSceneProbe::clock(scene).spawnWaitSeconds(), 3.5f);
     EXPECT_EQ(scene->progress().getStartIsland(), island);
     EXPECT_FALSE(LevelManager::isFirstTime());
     EXPECT_FALSE(LevelManager::isLevelIslandLocked(2, island + 1));
@@ -290,13 +290,13 @@ TEST_F(GameSceneTest, ABossStageCallsForHealingFiveSecondsAfterTheCaptainIsDownT
     serve({100.0f});
     for (int i = 0; i < 4; ++i) scene->hurtPirate();
     ticks(1);
-    EXPECT_EQ(GameSceneProbe::bossMagicCountdown(scene), 5.0f);
+    EXPECT_EQ(GameSceneProbe::clock(scene).bossMagicSeconds(), 5.0f);
     seconds(4.9f);
-    EXPECT_EQ(scene->getCaptain()->lifesLeft, 2);
+    EXPECT_EQ(scene->getCaptain()->getLifesLeft(), 2);
     // Without a fairy to fly in, the healing comes at once; with her it comes 2 s into her flight.
     seconds(2.5f);
-    EXPECT_EQ(scene->getCaptain()->lifesLeft, 4);
-    EXPECT_EQ(GameSceneProbe::bossMagicCountdown(scene), -1.0f);
+    EXPECT_EQ(scene->getCaptain()->getLifesLeft(), 4);
+    EXPECT_EQ(GameSceneProbe::clock(scene).bossMagicSeconds(), -1.0f);
 }
 
 struct BossCase {
@@ -320,7 +320,7 @@ TEST_P(BossHelp, StartsOnlyOnABossStageWithTwoLivesOrFewer) {
         scene->addChild(boss, play_layers::kPlay);
     }
     ticks(2);
-    EXPECT_EQ(GameSceneProbe::bossMagicCountdown(scene) != -1.0f, c.countdown);
+    EXPECT_EQ(GameSceneProbe::clock(scene).bossMagicSeconds() != -1.0f, c.countdown);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BossHelp,
@@ -355,10 +355,12 @@ TEST_F(GameSceneTest, EscapeAndPPauseAndResumeSpaceAttacks) {
     keys.handleKey(engine::Key::Space, true);
     keys.handleKey(engine::Key::Space, false);
     EXPECT_FALSE(scene->isPaused());
-    EXPECT_EQ(scene->getCaptain()->rightArm->getNumberOfRunningActions(), 0);
+    EXPECT_EQ(scene->getCaptain()->getPart(Captain::Part::RightArm)->getNumberOfRunningActions(),
+              0);
     keys.handleKey(engine::Key::Space, true);
     keys.handleKey(engine::Key::Space, false);
-    EXPECT_EQ(scene->getCaptain()->rightArm->getNumberOfRunningActions(), 1);
+    EXPECT_EQ(scene->getCaptain()->getPart(Captain::Part::RightArm)->getNumberOfRunningActions(),
+              1);
 }
 
 TEST_F(GameSceneTest, LeavingAStartedRunEndsTheProgram) {

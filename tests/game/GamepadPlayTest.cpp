@@ -81,7 +81,8 @@ TEST_P(GamepadPlay, TheControllerAloneThrowsStrikesAndPauses) {
     c.act(*pad_, [this](int n) { ticks(n); });
     EXPECT_EQ(scene->isPaused(), c.paused);
     EXPECT_EQ(jumps(effects()) > 0, c.threw);
-    EXPECT_EQ(captain->rightArm->getNumberOfRunningActions() == 1, c.struck);
+    EXPECT_EQ(captain->getPart(Captain::Part::RightArm)->getNumberOfRunningActions() == 1,
+              c.struck);
 }
 
 INSTANTIATE_TEST_SUITE_P(

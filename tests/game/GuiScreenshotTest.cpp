@@ -83,14 +83,14 @@ TEST_P(GuiScreenshotTest, HudInPlay) {
         return Box{node->convertToWorldSpace({0.0f, 0.0f}),
                    node->convertToWorldSpace({size.width, size.height})};
     };
-    Box boss = boxOf(gui->bossLifeBackground);
-    for (const engine::Node* part : gui->bossLifeBackground->getChildren()) {
+    Box boss = boxOf(gui->getBossLifeDisplay());
+    for (const engine::Node* part : gui->getBossLifeDisplay()->getChildren()) {
         const Box box = boxOf(part);
         boss.low = {std::min(boss.low.x, box.low.x), std::min(boss.low.y, box.low.y)};
         boss.high = {std::max(boss.high.x, box.high.x), std::max(boss.high.y, box.high.y)};
     }
-    EXPECT_FALSE(boss.overlaps(boxOf(gui->attackButton))) << "the boss face covers the attack";
-    EXPECT_FALSE(boss.overlaps(boxOf(gui->pauseButton)));
+    EXPECT_FALSE(boss.overlaps(boxOf(gui->getAttackButton()))) << "the boss face covers the attack";
+    EXPECT_FALSE(boss.overlaps(boxOf(gui->getPauseButton())));
 }
 
 TEST_P(GuiScreenshotTest, PauseMenuOverTheHud) {

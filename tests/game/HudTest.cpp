@@ -59,16 +59,16 @@ TEST_F(HudTest, EachPopUpAddsItsPointsWhenItReachesTheScore) {
     gui->displayPoints(10, {300.0f, 300.0f}, 0.5f);
     gui->displayPoints(30, {900.0f, 300.0f}, 1.0f);
     runSeconds(1.15f);
-    EXPECT_EQ(gui->displayedScore, 0);
-    EXPECT_EQ(gui->scoreLabel->getString(), "0 XP");
+    EXPECT_EQ(gui->getDisplayedScore(), 0);
+    EXPECT_EQ(gui->getScoreLabel()->getString(), "0 XP");
     runSeconds(0.2f);  // 1.35 s
-    EXPECT_EQ(gui->displayedScore, 10);
-    EXPECT_EQ(gui->scoreLabel->getString(), "10 XP");
+    EXPECT_EQ(gui->getDisplayedScore(), 10);
+    EXPECT_EQ(gui->getScoreLabel()->getString(), "10 XP");
     EXPECT_TRUE(labelsShowing(gui, "+10 XP").empty());
     EXPECT_EQ(labelsShowing(gui, "+30 XP").size(), 1u);
     runSeconds(0.5f);  // 1.85 s
-    EXPECT_EQ(gui->displayedScore, 40);
-    EXPECT_EQ(gui->scoreLabel->getString(), "40 XP");
+    EXPECT_EQ(gui->getDisplayedScore(), 40);
+    EXPECT_EQ(gui->getScoreLabel()->getString(), "40 XP");
     EXPECT_TRUE(labelsShowing(gui, "+30 XP").empty());
 }
 
@@ -87,8 +87,9 @@ TEST_F(HudTest, CoinsCountUpOneByOneAsTheyReachTheBag) {
     for (const auto& step : steps) {
         runSeconds(step.at - now);
         now = step.at;
-        EXPECT_EQ(gui->coinCount, step.counted) << "at " << step.at << " s";
-        EXPECT_EQ(gui->coinLabel->getString(), std::to_string(step.counted)) << "at " << step.at;
+        EXPECT_EQ(gui->getCoinCount(), step.counted) << "at " << step.at << " s";
+        EXPECT_EQ(gui->getCoinLabel()->getString(), std::to_string(step.counted))
+            << "at " << step.at;
         EXPECT_EQ(timesPlayed("sounds/collect_coin.mp3"), step.counted) << "at " << step.at;
     }
     EXPECT_EQ(gui->getChildrenCount(), before);
@@ -103,7 +104,7 @@ TEST_F(HudTest, NoCoinsForACountOfZeroOrLess) {
         EXPECT_EQ(gui->getChildrenCount(), before) << count;
     }
     runSeconds(1.0f);
-    EXPECT_EQ(gui->coinCount, 0);
+    EXPECT_EQ(gui->getCoinCount(), 0);
     EXPECT_EQ(timesPlayed("sounds/collect_coin.mp3"), 0);
 }
 
@@ -111,7 +112,7 @@ TEST_F(HudTest, AmmoBarEnablesOnlyWhenFullAndDisablesOnlyWhenEmpty) {
     Inventory::equipWeapon(3);
     GUI* gui = addHud();
     ASSERT_TRUE(gui);
-    ASSERT_TRUE(gui->attackButton);
+    ASSERT_TRUE(gui->getAttackButton());
     struct Case {
         bool enabledBefore;
         float fraction;
@@ -124,11 +125,11 @@ TEST_F(HudTest, AmmoBarEnablesOnlyWhenFullAndDisablesOnlyWhenEmpty) {
     for (const Case& c : cases) {
         gui->enableAttackButton(c.enabledBefore);
         gui->updateAmmo(c.fraction);
-        EXPECT_FLOAT_EQ(gui->ammoBar->getScaleX(), c.fraction);
-        EXPECT_FLOAT_EQ(gui->ammoBar->getScaleY(), 1.0f);
-        EXPECT_EQ(gui->attackButton->isEnabled(), c.enabledAfter)
+        EXPECT_FLOAT_EQ(gui->getBar(GUI::Bar::Ammo)->getScaleX(), c.fraction);
+        EXPECT_FLOAT_EQ(gui->getBar(GUI::Bar::Ammo)->getScaleY(), 1.0f);
+        EXPECT_EQ(gui->getAttackButton()->isEnabled(), c.enabledAfter)
             << c.enabledBefore << " then " << c.fraction;
-        EXPECT_EQ(gui->attackButton->getOpacity(), c.enabledAfter ? 255 : 100);
+        EXPECT_EQ(gui->getAttackButton()->getOpacity(), c.enabledAfter ? 255 : 100);
     }
 }
 
@@ -138,11 +139,11 @@ TEST_F(HudTest, ButtonDisabledForALowCaptainComesBackWithTheNextFullAmmo) {
     ASSERT_TRUE(gui);
     gui->enableAttackButton(false);
     for (int frame = 0; frame < 3; ++frame) gui->updateAmmo(1.0f);
-    EXPECT_TRUE(gui->attackButton->isEnabled());
+    EXPECT_TRUE(gui->getAttackButton()->isEnabled());
     // Its icon dims with it: the button's opacity cascades.
     gui->enableAttackButton(false);
-    ASSERT_FALSE(gui->attackButton->getChildren().empty());
-    for (engine::Node* child : gui->attackButton->getChildren()) {
+    ASSERT_FALSE(gui->getAttackButton()->getChildren().empty());
+    for (engine::Node* child : gui->getAttackButton()->getChildren()) {
         EXPECT_EQ(child->getDisplayedOpacity(), 100);
     }
 }
@@ -150,18 +151,18 @@ TEST_F(HudTest, ButtonDisabledForALowCaptainComesBackWithTheNextFullAmmo) {
 TEST_F(HudTest, WeaponControlsFollowTheEquippedWeapon) {
     GUI* gui = addHud();
     ASSERT_TRUE(gui);
-    ASSERT_TRUE(gui->attackButton);
-    EXPECT_FALSE(gui->attackButton->isVisible());
+    ASSERT_TRUE(gui->getAttackButton());
+    EXPECT_FALSE(gui->getAttackButton()->isVisible());
     EXPECT_FALSE(gui->getAmmoFrame()->isVisible());
 
     Inventory::equipWeapon(5);
     gui->refreshWeaponControls();
-    EXPECT_TRUE(gui->attackButton->isVisible());
+    EXPECT_TRUE(gui->getAttackButton()->isVisible());
     EXPECT_TRUE(gui->getAmmoFrame()->isVisible());
     // The button's picture and exactly one icon, of the new weapon.
     int icons = 0;
-    for (engine::Node* child : gui->attackButton->getChildren()) {
-        if (child == gui->attackButton->getPictureSprite()) continue;
+    for (engine::Node* child : gui->getAttackButton()->getChildren()) {
+        if (child == gui->getAttackButton()->getPictureSprite()) continue;
         auto* icon = dynamic_cast<engine::Sprite*>(child);
         ASSERT_TRUE(icon);
         EXPECT_EQ(icon->getTexture()->getName(), "images/Store/Items/item_5.png");
@@ -170,8 +171,8 @@ TEST_F(HudTest, WeaponControlsFollowTheEquippedWeapon) {
     }
     EXPECT_EQ(icons, 1);
     gui->refreshWeaponControls();
-    EXPECT_EQ(gui->attackButton->getChildrenCount(), 2u);
-    EXPECT_TRUE(gui->attackButton->getPictureSprite()->getParent() == gui->attackButton);
+    EXPECT_EQ(gui->getAttackButton()->getChildrenCount(), 2u);
+    EXPECT_TRUE(gui->getAttackButton()->getPictureSprite()->getParent() == gui->getAttackButton());
 }
 
 TEST_F(HudTest, LivesScaleTheLifeBarUniformly) {
@@ -179,8 +180,8 @@ TEST_F(HudTest, LivesScaleTheLifeBarUniformly) {
     ASSERT_TRUE(gui);
     for (int lives : {6, 5, 3, 1, 0}) {
         gui->showLifes(lives);
-        EXPECT_FLOAT_EQ(gui->lifeBar->getScaleX(), lives / 6.0f) << lives;
-        EXPECT_FLOAT_EQ(gui->lifeBar->getScaleY(), lives / 6.0f) << lives;
+        EXPECT_FLOAT_EQ(gui->getBar(GUI::Bar::Life)->getScaleX(), lives / 6.0f) << lives;
+        EXPECT_FLOAT_EQ(gui->getBar(GUI::Bar::Life)->getScaleY(), lives / 6.0f) << lives;
     }
 }
 
@@ -190,12 +191,12 @@ TEST_F(HudTest, BossLifeShowsOnlyOnTheFifthIsland) {
         LevelManager::setCurrentIsland(island);
         GUI* gui = addHud();
         ASSERT_TRUE(gui);
-        EXPECT_EQ(gui->bossLifeBackground->isVisible(), island == 5) << island;
+        EXPECT_EQ(gui->getBossLifeDisplay()->isVisible(), island == 5) << island;
         gui->updateBossLife(0.25f);
-        EXPECT_FLOAT_EQ(gui->bossLifeBar->getScaleY(), 0.25f);
-        EXPECT_FLOAT_EQ(gui->bossLifeBar->getScaleX(), 1.0f);
+        EXPECT_FLOAT_EQ(gui->getBar(GUI::Bar::BossLife)->getScaleY(), 0.25f);
+        EXPECT_FLOAT_EQ(gui->getBar(GUI::Bar::BossLife)->getScaleX(), 1.0f);
         gui->showHideBossLife();
-        EXPECT_FLOAT_EQ(gui->bossLifeBar->getScaleY(), 1.0f);
+        EXPECT_FLOAT_EQ(gui->getBar(GUI::Bar::BossLife)->getScaleY(), 1.0f);
         gui->removeFromParent();
     }
 }
@@ -205,18 +206,18 @@ TEST_F(HudTest, IslandChangeMovesTheMinimapShowsTheBannerAndTheBossLife) {
     LevelManager::setCurrentIsland(4);
     GUI* gui = addHud();
     ASSERT_TRUE(gui);
-    EXPECT_FALSE(gui->bossLifeBackground->isVisible());
+    EXPECT_FALSE(gui->getBossLifeDisplay()->isVisible());
     LevelManager::setCurrentIsland(5);
     const std::size_t before = gui->getChildrenCount();
     gui->updateCurrentIsland();
     EXPECT_EQ(gui->getMinimap()->currentIsland, 5);
-    EXPECT_TRUE(gui->bossLifeBackground->isVisible());
+    EXPECT_TRUE(gui->getBossLifeDisplay()->isVisible());
     ASSERT_EQ(gui->getChildrenCount(), before + 1);
     // The banner waits 3.5 s unseen, then shows and fades away.
     engine::Label* banner = nullptr;
     for (engine::Node* child : gui->getChildren()) {
         if (auto* label = dynamic_cast<engine::Label*>(child);
-            label && label != gui->scoreLabel && label != gui->coinLabel) {
+            label && label != gui->getScoreLabel() && label != gui->getCoinLabel()) {
             banner = label;
         }
     }
@@ -245,17 +246,17 @@ TEST_F(HudTest, RestartBringsTheDisplayBackToTheStartOfARun) {
     gui->updateBossLife(0.1f);
     gui->updateMinimap(0.8f);
     runSeconds(0.6f);
-    ASSERT_EQ(gui->coinCount, 3);
-    ASSERT_EQ(gui->displayedScore, 50);
+    ASSERT_EQ(gui->getCoinCount(), 3);
+    ASSERT_EQ(gui->getDisplayedScore(), 50);
 
     gui->restart();
-    EXPECT_EQ(gui->coinCount, 0);
-    EXPECT_EQ(gui->displayedScore, 0);
-    EXPECT_EQ(gui->scoreLabel->getString(), "0 XP");
-    EXPECT_EQ(gui->coinLabel->getString(), "0");
-    EXPECT_FLOAT_EQ(gui->lifeBar->getScale(), 1.0f);
-    EXPECT_TRUE(gui->attackButton->isEnabled());
-    EXPECT_FLOAT_EQ(gui->bossLifeBar->getScaleY(), 1.0f);
+    EXPECT_EQ(gui->getCoinCount(), 0);
+    EXPECT_EQ(gui->getDisplayedScore(), 0);
+    EXPECT_EQ(gui->getScoreLabel()->getString(), "0 XP");
+    EXPECT_EQ(gui->getCoinLabel()->getString(), "0");
+    EXPECT_FLOAT_EQ(gui->getBar(GUI::Bar::Life)->getScale(), 1.0f);
+    EXPECT_TRUE(gui->getAttackButton()->isEnabled());
+    EXPECT_FLOAT_EQ(gui->getBar(GUI::Bar::BossLife)->getScaleY(), 1.0f);
     EXPECT_EQ(gui->getMinimap()->boat->getPosition(),
               gui->getMinimap()->markerOf(2)->getPosition());
 }
@@ -264,19 +265,19 @@ TEST_F(HudTest, RefusedJumpBlinksTheEnergyBarTwice) {
     GUI* gui = addHud();
     ASSERT_TRUE(gui);
     gui->updateEnergy(0.3f);
-    EXPECT_FLOAT_EQ(gui->energyBar->getScaleX(), 0.3f);
+    EXPECT_FLOAT_EQ(gui->getBar(GUI::Bar::Energy)->getScaleX(), 0.3f);
     gui->failedJump();
     runSeconds(0.1f);
-    EXPECT_EQ(gui->energyFrame->getOpacity(), 0);
-    EXPECT_EQ(gui->energyBar->getDisplayedOpacity(), 0);
+    EXPECT_EQ(gui->getEnergyFrame()->getOpacity(), 0);
+    EXPECT_EQ(gui->getBar(GUI::Bar::Energy)->getDisplayedOpacity(), 0);
     runSeconds(0.1f);
-    EXPECT_EQ(gui->energyFrame->getOpacity(), 255);
+    EXPECT_EQ(gui->getEnergyFrame()->getOpacity(), 255);
     // A second refusal in the middle of a blink starts it again.
     runSeconds(0.05f);
     gui->failedJump();
     runSeconds(0.4f);
-    EXPECT_EQ(gui->energyFrame->getOpacity(), 255);
-    EXPECT_EQ(gui->energyFrame->getNumberOfRunningActions(), 0);
+    EXPECT_EQ(gui->getEnergyFrame()->getOpacity(), 255);
+    EXPECT_EQ(gui->getEnergyFrame()->getNumberOfRunningActions(), 0);
 }
 
 TEST(IslandText, FillsExactlyOneIntegerAndRefusesOtherConversions) {

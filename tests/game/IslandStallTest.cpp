@@ -148,7 +148,7 @@ TEST_F(GameSceneTest, AnIslandWaitingOnASkimoGoesOnWhenTheCaptainCannotStrike) {
     resetReportedProblems();
     ticks(1);
     EXPECT_EQ(served(scene, 2), 1);
-    EXPECT_LT(GameSceneProbe::spawnWait(scene), 0.0f);
+    EXPECT_LT(GameSceneProbe::clock(scene).spawnWaitSeconds(), 0.0f);
     seconds(StayerRetreat::kGiveUpSeconds + 3.0f);
     EXPECT_EQ(served(scene, 2), 2) << "the Skimo withdrew and the wait ended with the field empty";
     EXPECT_EQ(reportedProblemCount(), 0) << "the rules did it, not the stall watch";
@@ -165,7 +165,7 @@ TEST_F(GameSceneTest, AWaitOnAKillThatNothingEndsIsReleasedAfterAStillSpellAndTo
     ticks(1);
     seconds(IslandStallWatch::kStallSeconds - 1.0f);
     EXPECT_EQ(served(scene, 3), 1);
-    EXPECT_EQ(GameSceneProbe::spawnWait(scene), -1.0f);
+    EXPECT_EQ(GameSceneProbe::clock(scene).spawnWaitSeconds(), -1.0f);
     seconds(2.0f);
     EXPECT_EQ(served(scene, 3), 2) << "released: the next object came";
     seconds(IslandStallWatch::kStallSeconds + 1.0f);
@@ -194,7 +194,7 @@ TEST_P(StallWatchSigns, KeepTheWaitAsItIs) {
         GetParam().give(scene);
     }
     EXPECT_EQ(served(scene, 2), 1);
-    EXPECT_EQ(GameSceneProbe::spawnWait(scene), -1.0f);
+    EXPECT_EQ(GameSceneProbe::clock(scene).spawnWaitSeconds(), -1.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Signs, StallWatchSigns,
@@ -218,7 +218,7 @@ TEST_F(GameSceneTest, APausedRunIsNotAStalledOne) {
     scene->resumeGame();
     seconds(0.1f * IslandStallWatch::kStallSeconds);
     EXPECT_EQ(served(scene, 2), 1);
-    EXPECT_EQ(GameSceneProbe::spawnWait(scene), -1.0f);
+    EXPECT_EQ(GameSceneProbe::clock(scene).spawnWaitSeconds(), -1.0f);
 }
 
 TEST_F(GameSceneTest, AnIslandEndHeldUpByWhatNeverLeavesComesAfterAStillSpell) {

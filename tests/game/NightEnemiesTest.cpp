@@ -53,14 +53,14 @@ TEST_F(NightEnemies, AFlockSwingsItsBatsAndAfterOneBiteRisesAndBitesNoMore) {
     EXPECT_FLOAT_EQ(flock->getPositionX(), before.x - 50);
     EXPECT_FLOAT_EQ(flock->getPositionY(), before.y);
 
-    const int lives = scene->getCaptain()->lifesLeft;
+    const int lives = scene->getCaptain()->getLifesLeft();
     Bat* biter = flock->bats.at(2);
     touch(scene, scene->getCaptain(), biter->getChildByTag(TagEnemyWeapon));
-    EXPECT_EQ(scene->getCaptain()->lifesLeft, lives - 1);
+    EXPECT_EQ(scene->getCaptain()->getLifesLeft(), lives - 1);
     for (Bat* bat : flock->bats) EXPECT_FALSE(bat->canAttack());
     EXPECT_FALSE(flock->canAttack());
     touch(scene, scene->getCaptain(), flock->bats.at(0)->getChildByTag(TagEnemyWeapon));
-    EXPECT_EQ(scene->getCaptain()->lifesLeft, lives - 1) << "no bat of the flock bites again";
+    EXPECT_EQ(scene->getCaptain()->getLifesLeft(), lives - 1) << "no bat of the flock bites again";
     const Vec2 bitten = flock->getPosition();
     ticks(10);
     EXPECT_FLOAT_EQ(flock->getPositionX(), bitten.x - 50);
@@ -90,7 +90,7 @@ TEST_F(NightEnemies, ALoneBatDriftsLeftAndOnceItHasBittenRisesToo) {
 
 TEST_F(NightEnemies, AGhostBitesWithBothPartsButOnlyShotsKillIt) {
     Ghost* ghost = add(Ghost::createGhost(scene->getCaptain()));
-    EXPECT_EQ(ghost->score, 2);
+    EXPECT_EQ(ghost->getPointsDue(), 2);
     EXPECT_EQ(ghost->getKillScore(), 3);
     EXPECT_EQ(ghost->getPosition(), Vec2(1.5f * W, 2 * H / 3));
     EXPECT_EQ(ghost->getChildByTag(TagEnemyWeakPoint), nullptr);
@@ -105,9 +105,9 @@ TEST_F(NightEnemies, AGhostBitesWithBothPartsButOnlyShotsKillIt) {
     EXPECT_FALSE(ghost->isKilled()) << "a blade passes through a ghost";
 
     Ghost* other = add(Ghost::createGhost(scene->getCaptain()));
-    const int lives = scene->getCaptain()->lifesLeft;
+    const int lives = scene->getCaptain()->getLifesLeft();
     touch(scene, scene->getCaptain(), parts[1]);
-    EXPECT_EQ(scene->getCaptain()->lifesLeft, lives - 1);
+    EXPECT_EQ(scene->getCaptain()->getLifesLeft(), lives - 1);
     EXPECT_EQ(countOf(effects(), "sounds/bite2.mp3"), 1);
 
     Node* bullet = taggedBody(TagCaptainProjectile, scene);

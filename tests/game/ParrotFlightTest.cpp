@@ -36,7 +36,7 @@ TEST_F(ParrotFlight, AParrotIsAPointlessGameObjectWithItsAnimation) {
     ASSERT_NE(parrot, nullptr);
     EXPECT_EQ(parrot->getTag(), TagParrot);
     EXPECT_EQ(parrot->getName(), kGameObjectName);
-    EXPECT_EQ(parrot->score, 0);
+    EXPECT_EQ(parrot->getPointsDue(), 0);
     EXPECT_EQ(parrot->getPhysicsBody(), nullptr);
     EXPECT_FALSE(parrot->isCarrying());
     ASSERT_NE(parrot->armatureDisplay, nullptr);
@@ -53,11 +53,11 @@ TEST_F(ParrotFlight, ALoadTakenOnTheWayInIsFollowedByTheRestOfTheMoveThenUpAndAw
     EXPECT_EQ(effectCount("sounds/parrot.mp3"), 0);
     tick(2);
     EXPECT_EQ(effectCount("sounds/parrot.mp3"), 1);
-    EXPECT_FALSE(parrot->toDelete);
+    EXPECT_FALSE(parrot->isMarkedToDelete());
     tick(94);
     EXPECT_NEAR(parrot->getPositionY(), place.y + H / 2, 0.5f) << "up by H/2 in 0.8 s";
     tick(1);
-    EXPECT_TRUE(parrot->toDelete);
+    EXPECT_TRUE(parrot->isMarkedToDelete());
     EXPECT_EQ(parrot->getPositionX(), place.x);
 }
 
@@ -66,7 +66,7 @@ TEST_F(ParrotFlight, AHoveringParrotStaysWhileItCarries) {
     PirateParrot* parrot = parrotWithCoin(place, place);
     tick(600);
     EXPECT_EQ(parrot->getPosition(), place);
-    EXPECT_FALSE(parrot->toDelete);
+    EXPECT_FALSE(parrot->isMarkedToDelete());
     EXPECT_TRUE(parrot->isCarrying());
 }
 
@@ -125,10 +125,10 @@ TEST_F(ParrotFlight, AParrotWithAPathCirclesTheSharedLoopAndACrossingOneNeverDoe
         EXPECT_NEAR(first->getPositionY(), point.y, 0.5f);
         EXPECT_EQ(first->getPosition(), second->getPosition()) << "the same loop points";
     }
-    EXPECT_FALSE(first->toDelete);
+    EXPECT_FALSE(first->isMarkedToDelete());
     // 4 s to cross 1.5 W to the left, load and all, on a straight line.
     EXPECT_NEAR(crossing->getPositionY(), 0.8f * H, 0.01f);
-    EXPECT_TRUE(crossing->toDelete);
+    EXPECT_TRUE(crossing->isMarkedToDelete());
     EXPECT_NEAR(crossing->getPositionX(), 1.1f * W - 1.5f * W, 0.5f);
     EXPECT_TRUE(crossing->isCarrying());
 }

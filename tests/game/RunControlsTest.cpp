@@ -62,8 +62,8 @@ using Asked = std::vector<std::string>;
 TEST_F(RunControlsTest, EachOverlayButtonAsksTheRunForOneThing) {
     GUI* hud = add(GUI::createGUI(&run));
     ASSERT_NE(hud, nullptr);
-    EXPECT_EQ(press(hud->attackButton), Asked{"attack"});
-    EXPECT_EQ(press(hud->pauseButton), Asked{"pause"});
+    EXPECT_EQ(press(hud->getAttackButton()), Asked{"attack"});
+    EXPECT_EQ(press(hud->getPauseButton()), Asked{"pause"});
     hud->setVisible(false);
 
     PauseMenu* menu = add(PauseMenu::createPauseMenu(&run));
@@ -83,8 +83,8 @@ TEST_F(RunControlsTest, APausedHudAsksForNothing) {
     GUI* hud = add(GUI::createGUI(&run));
     ASSERT_NE(hud, nullptr);
     hud->pause();
-    EXPECT_EQ(press(hud->attackButton), Asked{});
-    EXPECT_EQ(press(hud->pauseButton), Asked{});
+    EXPECT_EQ(press(hud->getAttackButton()), Asked{});
+    EXPECT_EQ(press(hud->getPauseButton()), Asked{});
 }
 
 }  // namespace

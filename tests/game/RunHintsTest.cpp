@@ -72,7 +72,7 @@ TEST_F(RunHintsTest, ALostRunHidesTheHintsUntilARestart) {
     ticks(1);
     RunHints* hints = hintsOf(scene);
     ASSERT_TRUE(hints->getCaption()->isVisible());
-    GameSceneProbe::gameOver(scene) = true;
+    GameSceneProbe::clock(scene).setGameOver(true);
     ticks(1);
     EXPECT_FALSE(hints->isVisibleInTree());
     scene->restart();
@@ -114,13 +114,13 @@ TEST_F(RunHintsTest, TheFirstWeaponParrotWaitsForANewcomerOnlyAndIsPointedAt) {
         if (c.waits) {
             EXPECT_EQ(parrot->getPositionX(), x) << "hovering";
             EXPECT_LE(x, 0.2f * scene->getVisibleSize().width + 1.0f);
-            EXPECT_FALSE(parrot->toDelete);
+            EXPECT_FALSE(parrot->isMarkedToDelete());
         } else {
-            EXPECT_TRUE(parrot->toDelete || parrot->getPositionX() < x);
+            EXPECT_TRUE(parrot->isMarkedToDelete() || parrot->getPositionX() < x);
         }
         // After its wait it flies on and out; the hint is then stored as seen.
         seconds(RunHints::kParrotHoverSeconds + 3.0f);
-        EXPECT_TRUE(parrot->toDelete || parrot->getParent() == nullptr);
+        EXPECT_TRUE(parrot->isMarkedToDelete() || parrot->getParent() == nullptr);
         EXPECT_FALSE(hints->isParrotHintShown());
         EXPECT_TRUE(NewcomerHints::isShown(Hint::Parrot));
     }

@@ -76,12 +76,12 @@ TEST_F(Scoring, PassesAreScaledByTheLevelOnlyAndTheMaximumByLevelAndWeapon) {
     GameScene* scene = begin(3, WeaponSword);
     const int M = scene->getCaptain()->getWeaponScoreMultiplier();
     RefPtr<Crocodile> passed(addCroc(scene));
-    passed->toDelete = true;
+    passed->markToDelete();
     RefPtr<Crocodile> killed(addCroc(scene));
     scene->killEnemy(killed.get());
     const int afterKill = scene->progress().getRunScore();
     EXPECT_EQ(afterKill, 3 * M * 3);
-    killed->toDelete = true;
+    killed->markToDelete();
 
     GameSceneProbe::removeDeletableGameObjects(scene);
     EXPECT_EQ(scene->progress().getRunScore(), afterKill + 1 * 3)
@@ -122,14 +122,14 @@ TEST_F(Scoring, AChestOfFiveAddsFiveCoinsAtOnceAndNoPoints) {
     ASSERT_NE(chest.get(), nullptr);
     chest->setPosition(700.0f, 300.0f);
     scene->addChild(chest.get(), play_layers::kPlay);
-    GameSceneProbe::spawnWait(scene) = -1.0f;
+    GameSceneProbe::clock(scene).setSpawnWait(-1.0f);
     touch(scene, scene->getCaptain(), chest.get());
     touch(scene, chest.get(), scene->getCaptain());  // a second touch before it goes pays nothing
     EXPECT_EQ(scene->progress().getRunCoins(), 5);
     EXPECT_EQ(scene->progress().getRunScore(), 0);
     EXPECT_EQ(scene->progress().getRunMaxScore(), 0);
-    EXPECT_TRUE(chest->toDelete);
-    EXPECT_FLOAT_EQ(GameSceneProbe::spawnWait(scene), 0.0f);
+    EXPECT_TRUE(chest->isMarkedToDelete());
+    EXPECT_FLOAT_EQ(GameSceneProbe::clock(scene).spawnWaitSeconds(), 0.0f);
     ticks(1);
     EXPECT_EQ(chest->getParent(), nullptr);
     EXPECT_EQ(scene->progress().getRunCoins(), 5);

@@ -44,7 +44,7 @@ TEST_F(SeaEnemies, EachKindHasItsPointsAttackAndOwnSpellingOfItsAnimation) {
     };
     for (const Case& c : cases) {
         ASSERT_NE(c.enemy, nullptr) << c.name;
-        EXPECT_EQ(c.enemy->score, c.score) << c.name;
+        EXPECT_EQ(c.enemy->getPointsDue(), c.score) << c.name;
         EXPECT_EQ(c.enemy->getKillScore(), c.killScore) << c.name;
         EXPECT_EQ(c.enemy->getAttackKind(), c.attackKind) << c.name;
         EXPECT_EQ(playing(c.enemy), c.animation) << c.name;
@@ -91,19 +91,19 @@ TEST_F(SeaEnemies, ALeapingFishTurnsOverAndKilledInMidLeapFallsThroughTheSurface
     fish->kill();
     EXPECT_FALSE(fish->canAttack());
     float lowest = fish->getPositionY();
-    for (int i = 0; i < 1200 && !fish->toDelete; ++i) {
+    for (int i = 0; i < 1200 && !fish->isMarkedToDelete(); ++i) {
         tick(1);
         lowest = std::min(lowest, fish->getPositionY());
         ASSERT_TRUE(body->isDynamic()) << "never rests again";
     }
-    EXPECT_TRUE(fish->toDelete);
+    EXPECT_TRUE(fish->isMarkedToDelete());
     EXPECT_LT(lowest, -H / 2);
 }
 
 TEST_F(SeaEnemies, TheMineDriftsWithTheSeaFromJustBeyondTheRightEdge) {
     Mine* mine = Mine::createMine();
     ASSERT_NE(mine, nullptr);
-    EXPECT_EQ(mine->score, 2);
+    EXPECT_EQ(mine->getPointsDue(), 2);
     EXPECT_EQ(mine->getKillScore(), 2);
     EXPECT_EQ(mine->getAttackKind(), AttackExplode);
     EXPECT_TRUE(mine->isVisible());
@@ -117,7 +117,7 @@ TEST_F(SeaEnemies, TheMineDriftsWithTheSeaFromJustBeyondTheRightEdge) {
     EXPECT_FLOAT_EQ(mine->getPositionX(), 1.1f * W - 50);
     mine->kill();
     EXPECT_TRUE(mine->awardsNoPoints());
-    EXPECT_TRUE(mine->toDelete);
+    EXPECT_TRUE(mine->isMarkedToDelete());
     EXPECT_EQ(effectCount("sounds/crocDeath.mp3"), 0) << "a mine has no voice";
 }
 
@@ -130,7 +130,7 @@ TEST_F(SeaEnemies, BothSwarmsCarryFourUnitsSideBySideJustRightOfTheScreen) {
                           {"bone piranhas", BonePiranhaSwarm::createBonePiranhaSwarm()}};
     for (const Case& c : cases) {
         ASSERT_NE(c.swarm.get(), nullptr) << c.name;
-        EXPECT_EQ(c.swarm->score, 2);
+        EXPECT_EQ(c.swarm->getPointsDue(), 2);
         EXPECT_EQ(c.swarm->getKillScore(), 2);
         EXPECT_FLOAT_EQ(c.swarm->jumpInterval, 0.1f);
         EXPECT_FLOAT_EQ(c.swarm->speed, 5.0f);

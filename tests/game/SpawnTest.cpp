@@ -18,7 +18,7 @@ TEST_F(GameSceneTest, ZeroWaitsServeOneObjectPerFrameUntilAPositiveWait) {
         ticks(1);
         EXPECT_EQ(served(scene, 5), frame);
     }
-    EXPECT_EQ(GameSceneProbe::spawnWait(scene), 0.5f);
+    EXPECT_EQ(GameSceneProbe::clock(scene).spawnWaitSeconds(), 0.5f);
     ticks(58);
     EXPECT_EQ(served(scene, 5), 4);
     // Half a second of frames, give or take the rounding of the frame time.
@@ -31,7 +31,7 @@ TEST_F(GameSceneTest, APositiveWaitHoldsTheNextObjectForThatLong) {
     serve({1.0f, 1.0f});
     ticks(1);
     EXPECT_EQ(served(scene, 2), 1);
-    EXPECT_EQ(GameSceneProbe::spawnWait(scene), 1.0f);
+    EXPECT_EQ(GameSceneProbe::clock(scene).spawnWaitSeconds(), 1.0f);
     seconds(0.98f);
     EXPECT_EQ(served(scene, 2), 1);
     seconds(0.03f);
@@ -44,11 +44,11 @@ TEST_F(GameSceneTest, ANegativeWaitHoldsWhileSomethingIsLeftUntilSomethingSetsIt
     TestObject* waiting = TestObject::create(5);  // what the captain could still kill or collect
     scene->addChild(waiting, play_layers::kPlay);
     ticks(1);
-    EXPECT_EQ(GameSceneProbe::spawnWait(scene), -1.0f);
+    EXPECT_EQ(GameSceneProbe::clock(scene).spawnWaitSeconds(), -1.0f);
     seconds(10.0f);
     EXPECT_EQ(served(scene, 2), 1);
-    EXPECT_EQ(GameSceneProbe::spawnWait(scene), -1.0f);
-    GameSceneProbe::spawnWait(scene) = 0.0f;  // what a kill or a pickup does
+    EXPECT_EQ(GameSceneProbe::clock(scene).spawnWaitSeconds(), -1.0f);
+    GameSceneProbe::clock(scene).setSpawnWait(0.0f);  // what a kill or a pickup does
     ticks(1);
     EXPECT_EQ(served(scene, 2), 2);
 }
@@ -61,7 +61,7 @@ TEST_F(GameSceneTest, ANegativeWaitEndsOnceNothingIsLeftToKillOrCollect) {
     ticks(1);
     seconds(3.0f);
     EXPECT_EQ(served(scene, 2), 1);
-    leaving->toDelete = true;
+    leaving->markToDelete();
     seconds(0.5f);  // the sweep takes it; nothing could end the wait any more
     EXPECT_EQ(scene->gameObjectsCount(), 0);
     EXPECT_EQ(served(scene, 2), 2);
@@ -73,7 +73,7 @@ TEST_F(GameSceneTest, AnUnknownTypeAdvancesTheIslandButPutsNothingOnScreen) {
     const std::size_t children = scene->getChildrenCount();
     ticks(1);
     EXPECT_EQ(served(scene, 1), 1);
-    EXPECT_EQ(GameSceneProbe::spawnWait(scene), 0.5f);
+    EXPECT_EQ(GameSceneProbe::clock(scene).spawnWaitSeconds(), 0.5f);
     EXPECT_EQ(scene->getChildrenCount(), children);
 }
 
@@ -123,7 +123,7 @@ TEST_F(GameSceneTest, NothingIsSweptOrSpawnedWhileTheRunIsLost) {
     TestObject* object = TestObject::create(0);
     scene->addChild(object, play_layers::kPlay);
     object->markToDelete();
-    GameSceneProbe::gameOver(scene) = true;
+    GameSceneProbe::clock(scene).setGameOver(true);
     seconds(1.0f);
     EXPECT_EQ(served(scene, 3), 1);
     EXPECT_EQ(object->getParent(), scene);

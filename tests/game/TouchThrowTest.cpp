@@ -24,7 +24,7 @@ TEST_P(TouchThrow, ThrowsOnlyARestedLivingCaptainBelowTheTop) {
     ticks(1);
     Captain* captain = scene->getCaptain();
     for (int i = 0; i < c.hurts; ++i) captain->loseLife();
-    captain->energy = c.energy;
+    captain->setEnergy(c.energy);
     if (c.height >= 0.0f) captain->setPositionY(c.height * scene->getVisibleSize().height);
     captainBody()->setVelocity(Vec2{});
     engine::SoundPlayer::instance().clearPlayed();
@@ -36,7 +36,7 @@ TEST_P(TouchThrow, ThrowsOnlyARestedLivingCaptainBelowTheTop) {
 
     const float H = scene->getVisibleSize().height;
     if (c.thrown) {
-        EXPECT_FLOAT_EQ(captain->energy, c.energy - 1.0f);
+        EXPECT_FLOAT_EQ(captain->getEnergy(), c.energy - 1.0f);
         // Thrown at 5 H towards the touch (to within the touch's pixel), held to the main
         // body's limit of 2 H.
         const Vec2 velocity = captainBody()->getVelocity();
@@ -47,7 +47,7 @@ TEST_P(TouchThrow, ThrowsOnlyARestedLivingCaptainBelowTheTop) {
         EXPECT_TRUE(played.back() == "sounds/jump1.mp3" || played.back() == "sounds/jump2.mp3")
             << played.back();
     } else {
-        EXPECT_FLOAT_EQ(captain->energy, c.energy);
+        EXPECT_FLOAT_EQ(captain->getEnergy(), c.energy);
         EXPECT_EQ(captainBody()->getVelocity(), Vec2{});
         ASSERT_EQ(played.size(), 1u);
         EXPECT_EQ(played.back(), "sounds/tired.mp3");
@@ -73,7 +73,7 @@ TEST_F(GameSceneTest, ATouchOnTheCaptainStopsHimAndStillCostsEnergy) {
     touch.begin(scene->getCaptain()->getPosition());
     EXPECT_TRUE(GameSceneProbe::onTouchBegan(scene, touch));
     EXPECT_EQ(captainBody()->getVelocity(), Vec2{});
-    EXPECT_FLOAT_EQ(scene->getCaptain()->energy, 9.0f);
+    EXPECT_FLOAT_EQ(scene->getCaptain()->getEnergy(), 9.0f);
 }
 
 TEST_F(GameSceneTest, AThrowIsLimitedToTwiceTheScreenHeightPerSecond) {

@@ -11,6 +11,7 @@
 #include "objects/items/Sword.h"
 #include "objects/items/ToiletPump.h"
 #include "objects/items/WeaponMaker.h"
+#include "support/HeldWeapon.h"
 
 using namespace gametest;
 using engine::Vec2;
@@ -71,8 +72,8 @@ TEST_F(GameSceneTest, AStoredWeaponOutsideTwoToFiveGivesAHiddenOrShownPump) {
     };
     for (Case c : {Case{0, false}, Case{1, true}}) {
         GameScene* scene = start(1, 1, c.equipped);
-        EXPECT_EQ(scene->getCaptain()->weapon->weaponCode, WeaponToiletPump);
-        EXPECT_EQ(scene->getCaptain()->weapon->isVisible(), c.shown);
+        EXPECT_EQ(heldWeapon(scene->getCaptain())->weaponCode, WeaponToiletPump);
+        EXPECT_EQ(heldWeapon(scene->getCaptain())->isVisible(), c.shown);
         EXPECT_EQ(scene->getCaptain()->getPart(Captain::Part::Hook)->isVisible(), !c.shown);
     }
 }
@@ -95,7 +96,7 @@ TEST_F(GameSceneTest, ThePistolFiresTwiceThenRechargesForFiveSeconds) {
     GameScene* scene = start(1, 1, WeaponPistol);
     ticks(1);
     Captain* captain = scene->getCaptain();
-    auto* pistol = static_cast<Pistol*>(captain->weapon);
+    auto* pistol = heldWeapon<Pistol>(captain);
     ASSERT_EQ(pistol->weaponKind, WeaponKindRanged);
 
     // The first recharge runs from creation: nothing can be fired before 5 s.
@@ -132,7 +133,7 @@ TEST_F(GameSceneTest, ThePistolFiresTwiceThenRechargesForFiveSeconds) {
 TEST_F(GameSceneTest, BulletsFlyRightFromThePistolAndRemoveThemselves) {
     GameScene* scene = start(1, 1, WeaponPistol);
     ticks(1);
-    auto* pistol = static_cast<Pistol*>(scene->getCaptain()->weapon);
+    auto* pistol = heldWeapon<Pistol>(scene->getCaptain());
     pistol->cooldownLeft = 0.0f;
     const Vec2 muzzle = pistol->convertToWorldSpace(Vec2{});
     pistol->shoot();
@@ -156,7 +157,7 @@ TEST_F(GameSceneTest, BulletsFlyRightFromThePistolAndRemoveThemselves) {
 TEST_F(GameSceneTest, TheFlameThrowerBurstsTwentyTwoFireballsOverAboutASecond) {
     GameScene* scene = start(1, 1, WeaponFlameThrower);
     ticks(1);
-    auto* flames = static_cast<FlameThrower*>(scene->getCaptain()->weapon);
+    auto* flames = heldWeapon<FlameThrower>(scene->getCaptain());
     seconds(12.0f);
     ASSERT_EQ(flames->cooldownLeft, 0.0f);
     // Every fireball seen is kept, so that none is counted twice.
@@ -186,7 +187,7 @@ TEST_F(GameSceneTest, AFireballsBodyGrowsWithItsPicture) {
     GameScene* scene = start(1, 1, WeaponFlameThrower);
     serve({1000.0f});
     ticks(1);
-    auto* flames = static_cast<FlameThrower*>(scene->getCaptain()->weapon);
+    auto* flames = heldWeapon<FlameThrower>(scene->getCaptain());
     ASSERT_NE(flames, nullptr);
     struct Case {
         float above;  // the mine's lower edge over the middle of the muzzle
@@ -236,7 +237,7 @@ TEST_F(GameSceneTest, APickupInTheLevelLeavesTheHeldWeaponsBarAlone) {
 TEST_F(GameSceneTest, CooldownsWaitWhileTheArmIsHidden) {
     GameScene* scene = start(1, 1, WeaponPistol);
     ticks(1);
-    auto* pistol = static_cast<Pistol*>(scene->getCaptain()->weapon);
+    auto* pistol = heldWeapon<Pistol>(scene->getCaptain());
     const float before = pistol->cooldownLeft;
     scene->getCaptain()->setLifesLeft(2);  // the right arm goes with the third life
     seconds(1.0f);

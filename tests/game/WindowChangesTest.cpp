@@ -16,7 +16,7 @@ using namespace gametest;
 
 namespace {
 
-engine::Vec2 onScreen(engine::Node* node) {
+engine::Vec2 onScreen(const engine::Node* node) {
     return node->getParent()->convertToWorldSpace(node->getPosition());
 }
 
@@ -30,24 +30,24 @@ class FrameShapes : public GameSceneTest, public ::testing::WithParamInterface<S
 TEST_P(FrameShapes, TheHudKeepsToTheFramesEdgesAfterAResize) {
     GameScene* scene = start(1, 1);
     ticks(1);
-    ASSERT_TRUE(scene->overlays().getGUI() && scene->overlays().getGUI()->pauseButton &&
-                scene->overlays().getGUI()->energyFrame);
-    const engine::Vec2 pauseBefore = onScreen(scene->overlays().getGUI()->pauseButton);
+    ASSERT_TRUE(scene->overlays().getGUI() && scene->overlays().getGUI()->getPauseButton() &&
+                scene->overlays().getGUI()->getEnergyFrame());
+    const engine::Vec2 pauseBefore = onScreen(scene->overlays().getGUI()->getPauseButton());
     const engine::Rect before = scene->getFrameRect();
     const float pauseFromTop = before.origin.y + before.size.height - pauseBefore.y;
     const float pauseFromRight = before.origin.x + before.size.width - pauseBefore.x;
     const float energyFromBottom =
-        onScreen(scene->overlays().getGUI()->energyFrame).y - before.origin.y;
+        onScreen(scene->overlays().getGUI()->getEnergyFrame()).y - before.origin.y;
 
     host().resize(GetParam().width, GetParam().height);
     ticks(1);
     const engine::Rect frame = scene->getFrameRect();
-    const engine::Vec2 pause = onScreen(scene->overlays().getGUI()->pauseButton);
+    const engine::Vec2 pause = onScreen(scene->overlays().getGUI()->getPauseButton());
     EXPECT_NEAR(frame.origin.y + frame.size.height - pause.y, pauseFromTop, 0.5f);
     EXPECT_NEAR(frame.origin.x + frame.size.width - pause.x, pauseFromRight, 0.5f);
-    EXPECT_NEAR(onScreen(scene->overlays().getGUI()->energyFrame).y - frame.origin.y,
+    EXPECT_NEAR(onScreen(scene->overlays().getGUI()->getEnergyFrame()).y - frame.origin.y,
                 energyFromBottom, 0.5f);
-    EXPECT_NEAR(onScreen(scene->overlays().getGUI()->energyFrame).x,
+    EXPECT_NEAR(onScreen(scene->overlays().getGUI()->getEnergyFrame()).x,
                 frame.origin.x + 0.5f * frame.size.width, 0.5f);
 
     // The pause button still answers where it is drawn now, and the menu dims the whole frame.
@@ -82,8 +82,8 @@ TEST_F(GameSceneTest, ARunStartedInAPortraitWindowIsShownWholeBetweenBars) {
     const engine::Rect frame = scene->getFrameRect();
     EXPECT_LT(frame.origin.y, -1.0f) << "a bar below";
     EXPECT_GT(frame.origin.y + frame.size.height, laidOut.height + 1.0f) << "and one above";
-    ASSERT_TRUE(scene->overlays().getGUI() && scene->overlays().getGUI()->pauseButton);
-    const engine::Vec2 pause = onScreen(scene->overlays().getGUI()->pauseButton);
+    ASSERT_TRUE(scene->overlays().getGUI() && scene->overlays().getGUI()->getPauseButton());
+    const engine::Vec2 pause = onScreen(scene->overlays().getGUI()->getPauseButton());
     EXPECT_GT(pause.y, 0.5f * laidOut.height);
     EXPECT_LT(pause.y, laidOut.height) << "the HUD on the laid-out scene, not out in a bar";
     if (const char* folder = std::getenv("BRINEHOOK_SHOTS"); folder && *folder) {

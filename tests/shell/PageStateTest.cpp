@@ -49,7 +49,7 @@ TEST_F(PageStateTest, FollowsTheCaptainAndTheRunsPause) {
     ASSERT_TRUE(captain);
     EXPECT_NEAR(now["captain"]["x"].get<float>(), captain->getPositionX(), 0.01f);
     EXPECT_NEAR(now["captain"]["y"].get<float>(), captain->getPositionY(), 0.01f);
-    EXPECT_NEAR(now["captain"]["rum"].get<float>(), captain->energy, 0.001f);
+    EXPECT_NEAR(now["captain"]["rum"].get<float>(), captain->getEnergy(), 0.001f);
     game->pauseGame();
     ticks(1);
     EXPECT_EQ(state()["paused"], true);

@@ -370,9 +370,9 @@ TEST_P(ScreenTour, PauseAndGameOver) {
     tap(game->overlays().getGameOverPanel()->restartButton);
     ticks(1);
     ASSERT_FALSE(game->overlays().getGameOverPanel()->isVisible());
-    ASSERT_TRUE(game->overlays().getGUI() && game->overlays().getGUI()->pauseButton);
+    ASSERT_TRUE(game->overlays().getGUI() && game->overlays().getGUI()->getPauseButton());
     game->overlays().getGUI()->displayScore(987654);  // a long run's score in its frame
-    tap(game->overlays().getGUI()->pauseButton);
+    tap(game->overlays().getGUI()->getPauseButton());
     ticks(1);
     ASSERT_TRUE(game->isPaused());
     shot("pause");

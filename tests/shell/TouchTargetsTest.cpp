@@ -203,9 +203,9 @@ TEST_F(TouchTargets, PlayPauseAndGameOver) {
     seconds(4.0f);
     GUI* hud = game->overlays().getGUI();
     ASSERT_TRUE(hud);
-    measure("play", {{"attack", hud->attackButton}, {"pause", hud->pauseButton}});
+    measure("play", {{"attack", hud->getAttackButton()}, {"pause", hud->getPauseButton()}});
 
-    tap(hud->pauseButton);
+    tap(hud->getPauseButton());
     ticks(1);
     ASSERT_TRUE(game->isPaused());
     PauseMenu* pause = game->overlays().getPauseMenu();

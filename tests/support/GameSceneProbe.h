@@ -1,7 +1,7 @@
 #pragma once
 
 // The tests' hands on a game scene's own state: what a test sets up directly instead of playing
-// towards it (a score, a timer, the sea's clock), the scene's own steps run straight, and the
+// towards it (a score, the sea's clock), the scene's own steps run straight, and the
 // parts it drives or looks at (the sea's effects, the banners). The rope and the sea's drops are
 // read through their parts' public queries. Production code reads a scene through its getters
 // only.
@@ -9,12 +9,14 @@
 
 #include "game/GameScene.h"
 #include "game/RopeSystem.h"
+#include "game/RunClock.h"
 #include "game/RunProgress.h"
 #include "game/SeaEffects.h"
 
 class GameSceneProbe {
 public:
-    static bool& gameOver(GameScene* scene) { return scene->gameOver; }
+    // The run's clocks and its game-over state, set and run through their own interface.
+    static RunClock& clock(GameScene* scene) { return scene->clock_; }
     static void setRunScore(GameScene* scene, std::int32_t score) {
         RunProgress& run = *scene->progress_;
         run.setScores(score, run.getRunMaxScore(), run.getRunCoins());
@@ -27,9 +29,6 @@ public:
         RunProgress& run = *scene->progress_;
         run.setScores(run.getRunScore(), run.getRunMaxScore(), coins);
     }
-    static float& sweepTimer(GameScene* scene) { return scene->sweepTimer; }
-    static float& bossMagicCountdown(GameScene* scene) { return scene->bossMagicCountdown; }
-    static float& spawnWait(GameScene* scene) { return scene->spawnWait; }
     static const engine::RefVector<engine::Sprite>& isleSprites(GameScene* scene) {
         return scene->isleSprites;
     }
@@ -42,7 +41,6 @@ public:
     }
 
     // The scene's own steps, run straight instead of waiting for them.
-    static void updateTimers(GameScene* scene, float dt) { scene->updateTimers(dt); }
     static void checkGameOver(GameScene* scene) { scene->checkGameOver(); }
     static void showLoseScreen(GameScene* scene) { scene->showLoseScreen(); }
     static void updateRopeSystem(GameScene* scene) { scene->updateRopeSystem(); }

@@ -12,7 +12,7 @@ namespace autoplay {
 
 void CaptainInView::look(const GameScene* game) {
     const Captain* captain = game ? game->getCaptain() : nullptr;
-    if (!captain || captain->lifesLeft <= 0 || game->isGameOver()) return;
+    if (!captain || captain->getLifesLeft() <= 0 || game->isGameOver()) return;
     if (game->overlays().getPauseMenu() && game->overlays().getPauseMenu()->isVisibleInTree())
         return;
     const engine::Vec2 at = captain->getPosition();

@@ -45,7 +45,7 @@ engine::Vec2 worldPositionOf(const engine::Node* node) {
 
 // How far the held weapon reaches from the captain's centre, from where its picture is now.
 float meleeReach(const Captain* captain, engine::Vec2 centre) {
-    const BaseWeapon* weapon = captain->weapon;
+    const BaseWeapon* weapon = captain->getWeapon();
     if (!weapon) return 0.0f;
     const engine::Size size = weapon->getContentSize();
     float reach = 0.0f;
@@ -72,14 +72,14 @@ void Autoplayer::traceLook(const Captain* captain, engine::Vec2 at, engine::Vec2
     // BRINEHOOK_AUTOPLAY_TRACE: what the player sees, on stderr, to tell why a life was lost.
     static const bool trace = std::getenv("BRINEHOOK_AUTOPLAY_TRACE") != nullptr;
     if (!trace) return;
-    if (captain->lifesLeft < tracedLives_) {
+    if (captain->getLifesLeft() < tracedLives_) {
         std::fprintf(stderr, "HURT t%lld cap %.0f,%.0f v%.0f,%.0f e%.1f\n", ticks_, at.x, at.y,
-                     velocity.x, velocity.y, captain->energy);
+                     velocity.x, velocity.y, captain->getEnergy());
     }
-    tracedLives_ = captain->lifesLeft;
+    tracedLives_ = captain->getLifesLeft();
     if (ticks_ % 12 != 0) return;
     std::fprintf(stderr, "t%lld cap %.0f,%.0f v%.0f,%.0f e%.1f l%d hazards %zu\n", ticks_, at.x,
-                 at.y, velocity.x, velocity.y, captain->energy, captain->lifesLeft,
+                 at.y, velocity.x, velocity.y, captain->getEnergy(), captain->getLifesLeft(),
                  sight_.hazards().size());
     for (const SeenBox& h : sight_.hazards()) {
         std::fprintf(stderr, "   hazard %.0f,%.0f-%.0f,%.0f v%.0f,%.0f leaps to %.0f\n", h.low.x,
@@ -98,7 +98,7 @@ void Autoplayer::playGame(GameScene* game) {
         return;
     }
     Captain* captain = game->getCaptain();
-    if (!captain || captain->lifesLeft <= 0 || game->isGameOver()) return;
+    if (!captain || captain->getLifesLeft() <= 0 || game->isGameOver()) return;
     if (ticks_ % kLookGap != 0) return;
 
     const engine::Size visible = game->getVisibleSize();
@@ -121,9 +121,9 @@ void Autoplayer::playGame(GameScene* game) {
     motion.liftPerTick = kLiftPerTick;
     motion.radius = std::min(chest.width, chest.height) / 2.0f;
     motion.top = visible.height;
-    const bool canStrike = captain->weapon && captain->weaponCode != 0 &&
-                           captain->weapon->weaponKind != WeaponKindRanged &&
-                           captain->lifesLeft > 2;
+    const bool canStrike = captain->getWeapon() && captain->getWeaponCode() != 0 &&
+                           captain->getWeapon()->weaponKind != WeaponKindRanged &&
+                           captain->getLifesLeft() > 2;
     motion.weaponReach = canStrike ? meleeReach(captain, me) : 0.0f;
     if (novice_) {
         // A newcomer goes for the parrot only when it flies within the rope's reach.
@@ -145,9 +145,9 @@ void Autoplayer::playGame(GameScene* game) {
 
     // Attack when something the weapon can kill is, or is about to be, within its reach.
     GUI* gui = game->overlays().getGUI();
-    engine::Button* attack = gui ? gui->attackButton : nullptr;
-    if (attack && captain->weapon && ticks_ >= nextAttack_ && isPressable(attack)) {
-        const bool ranged = captain->weapon->weaponKind == WeaponKindRanged;
+    engine::Button* attack = gui ? gui->getAttackButton() : nullptr;
+    if (attack && captain->getWeapon() && ticks_ >= nextAttack_ && isPressable(attack)) {
+        const bool ranged = captain->getWeapon()->weaponKind == WeaponKindRanged;
         const float reach = meleeReach(captain, me) + 20.0f;
         bool inReach = false;
         auto check = [&](const SeenBox& box) {
@@ -173,7 +173,8 @@ void Autoplayer::playGame(GameScene* game) {
     }
 
     if (ticks_ < nextThrow_) return;
-    const ThrowPlanner::Plan plan = planner_.choose(motion, me, velocity, captain->energy, sight_);
+    const ThrowPlanner::Plan plan =
+        planner_.choose(motion, me, velocity, captain->getEnergy(), sight_);
     if (!plan.direction) return;
     // A point along the throw, on the screen and off the HUD's buttons, which would take it.
     const engine::Vec2 direction = *plan.direction;
@@ -184,7 +185,7 @@ void Autoplayer::playGame(GameScene* game) {
                               point.y < visible.height - 2.0f;
         bool onButton = false;
         if (gui) {
-            for (engine::Button* button : {gui->attackButton, gui->pauseButton}) {
+            for (engine::Button* button : {gui->getAttackButton(), gui->getPauseButton()}) {
                 if (button && isPressable(button) && button->hitTest(point)) onButton = true;
             }
         }

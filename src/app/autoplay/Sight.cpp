@@ -206,7 +206,8 @@ void Sight::walk(engine::Node* node, GameScene* game, float dt) {
             if (tag == TagCaptainWeapon) {
                 auto* weapon = dynamic_cast<BaseWeapon*>(child);
                 if (!weapon || !weapon->toCollect) continue;
-            } else if (auto* item = dynamic_cast<BaseGameObject*>(child); item && item->toDelete) {
+            } else if (auto* item = dynamic_cast<BaseGameObject*>(child);
+                       item && item->isMarkedToDelete()) {
                 continue;
             }
             if (!boxOf(child, box)) continue;

@@ -35,7 +35,7 @@ bool BaseEnemy::initBaseEnemy() {
     takePointsOfKind();
     canAttack_ = true;
     killed_ = false;
-    toDelete = false;
+    setToDelete(false);
     noPoints_ = false;
     setTag(TagEnemy);
     setEmptyPhysicsBody();
@@ -81,7 +81,7 @@ Size BaseEnemy::visibleArea() const {
 void BaseEnemy::checkIfRemoveSelf() {
     Size visible = visibleArea();
     if (getPositionX() < -visible.width / 2 || getPositionY() < -visible.height / 2) {
-        toDelete = true;
+        markToDelete();
     }
 }
 

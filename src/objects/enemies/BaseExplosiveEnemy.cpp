@@ -33,7 +33,7 @@ bool BaseExplosiveEnemy::initBaseExplosiveEnemy() {
 
 void BaseExplosiveEnemy::update(float dt) {
     setPositionX(getPositionX() - kDriftPerFrame);
-    if (getPositionX() < -visibleArea().width / 2) toDelete = true;
+    if (getPositionX() < -visibleArea().width / 2) markToDelete();
 }
 
 void BaseExplosiveEnemy::attackCaptain(AttackTarget& run) {
@@ -49,5 +49,5 @@ void BaseExplosiveEnemy::attackCaptain(AttackTarget& run) {
 void BaseExplosiveEnemy::kill() {
     BaseEnemy::kill();
     awardNoPoints();
-    toDelete = true;
+    markToDelete();
 }

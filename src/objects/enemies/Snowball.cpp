@@ -32,6 +32,6 @@ bool Snowball::initSnowball() {
 void Snowball::update(float) {
     Size visible = Stage::instance().getVisibleSize();
     if (getPositionX() < -visible.width / 2 || getPositionY() < -visible.height / 2) {
-        toDelete = true;
+        markToDelete();
     }
 }

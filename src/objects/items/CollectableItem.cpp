@@ -38,5 +38,5 @@ void CollectableItem::stepCollectable() {
         if (rock && bob) runAction(RepeatForever::create(Spawn::create({rock, bob})));
     }
     if (placed && moving) setPositionX(getPositionX() - kDriftPerFrame);
-    if (getPositionX() < -Stage::instance().getVisibleSize().width / 2) toDelete = true;
+    if (getPositionX() < -Stage::instance().getVisibleSize().width / 2) markToDelete();
 }

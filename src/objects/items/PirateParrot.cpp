@@ -112,13 +112,13 @@ void PirateParrot::update(float dt) {
         return;
     }
     // A parrot marked to go (the crossing one that has flown out) never starts the loop.
-    if (!path.empty() && !toDelete) {
+    if (!path.empty() && !isMarkedToDelete()) {
         const std::vector<Vec2>& points = loopPoints();
         pathIndex = pathIndex >= static_cast<int>(points.size()) - 1 ? 0 : pathIndex + 1;
         runAction(MoveTo::create(1.5f, points[pathIndex]));
         return;
     }
-    if (toDelete) return;
+    if (isMarkedToDelete()) return;
     // Hovering at its place with the load.
     hoverSeconds += dt;
     if (hoverSeconds >= nextCallSeconds) {
