@@ -198,6 +198,30 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLineCase{{"--seed", "x"}, false, {}},
         CommandLineCase{{"--screenshot", ""}, false, {}}, CommandLineCase{{"--fly"}, false, {}}));
 
+// A value typed on the command line is quoted cut short, however long it is.
+TEST(PlatformCommandLine, AWrongValueIsQuotedCutShort) {
+    const std::string huge(100000, 'q');
+    const std::string hugeOption = "--" + huge;
+    const std::vector<std::vector<const char*>> cases = {
+        {huge.c_str()},
+        {"--lang", huge.c_str()},
+        {"--ticks", huge.c_str()},
+        {"--renderer", huge.c_str()},
+        {"--play", huge.c_str()},
+        {"--seed", huge.c_str()},
+        {"--lang", hugeOption.c_str()},
+    };
+    for (const auto& args : cases) {
+        std::vector<const char*> argv{"brinehook"};
+        argv.insert(argv.end(), args.begin(), args.end());
+        LaunchOptions options;
+        std::string error;
+        EXPECT_FALSE(Application::parseCommandLine(static_cast<int>(argv.size()), argv.data(),
+                                                   options, error));
+        EXPECT_LT(error.size(), 1000u) << args.front() << ": " << error.substr(0, 200);
+    }
+}
+
 // --- frame pacing
 
 TEST(PlatformPacing, FramesComeAtMostOncePerRefreshAndCalmScreensAtThirtyAndOnlyOnChange) {

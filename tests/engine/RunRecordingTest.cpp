@@ -307,6 +307,26 @@ TEST(InputReplayer, TellsWhetherTheRunWentTheSameWay) {
     }
 }
 
+// The recorded summary is the file's text and is quoted cut short; the replayed one is the
+// game's own line and is shown whole.
+TEST(InputReplayer, AMismatchQuotesTheRecordedSummaryCutShortAndTheReplayedOneWhole) {
+    RunRecording r;
+    r.seed = 3;
+    r.events = {sync(120, 0)};
+    r.endTick = 120;
+    r.summary = "{\"score\": \"" + std::string(4000, 'r') + "\"}";
+    InputReplayer replayer = replayerOf(fileOf(r));
+    engine::Random::seed(3);
+    replayer.deliverDue(120, {});
+    const std::string replayed = "{\"score\": \"" + std::string(2000, 'p') + "\"}";
+    std::string message;
+    ASSERT_EQ(replayer.finish(120, replayed, message), InputReplayer::Verdict::Different);
+    EXPECT_NE(message.find(replayed), std::string::npos) << "the game's own summary is whole";
+    EXPECT_EQ(message.find(std::string(400, 'r')), std::string::npos) << message;
+    EXPECT_NE(message.find("more bytes)"), std::string::npos) << message;
+    EXPECT_LT(message.size(), replayed.size() + 1000) << message;
+}
+
 TEST(InputReplayer, AFileThatCannotBeReadIsAnErrorNamingIt) {
     InputReplayer replayer;
     std::string error;

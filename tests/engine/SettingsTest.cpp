@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <climits>
 #include <cstdlib>
@@ -665,6 +666,52 @@ TEST_F(SettingsTest, AStepTheDiskCannotTakeIsPlayedOnFromMemoryAndWrittenOnceThe
 }
 
 namespace {
+
+// Data folders whose store path is near the longest SQLite can open, counted in bytes from the
+// longest: up to it the store is kept on the disk; past it the run plays from memory, says why
+// and reports at its end that its progress was not kept.
+class SettingsLongPathTest : public SettingsTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(SettingsLongPathTest, AStoreTooDeepForSQLiteIsPlayedFromMemoryAndSaidToBe) {
+    Settings::close();
+    const std::size_t longest = static_cast<std::size_t>(sqlite3_vfs_find(nullptr)->mxPathname) - 8;
+    const std::size_t wanted = longest + static_cast<std::size_t>(GetParam());
+    const std::string tail = "/settings.db";
+    std::string folder = fs::weakly_canonical(dir_).string();
+    while (folder.size() + tail.size() < wanted) {
+        const std::size_t left = wanted - tail.size() - folder.size();
+        folder += "/" + std::string(left > 61 ? 50 : left - 1, 'd');
+    }
+    const std::string storePath = folder + tail;
+    ASSERT_EQ(storePath.size(), wanted);
+    Settings::setDataDirectory(folder);
+    testing::internal::CaptureStderr();
+    store().setInt("coin_save_key", 7);
+    EXPECT_EQ(store().getInt("coin_save_key", 0), 7) << "the run plays on with what it wrote";
+    const std::string said = testing::internal::GetCapturedStderr();
+    const bool fits = wanted <= longest;
+    EXPECT_EQ(fs::exists(storePath), fits) << wanted << " bytes";
+    EXPECT_EQ(Settings::hasUnsavedChanges(), !fits) << said;
+    EXPECT_EQ(Settings::keeping(), fits ? Settings::Keeping::Saved : Settings::Keeping::CannotSave);
+    if (fits) {
+        EXPECT_EQ(said, "");
+        reopen();
+        EXPECT_EQ(store().getInt("coin_save_key", 0), 7) << "kept on the disk";
+    } else {
+        EXPECT_NE(said.find("its path is " + std::to_string(wanted) + " bytes long"),
+                  std::string::npos)
+            << said;
+        EXPECT_NE(said.find("longer than " + std::to_string(longest) + " bytes"), std::string::npos)
+            << said;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(AroundTheLongest, SettingsLongPathTest,
+                         ::testing::Values(-40, -1, 0, 1, 8, 100, 1500), [](const auto& test) {
+                             const int offset = test.param;
+                             return (offset < 0 ? "Minus" : "Plus") +
+                                    std::to_string(offset < 0 ? -offset : offset);
+                         });
 
 TEST_F(SettingsTest, ADataFolderThatIsAFileIsNamedAsOneAndTheRunPlaysOnFromMemory) {
     Settings::close();

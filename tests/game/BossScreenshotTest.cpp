@@ -1,6 +1,8 @@
 // Pictures of each boss fight, of a parrot bringing a chest and of the sea, ice and night
-// enemies with their bodies outlined, written for a person to look at.
+// enemies with their bodies outlined, written for a person to look at. Each picture is read back
+// and must show its subject: without the creatures under test the frame differs plainly.
 #include <filesystem>
+#include <functional>
 
 #include "GameSceneFixture.h"
 #include "objects/enemies/BatFlock.h"
@@ -14,6 +16,7 @@
 #include "objects/enemies/SwordFish.h"
 #include "objects/items/BaseWeapon.h"
 #include "objects/items/PirateParrot.h"
+#include "support/FrameCompare.h"
 
 using namespace engine;
 
@@ -39,11 +42,40 @@ protected:
         captainBody()->setContactTestBitmask(0);  // he lives through the whole picture
     }
 
-    void shoot(const std::string& name) {
+    using Subject = std::function<bool(Node*)>;
+    static bool isEnemy(Node* node) { return dynamic_cast<BaseEnemy*>(node) != nullptr; }
+    static bool isParrot(Node* node) { return dynamic_cast<PirateParrot*>(node) != nullptr; }
+
+    static void collect(Node* node, const Subject& subject, std::vector<Node*>& found) {
+        if (subject(node) && node->isVisible()) found.push_back(node);
+        for (Node* child : node->getChildren()) collect(child, subject, found);
+    }
+
+    // Saves the frame, reads the file back and checks that it is the frame drawn, a picture
+    // rather than a flat colour, and that the subject's drawing makes a plain share of it.
+    void shoot(const std::string& name, const Subject& subject = isEnemy) {
         host().setShowBodies(true);
         host().drawFrame();
         std::filesystem::create_directories(kShots);
-        EXPECT_TRUE(host().savePng(kShots + "/" + name + ".png"));
+        const std::string path = kShots + "/" + name + ".png";
+        ASSERT_TRUE(host().savePng(path));
+        const Frame drawn = grabFrame(host());
+        const Frame saved = readPng(path);
+        ASSERT_EQ(saved.width, drawn.width) << name;
+        ASSERT_EQ(saved.height, drawn.height) << name;
+        EXPECT_LT(shareOffByMoreThan(saved, drawn, 2), 0.001) << name << ": not the frame drawn";
+        EXPECT_GT(coloursIn(saved), 50u) << name;
+
+        std::vector<Node*> subjects;
+        collect(Stage::instance().getRunningScene(), subject, subjects);
+        ASSERT_FALSE(subjects.empty()) << name << ": nothing of what the picture shows is there";
+        for (Node* node : subjects) node->setVisible(false);
+        host().drawFrame();
+        const Frame without = grabFrame(host());
+        for (Node* node : subjects) node->setVisible(true);
+        host().drawFrame();
+        EXPECT_GT(shareOffByMoreThan(saved, without, 24), 0.004)
+            << name << ": the picture looks the same without what it is there to show";
     }
 
     GameScene* scene = nullptr;
@@ -90,7 +122,7 @@ TEST_F(BossScreenshots, FirstThrows) {
 TEST_F(BossScreenshots, ParrotBringsAChest) {
     play(1, {{"chest", "up-left;0"}});
     seconds(1.5f);
-    shoot("parrot-chest");
+    shoot("parrot-chest", isParrot);
 }
 
 TEST_F(BossScreenshots, SeaIceAndNightEnemies) {

@@ -118,7 +118,7 @@ TEST_F(EnemyKinds, EveryKindIsWorthThePointsOfItsRow) {
         SCOPED_TRACE(kind.name);
         BaseEnemy* enemy = kind.make(captain);
         ASSERT_NE(enemy, nullptr);
-        EXPECT_EQ(enemy->score, kind.points.passing);
+        EXPECT_EQ(enemy->getPointsDue(), kind.points.passing);
         EXPECT_EQ(enemy->getKillScore(), kind.points.kill);
         EXPECT_LE(kind.points.passing, kind.points.kill) << "a kill is worth at least a pass";
         if (*kind.type) {

@@ -1,5 +1,6 @@
 // Pictures of the HUD, the pause menu and the game-over panel on the game's own pictures, at a
-// 16:9 and a 2.5:1 frame, for a person to look at (build/.../screenshots).
+// 16:9 and a 2.5:1 frame, for a person to look at (build/.../screenshots). Each file is read
+// back at its frame's own size and checked for what it shows.
 #include <algorithm>
 #include <filesystem>
 
@@ -13,6 +14,7 @@
 #include "game/FairyPirate.h"
 #include "game/GameScene.h"
 #include "objects/items/PirateAngel.h"
+#include "support/FrameCompare.h"
 #include "ui/GUI.h"
 #include "ui/GameOver.h"
 #include "ui/PauseMenu.h"
@@ -21,12 +23,12 @@ namespace {
 
 const std::string kShots = std::string(BRINEHOOK_ASSET_DIR) + "/../screenshots";
 
-struct Frame {
+struct FrameSize {
     int width;
     int height;
 };
 
-class GuiScreenshotTest : public GuiTestStage, public ::testing::WithParamInterface<Frame> {
+class GuiScreenshotTest : public GuiTestStage, public ::testing::WithParamInterface<FrameSize> {
 protected:
     int framePixelsWide() const override { return GetParam().width; }
     int framePixelsHigh() const override { return GetParam().height; }
@@ -48,9 +50,21 @@ protected:
         return kShots + "/" + name + "-" + std::to_string(GetParam().height) + ".png";
     }
 
-    void save(const std::string& name) {
+    // Draws and saves the frame and hands back the file as read, which must be a picture of
+    // this frame's size, not one flat colour.
+    Frame save(const std::string& name) {
         host->drawFrame();
         EXPECT_TRUE(host->savePng(shot(name)));
+        Frame saved = readPng(shot(name));
+        EXPECT_EQ(saved.width, GetParam().width) << name;
+        EXPECT_EQ(saved.height, GetParam().height) << name;
+        EXPECT_GT(coloursIn(saved), 50u) << name;
+        return saved;
+    }
+
+    Frame drawn() {
+        host->drawFrame();
+        return grabFrame(*host);
     }
 };
 
@@ -101,8 +115,13 @@ TEST_P(GuiScreenshotTest, PauseMenuOverTheHud) {
     menu->setPosition(centre());
     scene->addChild(gui, 7);
     scene->addChild(menu, 7);
+    menu->setVisible(false);
     host->tick(1);
-    save("pause-menu");
+    const Frame hud = drawn();
+    menu->setVisible(true);
+    host->tick(1);
+    const Frame paused = save("pause-menu");
+    EXPECT_GT(shareOffByMoreThan(paused, hud, 24), 0.2) << "the menu covers much of the HUD";
 }
 
 TEST_P(GuiScreenshotTest, GameOverPanelOverTheHud) {
@@ -114,11 +133,17 @@ TEST_P(GuiScreenshotTest, GameOverPanelOverTheHud) {
     scene->addChild(gui, 7);
     scene->addChild(panel, 7);
     panel->lose();
+    panel->setVisible(false);
     host->tick(1);
-    save("game-over");
+    const Frame hud = drawn();
+    panel->setVisible(true);
+    host->tick(1);
+    const Frame over = save("game-over");
+    EXPECT_GT(shareOffByMoreThan(over, hud, 24), 0.2) << "the panel covers much of the HUD";
 }
 
 TEST_P(GuiScreenshotTest, PlayFieldOfEveryLevel) {
+    Frame before;
     for (int level = 1; level <= 3; ++level) {
         LevelManager::setCurrentLevel(level);
         LevelManager::setCurrentIsland(1);
@@ -128,7 +153,12 @@ TEST_P(GuiScreenshotTest, PlayFieldOfEveryLevel) {
         engine::Stage::instance().replaceScene(game);
         engine::Stage::instance().applySceneChanges();
         runSeconds(6.0f);
-        save("play-level" + std::to_string(level));
+        const Frame field = save("play-level" + std::to_string(level));
+        // Each level has its own sky, sea and island.
+        if (level > 1) {
+            EXPECT_GT(shareOffByMoreThan(field, before, 24), 0.2) << "level " << level;
+        }
+        before = field;
     }
 }
 
@@ -155,5 +185,5 @@ TEST_P(GuiScreenshotTest, FairyCastingAndAngelRising) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Frames, GuiScreenshotTest,
-                         ::testing::Values(Frame{1920, 1080}, Frame{1920, 768}),
+                         ::testing::Values(FrameSize{1920, 1080}, FrameSize{1920, 768}),
                          [](const auto& test) { return std::to_string(test.param.height); });

@@ -165,6 +165,12 @@ TEST_P(BrokenAssets, TheGameReportsWhatItCannotUseAndPlaysOn) {
     if (c.damage != Damage::Truncated || c.sample->truncationNoticed) {
         EXPECT_TRUE(named) << "no report names any of the damaged files; stderr:\n" << run.errors;
     }
+    // A pipe is named as what it is, not as a file that is missing.
+    if (c.damage == Damage::Pipe) {
+        EXPECT_NE(run.errors.find("is not a regular file (a pipe, a device or a socket)"),
+                  std::string::npos)
+            << run.errors;
+    }
     if (!HasFailure()) fs::remove_all(folder);
 }
 

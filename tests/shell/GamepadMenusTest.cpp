@@ -206,7 +206,7 @@ TEST_F(GamepadMenus, AnOpenHowToPlayNamesTheStrikeOfTheDeviceLastUsed) {
     scene->openSettings();
     ASSERT_NE(scene->settingsPanel.get(), nullptr);
     typeShift();
-    tap(scene->settingsPanel->howToPlayButton);
+    tap(scene->settingsPanel->getButton(Control::HowToPlay));
     ASSERT_TRUE(scene->howToPlay && scene->howToPlay->isOpen());
     const engine::Label* text = scene->howToPlay->strikeText;
     const auto naming = [](const std::string& key) {

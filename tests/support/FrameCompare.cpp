@@ -1,7 +1,11 @@
 #include "support/FrameCompare.h"
 
+#include <SDL.h>
+#include <SDL_image.h>
+
 #include <algorithm>
 #include <cstdlib>
+#include <unordered_set>
 
 #include "engine/platform/HeadlessHost.h"
 
@@ -15,6 +19,34 @@ Frame grabFrame(const engine::HeadlessHost& host) {
         for (int x = 0; x < frame.width; ++x) frame.pixels.push_back(host.pixelAt(x, y));
     }
     return frame;
+}
+
+Frame readPng(const std::string& path) {
+    Frame frame;
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (!loaded) return frame;
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    if (!argb) return frame;
+    frame.width = argb->w;
+    frame.height = argb->h;
+    frame.pixels.reserve(static_cast<std::size_t>(frame.width * frame.height));
+    for (int y = 0; y < frame.height; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(
+            static_cast<const std::uint8_t*>(argb->pixels) + y * argb->pitch);
+        frame.pixels.insert(frame.pixels.end(), row, row + frame.width);
+    }
+    SDL_FreeSurface(argb);
+    return frame;
+}
+
+std::size_t coloursIn(const Frame& frame) {
+    std::unordered_set<std::uint32_t> colours;
+    for (int y = 0; y < frame.height; y += 4) {
+        for (int x = 0; x < frame.width; x += 4)
+            colours.insert(frame.pixels[static_cast<std::size_t>(y * frame.width + x)] & 0xFFFFFFu);
+    }
+    return colours.size();
 }
 
 namespace {

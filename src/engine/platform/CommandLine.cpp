@@ -4,6 +4,8 @@
 #include <cctype>
 #include <limits>
 
+#include "engine/base/Log.h"
+
 namespace engine {
 
 void CommandLine::addSwitch(const std::string& name, const std::string& help, bool& target) {
@@ -40,7 +42,7 @@ bool CommandLine::parse(int argc, const char* const* argv, std::string& error) c
         if (arg == "-h") arg = "--help";
         const Option* option = find(arg);
         if (!option) {
-            error = "unknown option \"" + arg + "\"";
+            error = "unknown option \"" + quoteInput(arg) + "\"";
             return false;
         }
         if (option->target) {
@@ -56,13 +58,13 @@ bool CommandLine::parse(int argc, const char* const* argv, std::string& error) c
         const std::string value = i + 1 < argc && argv[i + 1] ? argv[i + 1] : "";
         if (i + 1 >= argc || value.empty() || value.rfind("--", 0) == 0) {
             error = arg + " needs a value (" + option->valueName + ")";
-            if (!value.empty()) error += ", not the option " + value;
+            if (!value.empty()) error += ", not the option " + quoteInput(value);
             return false;
         }
         ++i;
         std::string why;
         if (!option->read(value, why)) {
-            error = why.empty() ? arg + " does not take \"" + value + "\"" : why;
+            error = why.empty() ? arg + " does not take \"" + quoteInput(value) + "\"" : why;
             return false;
         }
     }
@@ -107,7 +109,7 @@ CommandLine::ValueReader CommandLine::wholeNumber(const std::string& name, unsig
         unsigned long long value = 0;
         if (!readWholeNumber(text, max, value) || value < min) {
             error = name + " wants a whole number from " + std::to_string(min) + " to " +
-                    std::to_string(max) + ", not \"" + text + "\"";
+                    std::to_string(max) + ", not \"" + quoteInput(text) + "\"";
             return false;
         }
         store(value);

@@ -84,9 +84,10 @@ InputReplayer::Verdict InputReplayer::finish(long long ticks, const std::string&
         return Verdict::CutShort;
     }
     if (summary != recording_.summary) {
-        message =
-            "the replay ended otherwise than the recorded run:\n  recorded: " + recording_.summary +
-            "\n  replayed: " + summary;
+        // The recorded summary is the file's text and is cut like any quoted input; the
+        // replayed one is the game's own and is shown whole.
+        message = "the replay ended otherwise than the recorded run:\n  recorded: " +
+                  quoteInput(recording_.summary) + "\n  replayed: " + summary;
         return Verdict::Different;
     }
     message = "the replay went the same way as the recorded run (" + at + ")";

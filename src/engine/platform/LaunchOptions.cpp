@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "engine/base/Log.h"
 #include "engine/platform/CommandLine.h"
 #include "engine/platform/RendererChoice.h"
 
@@ -45,7 +46,7 @@ void LaunchOptions::addTo(CommandLine& commandLine) {
                                  error =
                                      "--lang wants a two-letter language code such as de, "
                                      "not \"" +
-                                     value + "\"";
+                                     quoteInput(value) + "\"";
                                  return false;
                              }
                              start.language = value;
@@ -67,17 +68,18 @@ void LaunchOptions::addTo(CommandLine& commandLine) {
         }));
     commandLine.addValue("--film", "DIR", "with --headless: also write every frame drawn into DIR",
                          text(drawing.filmDir));
-    commandLine.addValue(
-        "--renderer", "KIND", "auto (default), accelerated or software; also BRINEHOOK_RENDERER",
-        [this](const std::string& value, std::string& error) {
-            RendererKind kind;
-            if (!parseRendererKind(value, kind)) {
-                error = "--renderer wants auto, accelerated or software, not \"" + value + "\"";
-                return false;
-            }
-            drawing.renderer = value;
-            return true;
-        });
+    commandLine.addValue("--renderer", "KIND",
+                         "auto (default), accelerated or software; also BRINEHOOK_RENDERER",
+                         [this](const std::string& value, std::string& error) {
+                             RendererKind kind;
+                             if (!parseRendererKind(value, kind)) {
+                                 error = "--renderer wants auto, accelerated or software, not \"" +
+                                         quoteInput(value) + "\"";
+                                 return false;
+                             }
+                             drawing.renderer = value;
+                             return true;
+                         });
     commandLine.addValue("--record", "FILE",
                          "write the seed and every touch and key of the run into FILE",
                          text(input.recordPath));

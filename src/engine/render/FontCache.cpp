@@ -67,9 +67,13 @@ TTF_Font* FontCache::open(const std::string& assetPath, int pixelSize) {
             broken = "it cannot be opened";
         }
     }
-    const std::string problem = broken.empty() ? "missing font \"" + quoteInput(assetPath) + "\""
-                                               : "broken font \"" + quoteInput(assetPath) + "\" (" +
-                                                     quoteInput(broken) + ")";
+    // A pipe or a device in the font's place is named as what it is, not as missing.
+    const std::string kind = broken.empty() ? AssetFiles::problemWith(assetPath) : "";
+    const bool notAFile = kind.rfind("not a regular file", 0) == 0;
+    const std::string problem = notAFile ? "font \"" + quoteInput(assetPath) + "\" is " + kind
+                                : broken.empty() ? "missing font \"" + quoteInput(assetPath) + "\""
+                                                 : "broken font \"" + quoteInput(assetPath) +
+                                                       "\" (" + quoteInput(broken) + ")";
     for (const char* fallback : kFallbackFonts) {
         if (TTF_Font* font = TTF_OpenFont(fallback, pixelSize)) {
             reportProblem(problem + ", using " + fallback + " instead");

@@ -68,7 +68,11 @@ std::string quoted(const std::string& text) {
 // The file's text, or empty after one report.
 std::string readFile(const std::string& path, const char* what) {
     if (!AssetFiles::exists(path)) {
-        reportProblem(std::string(what) + " " + quoted(path) + " is missing");
+        // A pipe or a device in the file's place is named as what it is, not as missing.
+        const std::string problem = AssetFiles::problemWith(path);
+        const bool notAFile = problem.rfind("not a regular file", 0) == 0;
+        reportProblem(std::string(what) + " " + quoted(path) + " is " +
+                      (notAFile ? problem : std::string("missing")));
         return {};
     }
     std::string text = AssetFiles::readOptionalText(path);

@@ -73,6 +73,21 @@ std::string joinPath(const std::string& dir, const std::string& name) {
     return dir + "/" + name;
 }
 
+// SQLite opens a file by its whole path, its links followed, and keeps every path in a buffer
+// of a fixed size: that of the store's rollback journal, eight bytes longer, has to fit too.
+std::size_t longestStorePath() {
+    const sqlite3_vfs* files = sqlite3_vfs_find(nullptr);
+    const int room = files ? files->mxPathname : 0;
+    return room > 8 ? static_cast<std::size_t>(room - 8) : 0;
+}
+
+// The length of the path SQLite works with: the whole one, from the root.
+std::size_t pathBytes(const std::string& path) {
+    std::error_code error;
+    const std::filesystem::path whole = std::filesystem::weakly_canonical(path, error);
+    return error ? path.size() : whole.string().size();
+}
+
 // The damage that SQLite's own checks find: the file is no database or is corrupt.
 bool failsOwnChecks(int code) {
     const int primary = code & 0xff;
@@ -517,6 +532,10 @@ bool Settings::ensureOpen() {
             }
         }
         problem = lastOpenError_;
+        if (const std::size_t longest = longestStorePath(); pathBytes(path_) > longest)
+            problem = "its path is " + std::to_string(pathBytes(path_)) +
+                      " bytes long, and SQLite opens no store whose path is longer than " +
+                      std::to_string(longest) + " bytes";
     }
     const std::string path = path_;
     const bool firstTime = noteProblem(Keeping::CannotSave);
