@@ -19,6 +19,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/KeyboardNavigation.h"
 #include "game/LevelResult.h"
+#include "scenes/LevelSelectionScene.h"
 #include "scenes/Roulette.h"
 #include "scenes/SceneRegistry.h"
 #include "scenes/ShellKit.h"
@@ -61,6 +62,7 @@ engine::Scene* LevelEndScene::createFor(const LevelResult& result) {
 }
 
 bool LevelEndScene::initLevelEndScene(int coins, int score, int maxScore, int island) {
+    LevelSelectionScene::decodeAhead();  // the map comes next
     endStep = 0;
     runCoins = coins;
     runScore = static_cast<float>(score);
