@@ -58,9 +58,13 @@ TEST_F(IntroSceneTest, HoldsOnlyTheChapterPicturesNextToThePage) {
         for (int i = 1; i < 6; i += 2) {  // the chapter pictures, under their written pages
             const bool near = std::abs(i - page) <= 1;
             EXPECT_EQ(story->slides[i]->getTexture() != nullptr, near) << i;
-            if (near) EXPECT_GT(story->slides[i]->getContentSize().width, 0.0f) << i;
+            if (near) {
+                EXPECT_GT(story->slides[i]->getContentSize().width, 0.0f) << i;
+            }
         }
-        for (int i = 0; i < 6; i += 2) EXPECT_NE(story->slides[i]->getTexture(), nullptr) << i;
+        for (int i = 0; i < 6; i += 2) {
+            EXPECT_NE(story->slides[i]->getTexture(), nullptr) << i;
+        }
     };
     check(0);
     for (int page = 1; page <= 5; ++page) {
