@@ -4,7 +4,9 @@
 
 #include "data/LevelManager.h"
 #include "data/LevelsInfo.h"
+#include "engine/render/TextureCache.h"
 #include "game/GameScene.h"
+#include "game/SeaEffects.h"
 
 namespace {
 
@@ -45,4 +47,13 @@ GameScene* PlayStart::createGameFor(int level, int island) {
     LevelManager::setCurrentLevelAndIsland(level, island);
     LevelsInfo::getInstance()->reset();
     return GameScene::createScene();
+}
+
+void PlayStart::decodeAheadForPlay() {
+    engine::TextureCache& cache = engine::TextureCache::instance();
+    const int current = LevelManager::getCurrentLevel();
+    for (int level = 1; level <= LevelManager::kLevelCount; ++level) {
+        if (level != current) cache.dropPreloaded(SeaEffects::backgroundPicture(level));
+    }
+    cache.preload({SeaEffects::backgroundPicture(current)});
 }

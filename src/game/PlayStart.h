@@ -18,4 +18,7 @@ public:
     // The play scene for the stored current island, as the story, the map and the store start a
     // run; null when it could not be made.
     static engine::Scene* createGame();
+    // Decodes on the workers the stored level's pictures that are let go between runs (its
+    // background), for a scene that leads into play; drops those of the other levels.
+    static void decodeAheadForPlay();
 };

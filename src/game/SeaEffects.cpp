@@ -74,11 +74,15 @@ void SeaEffects::setupEnvironment() {
     placeBoat(backWaveY);
 }
 
+std::string SeaEffects::backgroundPicture(int level) {
+    return engine::formatPath("images/Environment/background%d.png", level);
+}
+
 void SeaEffects::addBackground() {
     const float W = visibleSize.width;
     const float H = visibleSize.height;
-    if (engine::Sprite* background = engine::Sprite::create(
-            engine::formatPath("images/Environment/background%d.png", progress_.getLevel()))) {
+    if (engine::Sprite* background =
+            engine::Sprite::create(backgroundPicture(progress_.getLevel()))) {
         background->setPosition(visibleOrigin.x + W / 2.0f, visibleOrigin.y + H / 2.0f);
         scene_.addChild(background, play_layers::kBackground);
     }

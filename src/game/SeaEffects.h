@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "engine/base/Geometry.h"
 #include "engine/base/RefVector.h"
@@ -21,6 +22,8 @@ public:
     // scene: where the scenery goes; progress: the level whose sky and sea it shows.
     SeaEffects(engine::Node& scene, const RunProgress& progress, engine::Size size,
                engine::Vec2 origin);
+    // The sky behind a level's islands.
+    static std::string backgroundPicture(int level);
 
     // The background, the three waves and the boat on the back one.
     void setupEnvironment();

@@ -1,5 +1,7 @@
 #include "scenes/IntroScene.h"
 
+#include <cstdlib>
+
 #include "data/Inventory.h"
 #include "data/LevelManager.h"
 #include "data/TolvanI18n.h"
@@ -7,9 +9,11 @@
 #include "engine/base/FormatPath.h"
 #include "engine/core/Stage.h"
 #include "engine/render/Label.h"
+#include "engine/render/TextureCache.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/KeyboardNavigation.h"
 #include "game/PlayStart.h"
+#include "scenes/LevelSelectionScene.h"
 #include "scenes/SceneRegistry.h"
 #include "scenes/ShellKit.h"
 
@@ -42,6 +46,12 @@ bool IntroScene::initIntroScene() {
     const Vec2 centre{0.5f * visible.width, 0.5f * visible.height};
     SoundPlayer::instance().playBackgroundMusic(kMusic, true);
     setStill(true);  // a menu: drawn at the calm rate
+    // What comes after the story (leave).
+    if (LevelManager::isFirstTime()) {
+        LevelSelectionScene::decodeAhead();
+    } else {
+        PlayStart::decodeAheadForPlay();
+    }
 
     if (LevelManager::getCurrentLevel() == 1) {
         for (int chapter = 1; chapter <= kChapters; ++chapter) {
@@ -59,11 +69,15 @@ bool IntroScene::initIntroScene() {
             text->setPosition(0.5f * page.width, 0.5f * page.height);
             paper->addChild(text);
 
-            Sprite* picture = makeSprite(engine::formatPath(kChapterPicture, chapter));
+            // Given its pixels when its page comes near (keepPicturesNear).
+            Sprite* picture = Sprite::create();
             picture->setPosition(centre);
             slides.pushBack(picture);
             addChild(picture, 5 - 2 * chapter);
+            slidePictures_.resize(slides.size());
+            slidePictures_.back() = engine::formatPath(kChapterPicture, chapter);
         }
+        keepPicturesNear(0);
         previousArrow = makeButton("images/UI/Left.png");
         previousArrow->setPosition(0.6f * previousArrow->getContentSize().width, centre.y);
         previousArrow->setVisible(false);
@@ -101,6 +115,33 @@ bool IntroScene::initIntroScene() {
     return true;
 }
 
+void IntroScene::keepPicturesNear(int page) {
+    std::vector<std::string> ahead;
+    for (std::size_t i = 0; i < slidePictures_.size(); ++i) {
+        const std::string& path = slidePictures_[i];
+        if (path.empty()) continue;
+        const int distance = std::abs(static_cast<int>(i) - page);
+        if (distance <= 1) {
+            if (!slides[i]->getTexture()) slides[i]->setTexture(path);
+        } else {
+            // The cache lets a story picture go once nothing shows it.
+            slides[i]->setTexture(static_cast<Texture*>(nullptr));
+            if (distance == 2) {
+                ahead.push_back(path);
+            } else {
+                TextureCache::instance().dropPreloaded(path);
+            }
+        }
+    }
+    TextureCache::instance().preload(ahead);
+}
+
+IntroScene::~IntroScene() {
+    for (const std::string& path : slidePictures_) {
+        if (!path.empty()) TextureCache::instance().dropPreloaded(path);
+    }
+}
+
 int IntroScene::currentPage() const {
     for (std::size_t i = 0; i < slides.size(); ++i) {
         if (slides[i]->isVisible()) return static_cast<int>(i);
@@ -119,6 +160,7 @@ void IntroScene::showNextPage() {
     }
     if (shown < 0) return;
     slides[shown]->setVisible(false);
+    keepPicturesNear(shown + 1);
     if (previousArrow) previousArrow->setVisible(true);
     if (nextArrow) nextArrow->setVisible(shown + 1 < pages - 1);
 }
@@ -127,6 +169,7 @@ void IntroScene::showPreviousPage() {
     const int shown = currentPage();
     if (shown <= 0) return;
     slides[shown - 1]->setVisible(true);
+    keepPicturesNear(shown - 1);
     if (previousArrow) previousArrow->setVisible(shown > 1);
     if (nextArrow) nextArrow->setVisible(true);
 }

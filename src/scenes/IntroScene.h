@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/base/RefVector.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Sprite.h"
@@ -14,6 +17,8 @@ class Button;
 class IntroScene : public engine::Scene {
 public:
     static constexpr const char* kMusic = "sounds/Intro_theme.mp3";
+
+    ~IntroScene() override;
 
     static IntroScene* createIntroScene();
     bool initIntroScene();
@@ -33,5 +38,10 @@ public:
     engine::RefVector<engine::Sprite> slides;
 
 private:
+    // Gives the chapter pictures on or next to the page their pixels, lets go of the others and
+    // decodes the one after next on the workers, so that at most three story pictures are held.
+    void keepPicturesNear(int page);
+
     bool leaving_ = false;
+    std::vector<std::string> slidePictures_;  // a chapter picture's path by slide, else ""
 };

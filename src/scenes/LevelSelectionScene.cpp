@@ -16,6 +16,7 @@
 #include "engine/input/TouchListener.h"
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/TextureCache.h"
 #include "engine/ui/KeyboardNavigation.h"
 #include "game/PlayStart.h"
 #include "scenes/QuitConfirmation.h"
@@ -56,11 +57,25 @@ LevelSelectionScene* LevelSelectionScene::createLevelSelectionScene() {
     });
 }
 
+std::string LevelSelectionScene::backgroundPicture(int level) {
+    return engine::formatPath(kBackground, level);
+}
+
+void LevelSelectionScene::decodeAhead() {
+    TextureCache& cache = TextureCache::instance();
+    const int current = clampLevel(LevelManager::getCurrentLevel());
+    for (int level = 1; level <= kLevels; ++level) {
+        if (level != current) cache.dropPreloaded(backgroundPicture(level));
+    }
+    cache.preload({backgroundPicture(current)});
+}
+
 bool LevelSelectionScene::initLevelSelectionScene() {
     const Size visible = Stage::instance().getVisibleSize();
     displayedLevel = clampLevel(LevelManager::getCurrentLevel());
 
-    setStill(true);  // a menu: drawn at the calm rate
+    setStill(true);                   // a menu: drawn at the calm rate
+    PlayStart::decodeAheadForPlay();  // the store or the island comes next
 
     background_ = makeSprite(engine::formatPath(kBackground, displayedLevel));
     background_->setPosition(0.5f * visible.width, 0.5f * visible.height);

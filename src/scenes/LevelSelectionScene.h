@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "engine/base/Geometry.h"
 #include "engine/base/RefVector.h"
@@ -28,6 +29,11 @@ public:
     static constexpr float kSailSeconds = 0.5f;
 
     static LevelSelectionScene* createLevelSelectionScene();
+    // The map of a level.
+    static std::string backgroundPicture(int level);
+    // Decodes on the workers the stored level's map, which is let go while the map is not
+    // shown, for a scene that leads to it; drops the other levels' maps decoded ahead.
+    static void decodeAhead();
     bool initLevelSelectionScene();
     void onEnter() override;
     // Shows the best score of the focused or tapped island.

@@ -68,6 +68,7 @@ StoreScene* StoreScene::createStoreScene() {
 bool StoreScene::initStoreScene() {
     screenSize_ = Stage::instance().getVisibleSize();
     setStill(true);  // a menu: drawn at the calm rate
+    PlayStart::decodeAheadForPlay();
     const float w = screenSize_.width;
     const float h = screenSize_.height;
     // Only opened with a weapon equipped; anything else shows the first offer.

@@ -179,6 +179,23 @@ TEST_F(PictureFilesTest, TheLoaderGivesUpWhatWasNotTakenWhenCancelled) {
     EXPECT_NE(error.find("broken"), std::string::npos) << error;
 }
 
+TEST_F(PictureFilesTest, TheLoaderForgetsADroppedPictureWhereverItsDecodingStands) {
+    PictureLoader loader;
+    loader.queue(allPaths());
+    // Whether a worker has not started, is decoding or has finished: the path leaves the loader.
+    for (const std::string& p : allPaths()) loader.drop(p);
+    for (const std::string& p : allPaths()) EXPECT_FALSE(loader.isQueued(p)) << p;
+    DecodedPicture picture;
+    std::string error;
+    EXPECT_FALSE(loader.take(path(0), picture, error));
+    loader.drop("images/never-queued.png");  // nothing to do
+    // Queued again, it is decoded again.
+    loader.queue({path(0)});
+    ASSERT_TRUE(loader.take(path(0), picture, error));
+    ASSERT_NE(picture.surface, nullptr);
+    SDL_FreeSurface(picture.surface);
+}
+
 TEST_F(PictureFilesTest, PreloadedPicturesComeFromTheCacheAsLoadedOnes) {
     TextureCache& cache = TextureCache::instance();
     Texture* early = cache.addImage(path(0));

@@ -1,4 +1,6 @@
 // The story: paging through level 1's chapters, the single pictures, and where leaving leads.
+#include <cstdlib>
+
 #include "ShellFixture.h"
 #include "data/Inventory.h"
 #include "data/LevelManager.h"
@@ -44,6 +46,35 @@ TEST_F(IntroSceneTest, LevelOnePagesForwardAndBackWithTheArrows) {
         EXPECT_TRUE(story->nextArrow->isVisible());
     }
     EXPECT_FALSE(story->previousArrow->isVisible());
+}
+
+TEST_F(IntroSceneTest, HoldsOnlyTheChapterPicturesNextToThePage) {
+    IntroScene* story = show(IntroScene::createIntroScene());
+    ticks(1);
+    ASSERT_EQ(story->slides.size(), 6u);
+    auto check = [&](int page) {
+        SCOPED_TRACE(page);
+        EXPECT_EQ(story->currentPage(), page);
+        for (int i = 1; i < 6; i += 2) {  // the chapter pictures, under their written pages
+            const bool near = std::abs(i - page) <= 1;
+            EXPECT_EQ(story->slides[i]->getTexture() != nullptr, near) << i;
+            if (near) {
+                EXPECT_GT(story->slides[i]->getContentSize().width, 0.0f) << i;
+            }
+        }
+        for (int i = 0; i < 6; i += 2) {
+            EXPECT_NE(story->slides[i]->getTexture(), nullptr) << i;
+        }
+    };
+    check(0);
+    for (int page = 1; page <= 5; ++page) {
+        tap(story->nextArrow);
+        check(page);
+    }
+    for (int page = 4; page >= 0; --page) {
+        tap(story->previousArrow);
+        check(page);
+    }
 }
 
 TEST_F(IntroSceneTest, PlaysTheIntroMusic) {

@@ -38,6 +38,15 @@ bool PictureLoader::isQueued(const std::string& assetPath) const {
     return entries_.count(assetPath) != 0;
 }
 
+void PictureLoader::drop(const std::string& assetPath) {
+    std::lock_guard<std::mutex> hold(lock_);
+    auto found = entries_.find(assetPath);
+    if (found == entries_.end()) return;
+    // A worker decoding it finds the entry gone and frees what it made.
+    if (found->second.picture.surface) SDL_FreeSurface(found->second.picture.surface);
+    entries_.erase(found);
+}
+
 bool PictureLoader::take(const std::string& assetPath, DecodedPicture& picture,
                          std::string& error) {
     std::unique_lock<std::mutex> hold(lock_);

@@ -30,6 +30,8 @@ public:
     // than wait behind the others. False when the path is not queued: nothing was taken.
     bool take(const std::string& assetPath, DecodedPicture& picture, std::string& error);
     bool isQueued(const std::string& assetPath) const;
+    // Forgets a queued path: its pixels are freed, now or when a worker finishes decoding them.
+    void drop(const std::string& assetPath);
     // Stops the workers, drops the queue and frees what was decoded and not taken.
     void cancel();
 

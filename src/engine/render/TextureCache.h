@@ -25,6 +25,8 @@ public:
     // (waiting only for a picture a worker is still decoding). Loaded pictures are skipped.
     void preload(const std::vector<std::string>& assetPaths);
     bool isPreloading(const std::string& assetPath) const { return loader_.isQueued(assetPath); }
+    // Lets go of a picture decoded ahead and not taken (or stops its decoding).
+    void dropPreloaded(const std::string& assetPath) { loader_.drop(assetPath); }
     // Files a picture made in memory under a key, so that code loading by path finds it (a
     // placeholder, a generated picture). Replaces what was there; a null texture is ignored.
     void addTexture(const std::string& key, Texture* texture);
