@@ -299,6 +299,14 @@ bool Application::createView(const std::string& name) {
         impl_->costs.renderer = rendererName(impl_->windowRenderer);
         impl_->costs.rendererReason = pick.reason;
         impl_->drawnOnCpu = !pick.renderer || isSoftwareGl(glRendererString(pick.renderer));
+        if (impl_->drawnOnCpu) {
+            // Drawn on the CPU a window is drawn straight, every picture scaled, and a linear
+            // scale is the dearest part of it: on 2 cores the default window went from 31 to
+            // 52 frames a second on the software renderer (whose linear scale stretches a
+            // scratch copy of each picture), and from 38 to 52 on llvmpipe, scaled nearest.
+            // Textures take the hint when they are made.
+            SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+        }
         SDL_RendererInfo info{};
         if (SDL_GetRendererInfo(impl_->windowRenderer, &info) == 0) {
             impl_->vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
