@@ -142,7 +142,7 @@ void LevelsInfo::parseIslandPositions(const std::string& text) {
                 report.problemAt(
                     index, "point '" + text_cut::printable(field) + "' has no ',' between x and y");
             }
-            row.push_back({readReal(xy.head), readReal(xy.rest)});
+            row.emplace_back(readReal(xy.head), readReal(xy.rest));
         }
         islandPositions.push_back(std::move(row));
     }

@@ -33,7 +33,6 @@ constexpr Color4B kWhite{255, 255, 255, 255};
 constexpr Color4B kBlack{0, 0, 0, 255};
 constexpr Color3B kGold{255, 236, 160};
 constexpr float kHandScale = 0.6f;
-constexpr float kFade = 0.4f;
 // The crossing parrot waits where the boss islands' rescue parrot hovers: high on the boat's
 // side, within the rope's reach (a fraction of the visible width).
 constexpr float kHoverX = 0.2f;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scenes/ModalPanel.h"
+#include "ui/ModalPanel.h"
 
 namespace engine {
 class Button;

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "scenes/ModalPanel.h"
+#include "ui/ModalPanel.h"
 
 namespace engine {
 class Button;

@@ -5,10 +5,7 @@
 
 #include "data/TolvanI18n.h"
 #include "engine/actions/Actions.h"
-#include "engine/core/Scene.h"
 #include "engine/core/Stage.h"
-#include "engine/input/TouchDispatcher.h"
-#include "engine/input/TouchListener.h"
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
 #include "engine/skeleton/ArmatureFactory.h"
@@ -21,7 +18,6 @@ using namespace engine;
 
 namespace {
 
-constexpr const char* kDim = "images/UI/PauseMenu/colorLayer.png";
 constexpr const char* kPanel = "images/UI/Settings/panel.png";
 constexpr const char* kTextButton = "images/Store/buyButton.png";
 constexpr const char* kHand = "images/UI/Tutorial/hand.png";
@@ -83,27 +79,26 @@ HowToPlayPage::HowToPlayPage() : parrots_(std::make_unique<ArmatureFactory>()) {
 HowToPlayPage::~HowToPlayPage() = default;
 
 HowToPlayPage* HowToPlayPage::createHowToPlayPage() {
-    return createWith<HowToPlayPage>(
-        [](HowToPlayPage* page) { return page->init() && page->initHowToPlayPage(); });
+    return createWith<HowToPlayPage>([](HowToPlayPage* page) { return page->initHowToPlayPage(); });
 }
 
 bool HowToPlayPage::initHowToPlayPage() {
+    if (!initModalPanel(kPanel)) return false;
+    setCentredOnFrame();
     const Size visible = Stage::instance().getVisibleSize();
-    dim_ = picture(kDim);
-    addChild(dim_, -1);
-
-    panel_ = picture(kPanel);
-    const Size panelPicture = panel_->getContentSize();
+    // The whole page is scaled to the screen, so that its rows keep their places on the panel.
+    Sprite* panel = getBackdrop();
+    panel->setScale(1.0f);
+    const Size panelPicture = panel->getContentSize();
     if (panelPicture.width > 0 && panelPicture.height > 0) {
         // As wide as it takes, never wider or taller than the screen.
         const float scaleY = std::min(1.0f, 0.94f * visible.height / panelPicture.height);
         const float scaleX =
             std::min(kPanelWidthScale * scaleY, 0.96f * visible.width / panelPicture.width);
-        panel_->setScaleX(scaleX / scaleY);
+        panel->setScaleX(scaleX / scaleY);
         setScale(scaleY);
     }
-    addChild(panel_);
-    const Size size{panelPicture.width * panel_->getScaleX(), panelPicture.height};
+    const Size size{panelPicture.width * panel->getScaleX(), panelPicture.height};
 
     title = Label::create(TolvanI18n::tr("howToPlay"), kGameFont, 100.0f);
     title->setTextColor(kTitleRed);
@@ -191,22 +186,14 @@ bool HowToPlayPage::initHowToPlayPage() {
     doneButton->setPosition(0.0f, kDoneRow * size.height);
     doneButton->addClickEventListener([this](Button*) { close(); });
     addChild(doneButton, 2);
-
-    navigation_ = KeyboardNavigation::create();
-    if (!navigation_) return false;
-    navigation_->setMainButton(doneButton);
-    navigation_->setBackAction([this] { close(); });
-    addChild(navigation_);
-
-    blocker_ = TouchListener::create();
-    if (!blocker_) return false;
-    blocker_->onTouchBegan = [](const Touch&) { return true; };
+    getNavigation()->setMainButton(doneButton);
     return true;
 }
 
 Node* HowToPlayPage::addCell(float fx, float fy, const std::string& caption, Label*& text) {
-    const Size picture = panel_->getContentSize();
-    const Size size{picture.width * panel_->getScaleX(), picture.height};
+    const Sprite* panel = getBackdrop();
+    const Size picture = panel->getContentSize();
+    const Size size{picture.width * panel->getScaleX(), picture.height};
     Node* cell = Node::create();
     cell->setPosition(fx * size.width, fy * size.height);
     addChild(cell, 2);
@@ -227,34 +214,4 @@ void HowToPlayPage::writeStrikeText() {
 
 void HowToPlayPage::update(float) {
     if (strikeKeyWatch_.changed()) writeStrikeText();
-}
-
-void HowToPlayPage::open(Node* parent, KeyboardNavigation* below, int z) {
-    if (!parent || isOpen()) return;
-    // Centred on the frame, and the dimming covers all of it (bars beside the scene too).
-    Scene* scene = Stage::instance().getRunningScene();
-    Rect frame =
-        scene ? scene->getFrameRect() : Rect{{0.0f, 0.0f}, Stage::instance().getVisibleSize()};
-    const Vec2 middle = frame.origin + Vec2{frame.size.width, frame.size.height} * 0.5f;
-    setPosition(parent->convertToNodeSpace(scene ? scene->convertToWorldSpace(middle) : middle));
-    const Size dimSize = dim_->getContentSize();
-    if (dimSize.width > 0 && dimSize.height > 0) {
-        const float scale = getScale() > 0.0f ? getScale() : 1.0f;
-        dim_->setScaleX(frame.size.width / dimSize.width / scale);
-        dim_->setScaleY(frame.size.height / dimSize.height / scale);
-    }
-    below_ = below;
-    if (below_) below_->setEnabled(false);
-    parent->addChild(this, z);
-    TouchDispatcher::instance().addListener(blocker_.get(), this);
-}
-
-void HowToPlayPage::close() {
-    if (!isOpen()) return;
-    RefPtr<HowToPlayPage> keep(this);
-    TouchDispatcher::instance().removeListener(blocker_.get());
-    removeFromParent();
-    if (below_) below_->setEnabled(true);
-    below_ = nullptr;
-    if (onClosed) onClosed();
 }

@@ -11,7 +11,8 @@
 #include "engine/audio/MixLimiter.h"
 
 struct Mix_Chunk;
-typedef struct _Mix_Music Mix_Music;
+// SDL_mixer's own name for its music, which is reserved in our code but not in a library's.
+using Mix_Music = struct _Mix_Music;  // NOLINT(bugprone-reserved-identifier)
 
 namespace engine {
 

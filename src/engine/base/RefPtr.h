@@ -16,7 +16,8 @@ public:
     RefPtr(RefPtr&& other) noexcept : object_(std::exchange(other.object_, nullptr)) {}
     ~RefPtr() { reset(); }
 
-    RefPtr& operator=(const RefPtr& other) {
+    // Copy and swap: assigning a pointer to itself retains before it releases.
+    RefPtr& operator=(const RefPtr& other) {  // NOLINT(bugprone-unhandled-self-assignment)
         RefPtr copy(other);
         std::swap(object_, copy.object_);
         return *this;

@@ -102,7 +102,7 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener {
         if (!reportable(a->getBody(), b->getBody())) return;
         Touch touch = touchOf(contact);
         if (owner.listeners_.empty()) answers[touch.key] = true;
-        began.push_back(std::move(touch));
+        began.push_back(touch);
     }
 
     void PreSolve(b2Contact* contact, const b2Manifold*) override {
@@ -765,7 +765,7 @@ void PhysicsWorld::findTrackedTouches() {
         Impl::Touch touch;
         touch.key = pairKey(a, b);
         touch.contact = c;
-        impl_->now.push_back(std::move(touch));
+        impl_->now.push_back(touch);
     }
 }
 
@@ -829,7 +829,7 @@ void PhysicsWorld::findStaticTouches() {
             touch.key = pairKey(a.shape, b.shape);
             touch.a = first.shape;
             touch.b = second.shape;
-            impl_->now.push_back(std::move(touch));
+            impl_->now.push_back(touch);
         }
     }
 }

@@ -4,7 +4,8 @@
 #include <string>
 #include <tuple>
 
-typedef struct _TTF_Font TTF_Font;
+// SDL_ttf's own name for its font, which is reserved in our code but not in a library's.
+using TTF_Font = struct _TTF_Font;  // NOLINT(bugprone-reserved-identifier)
 
 namespace engine {
 

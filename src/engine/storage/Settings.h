@@ -108,11 +108,11 @@ public:
 
     Settings(const Settings&) = delete;
     Settings& operator=(const Settings&) = delete;
+    Settings(Settings&&) = delete;
 
 private:
     Settings() = default;
     ~Settings();
-    Settings(Settings&&) = delete;
 
     enum class Type { Bool = 1, Int = 2, Text = 3 };
     struct Stored;
