@@ -67,7 +67,11 @@ struct WindowLoop {
     long long ticksRun = 0;
 };
 
-struct Application::Impl {
+// The application's own state, kept out of its header: private, and read and written by the
+// application alone.
+class Application::Impl {
+    friend class Application;
+
     WindowLoop windowLoop;
     SDL_Window* window = nullptr;
     SDL_Renderer* windowRenderer = nullptr;

@@ -107,7 +107,7 @@ private:
     void saveFilmFrame(long long tick);
     void shutdown();
 
-    struct Impl;
+    class Impl;
     ApplicationDelegate& delegate_;
     LaunchOptions options_;
     Impl* impl_ = nullptr;
