@@ -3,8 +3,7 @@
 tools read the kinds from here instead of writing their sizes and boxes again.
 """
 
-import json
-import os
+import exported_table
 
 # Set by the tool that draws (its --enemy-kinds argument), else taken from the environment
 # (BRINEHOOK_ENEMY_KINDS, which the build gives the creature rigs).
@@ -12,12 +11,8 @@ PATH = None
 
 
 def load(path=None):
-    path = path or PATH or os.environ.get("BRINEHOOK_ENEMY_KINDS")
-    if not path or not os.path.exists(path):
-        raise SystemExit("the enemy table %s is missing: the build writes it (target enemy_kinds_json)"
-                         % (path or "(no --enemy-kinds given)"))
-    with open(path) as text:
-        return json.load(text)["kinds"]
+    return exported_table.load(path or PATH, "BRINEHOOK_ENEMY_KINDS", "the enemy table", "--enemy-kinds",
+                               "enemy_kinds_json", "kinds")
 
 
 def guides(path=None):

@@ -4,8 +4,9 @@ drawn into a picture is a text of the first language (English, the game's fallba
 it is written once, where the translators find it, and not again in a drawing.
 """
 
-import json
 import os
+
+import exported_table
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ASSET_SOURCES = os.path.abspath(os.path.join(HERE, "..", "..", "assets"))
@@ -16,12 +17,8 @@ PATH = None
 
 
 def load(path=None):
-    path = path or PATH or os.environ.get("BRINEHOOK_LANGUAGES")
-    if not path or not os.path.exists(path):
-        raise SystemExit("the language list %s is missing: the build writes it (target languages_json)"
-                         % (path or "(no --languages given)"))
-    with open(path) as text:
-        return json.load(text)["languages"]
+    return exported_table.load(path or PATH, "BRINEHOOK_LANGUAGES", "the language list", "--languages",
+                               "languages_json", "languages")
 
 
 def parse(content):

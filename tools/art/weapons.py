@@ -3,8 +3,7 @@
 tools/soak read the weapons from here instead of listing them again.
 """
 
-import json
-import os
+import exported_table
 
 # Set by the tool that draws (its --weapons argument), else taken from the environment
 # (BRINEHOOK_WEAPONS).
@@ -12,12 +11,8 @@ PATH = None
 
 
 def load(path=None):
-    path = path or PATH or os.environ.get("BRINEHOOK_WEAPONS")
-    if not path or not os.path.exists(path):
-        raise SystemExit("the weapon table %s is missing: the build writes it (target weapons_json)"
-                         % (path or "(no --weapons given)"))
-    with open(path) as text:
-        return json.load(text)["weapons"]
+    return exported_table.load(path or PATH, "BRINEHOOK_WEAPONS", "the weapon table", "--weapons",
+                               "weapons_json", "weapons")
 
 
 def by_key(path=None):
