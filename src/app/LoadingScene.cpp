@@ -27,7 +27,7 @@
 #include "objects/enemies/EnemyKind.h"
 #include "scenes/IntroScene.h"
 #include "scenes/LevelSelectionScene.h"
-#include "scenes/ShellKit.h"
+#include "ui/ShellKit.h"
 
 using namespace engine;
 using namespace shell_kit;

@@ -15,7 +15,7 @@
 #include "game/PlayStart.h"
 #include "scenes/LevelSelectionScene.h"
 #include "scenes/SceneRegistry.h"
-#include "scenes/ShellKit.h"
+#include "ui/ShellKit.h"
 
 using namespace engine;
 using namespace shell_kit;

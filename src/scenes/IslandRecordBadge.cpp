@@ -5,8 +5,8 @@
 #include "engine/base/Ref.h"
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
-#include "scenes/ShellKit.h"
 #include "ui/GUI.h"
+#include "ui/ShellKit.h"
 
 using namespace engine;
 using namespace shell_kit;

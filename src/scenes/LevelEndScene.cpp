@@ -21,8 +21,8 @@
 #include "game/LevelResult.h"
 #include "scenes/Roulette.h"
 #include "scenes/SceneRegistry.h"
-#include "scenes/ShellKit.h"
 #include "ui/ExperienceDisplayer.h"
+#include "ui/ShellKit.h"
 
 using namespace engine;
 using namespace shell_kit;

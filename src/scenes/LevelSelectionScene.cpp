@@ -22,8 +22,8 @@
 #include "scenes/QuitConfirmation.h"
 #include "scenes/SceneRegistry.h"
 #include "scenes/SettingsPanel.h"
-#include "scenes/ShellKit.h"
 #include "ui/GUI.h"
+#include "ui/ShellKit.h"
 
 using namespace engine;
 using namespace shell_kit;

@@ -3,7 +3,7 @@
 #include "data/TolvanI18n.h"
 #include "engine/actions/Actions.h"
 #include "engine/render/Label.h"
-#include "scenes/ShellKit.h"
+#include "ui/ShellKit.h"
 
 using namespace engine;
 

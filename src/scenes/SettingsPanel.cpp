@@ -12,7 +12,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/KeyboardNavigation.h"
-#include "scenes/ShellKit.h"
+#include "ui/ShellKit.h"
 
 using namespace engine;
 using namespace shell_kit;

@@ -2,7 +2,7 @@
 
 #include "data/TolvanI18n.h"
 #include "engine/base/FormatPath.h"
-#include "scenes/ShellKit.h"
+#include "ui/ShellKit.h"
 
 StoreItem* StoreItem::createStoreItem(int id, const std::string& name, int price,
                                       int requiredLevel) {

@@ -18,8 +18,8 @@
 #include "engine/ui/KeyboardNavigation.h"
 #include "game/PlayStart.h"
 #include "scenes/SceneRegistry.h"
-#include "scenes/ShellKit.h"
 #include "ui/ExperienceDisplayer.h"
+#include "ui/ShellKit.h"
 
 using namespace engine;
 using namespace shell_kit;

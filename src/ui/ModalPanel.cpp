@@ -11,52 +11,22 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/KeyboardNavigation.h"
 #include "ui/GameFont.h"
+#include "ui/ShellKit.h"
 
 using namespace engine;
 
 namespace {
 constexpr const char* kDim = "images/UI/PauseMenu/colorLayer.png";
 constexpr const char* kTextButton = "images/Store/buyButton.png";
-
-// The picture, or an empty sprite when it is missing (the texture cache reports it).
-Sprite* makeSprite(const std::string& path) {
-    if (Sprite* sprite = Sprite::create(path)) return sprite;
-    return Sprite::create();
-}
-
-// A button that shrinks to 0.9 while held and acts when released on it; without its picture an
-// empty button that nobody can hit.
-Button* makePressButton(const std::string& path, std::function<void()> action) {
-    Button* button = Button::create(path, path, path);
-    if (!button) button = createWith<Button>([](Button* empty) { return empty->init(); });
-    button->addTouchEventListener([action = std::move(action)](Button* self, ButtonEvent event) {
-        switch (event) {
-            case ButtonEvent::Began:
-                self->setScale(0.9f);
-                break;
-            case ButtonEvent::Ended:
-                self->setScale(1.0f);
-                action();
-                break;
-            case ButtonEvent::Cancelled:
-                self->setScale(1.0f);
-                break;
-            case ButtonEvent::Moved:
-                break;
-        }
-    });
-    return button;
-}
-
 }  // namespace
 
 bool ModalPanel::initModalPanel(const std::string& backdropPicture) {
     if (!init()) return false;
     const Size visible = Stage::instance().getVisibleSize();
-    dim_ = makeSprite(kDim);
+    dim_ = shell_kit::makeSprite(kDim);
     addChild(dim_, -1);
 
-    backdrop_ = makeSprite(backdropPicture);
+    backdrop_ = shell_kit::makeSprite(backdropPicture);
     // Never taller than the screen, with a little room above and below.
     const float height = backdrop_->getContentSize().height;
     if (height > 0.0f) backdrop_->setScale(std::min(1.0f, 0.94f * visible.height / height));
@@ -75,7 +45,8 @@ bool ModalPanel::initModalPanel(const std::string& backdropPicture) {
 }
 
 Button* ModalPanel::makeTextButton(const std::string& title, std::function<void()> action) {
-    Button* button = makePressButton(kTextButton, std::move(action));
+    Button* button = shell_kit::makeButton(kTextButton);
+    shell_kit::onPressAndRelease(button, std::move(action));
     button->setTitleFontName(kGameFont);
     button->setTitleFontSize(64.0f);
     button->setTitleText(title);

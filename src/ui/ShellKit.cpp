@@ -1,4 +1,4 @@
-#include "scenes/ShellKit.h"
+#include "ui/ShellKit.h"
 
 #include <algorithm>
 

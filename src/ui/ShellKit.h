@@ -12,8 +12,8 @@ class Label;
 class Sprite;
 }  // namespace engine
 
-// Small builders shared by the menu scenes. A missing picture is reported by the texture cache;
-// the scenes then carry on with an empty stand-in instead of a null node.
+// Small builders shared by the menu scenes and the panels over them. A missing picture is reported
+// by the texture cache; the scenes then carry on with an empty stand-in instead of a null node.
 namespace shell_kit {
 
 inline constexpr const char* kButtonSound = "sounds/button.mp3";
