@@ -246,6 +246,45 @@ TEST(PlatformPacing, FramesComeAtMostOncePerRefreshAndCalmScreensAtThirtyAndOnly
     EXPECT_TRUE(pacer.isDue(10.001, true, false));
 }
 
+TEST(PlatformPacing, ALoopThatWokeEarlySleepsOnlyUntilItsFrameIsDue) {
+    FramePacer pacer;
+    pacer.setDisplayRate(60.0);
+    pacer.frameDrawn(10.0);
+    const double due = 10.0 + 1.0 / 60.0 - 0.002;
+    // Right after a frame: until the next one.
+    EXPECT_NEAR(pacer.secondsToSleep(10.004, false, true), due - 10.004, 1e-9);
+    // A sleep cut short woke 0.7 ms before the frame was due: no frame, and only the rest to
+    // wait, not a whole interval (that made every other frame 33 ms long).
+    const double early = due - 0.0007;
+    ASSERT_FALSE(pacer.isDue(early, false));
+    EXPECT_NEAR(pacer.secondsToSleep(early, false, false), 0.0007, 1e-9);
+    EXPECT_NEAR(pacer.secondsToSleep(early, true, false), 1.0 / 30.0 - 1.0 / 60.0 + 0.0007, 1e-9)
+        << "calm: the calm rate's frame is further off";
+    // Calm, due, and nothing changed: one calm interval before looking again.
+    EXPECT_DOUBLE_EQ(pacer.secondsToSleep(10.1, true, false), 1.0 / 30.0);
+}
+
+TEST(PlatformPacing, FramesDrawnAsEarlyAsAllowedStillComeAtTheDisplaysRate) {
+    // No vsync: the loop draws each frame as soon as it may. Over ten seconds that is the
+    // display's 60 frames a second, not one every interval less the early allowance (68).
+    FramePacer pacer;
+    pacer.setDisplayRate(60.0);
+    double now = 10.0;
+    int frames = 0;
+    while (now < 20.0) {
+        if (pacer.isDue(now, false)) {
+            pacer.frameDrawn(now);
+            ++frames;
+        }
+        now += 0.0001;
+    }
+    EXPECT_NEAR(frames, 600, 1);
+    // A late frame starts the count again from when it was drawn.
+    pacer.frameDrawn(30.0);
+    EXPECT_FALSE(pacer.isDue(30.01, false));
+    EXPECT_TRUE(pacer.isDue(30.0 + 1.0 / 60.0 - 0.002, false));
+}
+
 TEST(PlatformPacing, ActionsSceneChangesAndEventsCountAsChangeAPausedSceneIsCalm) {
     HeadlessHost host(320, 180);
     Stage& stage = Stage::instance();

@@ -672,7 +672,8 @@ void Application::loop() {
     startWindowLoop();
     double wait = 0.0;
     while (windowLoopPass(wait)) {
-        if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
+        // Rounded up: a sleep cut short wakes before the frame is due, to sleep again.
+        if (wait > 0.0) SDL_Delay(static_cast<Uint32>(std::ceil(wait * 1000.0)));
     }
 }
 
@@ -735,7 +736,7 @@ bool Application::windowLoopPass(double& wait) {
     const bool changed = stage.getActivity() != loop.drawnActivity;
     const bool draw = impl_->screenshotRequested || pacer.isDue(drawStart, calm, changed);
     if (draw) {
-        pacer.frameDrawn(drawStart);
+        pacer.frameDrawn(drawStart, calm);
         loop.drawnActivity = stage.getActivity();
         impl_->measuredDraw([this] {
             if (!impl_->screenshotRequested) return;
@@ -744,10 +745,9 @@ bool Application::windowLoopPass(double& wait) {
         });
         SDL_RenderPresent(impl_->windowRenderer);
     }
-    // Sleep until the next frame may be drawn; a calm screen where nothing changed looks
-    // again after one calm interval. A plain sleep: waiting on SDL's queue polls the window
-    // system every millisecond, which costs more than it saves.
-    wait = draw ? pacer.secondsUntilDue(seconds(), calm) : pacer.minimumInterval(calm);
+    // A plain sleep: waiting on SDL's queue polls the window system every millisecond, which
+    // costs more than it saves.
+    wait = pacer.secondsToSleep(seconds(), calm, draw);
     return true;
 }
 

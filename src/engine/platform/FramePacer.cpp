@@ -18,6 +18,16 @@ double FramePacer::secondsUntilDue(double now, bool calm) const {
     return std::max(0.0, due - now);
 }
 
+void FramePacer::frameDrawn(double now, bool calm) {
+    const double due = lastFrame_ + minimumInterval(calm);
+    lastFrame_ = std::max(now, std::min(due, now + kEarlySeconds));
+}
+
+double FramePacer::secondsToSleep(double now, bool calm, bool drew) const {
+    const double untilDue = secondsUntilDue(now, calm);
+    return drew || untilDue > 0.0 ? untilDue : minimumInterval(calm);
+}
+
 bool FramePacer::isDue(double now, bool calm, bool changed) const {
     if (secondsUntilDue(now, calm) > 0.0) return false;
     return !calm || changed || now - lastFrame_ >= kCalmHeartbeatSeconds;

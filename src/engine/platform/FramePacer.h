@@ -25,7 +25,15 @@ public:
     bool isDue(double now, bool calm, bool changed = true) const;
     // Seconds from now until a frame may be drawn; 0 when one may be drawn now.
     double secondsUntilDue(double now, bool calm) const;
-    void frameDrawn(double now) { lastFrame_ = now; }
+    // How long the loop may sleep after a pass (drew tells whether it drew a frame): until the
+    // next frame is due, or, when one was due and nothing needed drawing (a calm screen), one
+    // interval. A pass that woke a little before its frame was due sleeps only the rest: one
+    // that waited a whole interval instead would show every other frame twice as late.
+    double secondsToSleep(double now, bool calm, bool drew) const;
+    // A frame drawn a little early (within kEarlySeconds of being due) counts as drawn when it
+    // was due, so that the early allowance does not add up into more frames than the display
+    // shows: without vsync, frames would otherwise come every interval less that allowance.
+    void frameDrawn(double now, bool calm = false);
     // The next frame is due at once (after the loop was stopped).
     void reset() { lastFrame_ = kNever; }
 
