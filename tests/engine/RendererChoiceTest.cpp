@@ -133,13 +133,13 @@ TEST(RendererChoice, CoresAreCountedByTheProcesssAffinity) {
     }
 }
 
-TEST(RendererChoice, LlvmpipeWinsInAWindowFromTwoThreadsAndOffscreenFromTwelve) {
+TEST(RendererChoice, LlvmpipeWinsOffscreenFromTwelveThreadsAndNeverInAWindow) {
     struct Case {
         int threads;
         bool inWindow;
         bool llvmpipeFaster;
     };
-    for (const Case& c : {Case{1, true, false}, Case{2, true, true}, Case{15, true, true},
+    for (const Case& c : {Case{1, true, false}, Case{2, true, false}, Case{15, true, false},
                           Case{2, false, false}, Case{11, false, false}, Case{12, false, true}}) {
         EXPECT_EQ(softwareGlIsFaster(c.threads, c.inWindow), c.llvmpipeFaster)
             << c.threads << " threads, " << (c.inWindow ? "in a window" : "offscreen");

@@ -73,7 +73,7 @@ void fitSoftwareGlThreadsToCores() {
 }
 
 bool softwareGlIsFaster(int threads, bool inWindow) {
-    return threads >= (inWindow ? kSoftwareGlThreadsToWinInWindow : kSoftwareGlThreadsToWin);
+    return !inWindow && threads >= kSoftwareGlThreadsToWin;
 }
 
 std::string glRendererString(SDL_Renderer* renderer) {
@@ -139,20 +139,21 @@ RendererPick tryAcceleratedRenderer(SDL_Window* window, RendererKind kind, Uint3
     const std::string count = std::to_string(threads) + (threads == 1 ? " thread" : " threads") +
                               " (" + std::to_string(cores) + (cores == 1 ? " core" : " cores") +
                               " usable)";
-    const int needed = inWindow ? kSoftwareGlThreadsToWinInWindow : kSoftwareGlThreadsToWin;
-    const std::string where = inWindow ? "in a window (measured at 1632 x 918 and 1920 x 1080)"
-                                       : "offscreen at 1920 x 1080";
     if (softwareGlIsFaster(threads, inWindow)) {
         pick = {renderer, name,
-                what + ", a software GL, with " + count + ": faster than the software renderer " +
-                    where + " from " + std::to_string(needed) + " threads",
+                what + ", a software GL, with " + count +
+                    ": faster than the software renderer offscreen at 1920 x 1080 from " +
+                    std::to_string(kSoftwareGlThreadsToWin) + " threads",
                 false};
         return pick;
     }
     SDL_DestroyRenderer(renderer);
-    pick.reason = "the only accelerated renderer is " + what + ", a software GL, with " + count +
-                  ": slower than the software renderer " + where + " below " +
-                  std::to_string(needed) + " threads";
+    pick.reason =
+        "the only accelerated renderer is " + what + ", a software GL, with " + count +
+        (inWindow ? std::string(": in a window the software renderer keeps the display's "
+                                "rate on less of the CPU")
+                  : ": slower than the software renderer offscreen at 1920 x 1080 below " +
+                        std::to_string(kSoftwareGlThreadsToWin) + " threads");
     return pick;
 }
 

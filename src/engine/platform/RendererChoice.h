@@ -34,13 +34,12 @@ void fitSoftwareGlThreadsToCores();
 // 19-23 ms where the software renderer took 12-19, with 15 it took 13-22). Below, the software
 // renderer is faster and keeps the other cores free.
 constexpr int kSoftwareGlThreadsToWin = 12;
-// In a window, from this many threads on. Measured under Xvfb over 20 s of autoplay on 1-1:
-// in the default 1632 x 918 window the software renderer scales every picture and drew 18 fps
-// on 2 cores and on 15 alike, where llvmpipe drew 37.5 with 2 threads and 46.7 with 15; at
-// 1920 x 1080 fullscreen 30.8 against 41.5 with 2 threads.
-constexpr int kSoftwareGlThreadsToWinInWindow = 2;
+// In a window it never does: measured under Xvfb over 20 s of autoplay on 1-1, in the default
+// 1632 x 918 window and fullscreen, the software renderer drew the display's 60 frames a second
+// on 2 cores and on 15 alike, on 68 % of one core; llvmpipe drew 58-60 and took 138 % of the two
+// cores with 2 threads. It also keeps about 85 MB less.
 // Whether llvmpipe with this many threads draws faster than the software renderer, into a
-// player's window or into an offscreen target.
+// player's window (never) or into an offscreen target.
 bool softwareGlIsFaster(int threads, bool inWindow);
 
 // The renderer made, with SDL's name for it and why it was chosen.
