@@ -110,6 +110,13 @@ bool IntroScene::initIntroScene() {
         keys->setMainButton(leaveButton);
         keys->setPageButtons(previousArrow, nextArrow);
         keys->setBackAction([this] { leave(); });
+        // Read to the end, then on.
+        keys->setSuggestedButtons([this] {
+            std::vector<Button*> way;
+            if (nextArrow) way.push_back(nextArrow);
+            way.push_back(leaveButton);
+            return way;
+        });
         addChild(keys);
     }
     return true;

@@ -142,6 +142,7 @@ bool LevelSelectionScene::initLevelSelectionScene() {
     keys_->addButton(settingsButton);
     keys_->setPageButtons(leftArrow, rightArrow);
     keys_->setBackAction([this] { askToQuit(); });
+    keys_->setSuggestedButtons([this] { return buttonsWorthPressing(); });
     addChild(keys_);
 
     refreshIslandButtons();
@@ -206,6 +207,21 @@ void LevelSelectionScene::focusPlayableIsland() {
     if (!target || !target->isEnabled()) target = islandButtons[0];
     keys_->setMainButton(target);
     keys_->focus(target);
+}
+
+std::vector<Button*> LevelSelectionScene::buttonsWorthPressing() const {
+    if (sailing_) return {};
+    std::vector<Button*> way;
+    // Towards the level the player is on, then its island, else the furthest one open.
+    const int level = LevelManager::getCurrentLevel();
+    if (displayedLevel < level) way.push_back(rightArrow);
+    if (displayedLevel > level) way.push_back(leftArrow);
+    const int island = LevelManager::getCurrentIsland();
+    if (island >= 1 && island <= static_cast<int>(islandButtons.size())) {
+        way.push_back(islandButtons[island - 1]);
+    }
+    for (std::size_t i = islandButtons.size(); i > 0; --i) way.push_back(islandButtons[i - 1]);
+    return way;
 }
 
 void LevelSelectionScene::openSettings() {

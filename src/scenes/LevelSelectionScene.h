@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/base/Geometry.h"
 #include "engine/base/RefVector.h"
@@ -93,6 +94,8 @@ private:
     void listenForLockedTaps();
     // The keyboard starts on the island the boat would sail to.
     void focusPlayableIsland();
+    // The way on for a player who does not read the map: nothing while the boat sails.
+    std::vector<engine::Button*> buttonsWorthPressing() const;
 
     engine::Label* title_ = nullptr;
     engine::Label* lockedMessage_ = nullptr;

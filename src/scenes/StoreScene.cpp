@@ -185,6 +185,7 @@ bool StoreScene::initStoreScene() {
         keys->setMainButton(playButton);
         keys->setPageButtons(leftArrow, rightArrow);
         keys->setBackAction([this] { goBack(); });
+        keys->setSuggestedButtons([this] { return buttonsWorthPressing(); });
         addChild(keys);
     }
 
@@ -290,6 +291,23 @@ void StoreScene::showNextItem() {
     leftArrow->setVisible(true);
     SoundPlayer::instance().playEffect(kButtonSound);
     refreshDisplayedItem();
+}
+
+bool StoreScene::canBuyShownItem() const {
+    const StoreItem* item = getCurrentItem();
+    return item && Inventory::getCurrentCoins() >= item->price &&
+           UserProgress::getUserLevel() >= item->requiredLevel;
+}
+
+std::vector<Button*> StoreScene::buttonsWorthPressing() const {
+    if (!getCurrentItem()) return {playButton};
+    std::vector<Button*> way;
+    if (canBuyShownItem()) way.push_back(buyButton);
+    // The weapons further right are the better ones: equip each as it comes, then look on.
+    way.push_back(acceptButton);
+    way.push_back(rightArrow);
+    way.push_back(playButton);
+    return way;
 }
 
 void StoreScene::equipShownItem() {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/base/Geometry.h"
 #include "engine/base/RefVector.h"
@@ -67,6 +68,11 @@ public:
 
 private:
     void showMessage(engine::Label* message);
+    // Enough coins and a high enough user level for the weapon shown.
+    bool canBuyShownItem() const;
+    // The way through the store for a player who goes on without reading it: buy what can be
+    // bought, equip, look at the next weapon, play.
+    std::vector<engine::Button*> buttonsWorthPressing() const;
 
     engine::Size screenSize_;
     engine::Sprite* priceTag_ = nullptr;

@@ -7,6 +7,7 @@
 #include "app/GameOptions.h"
 #include "app/LoadingScene.h"
 #include "app/autoplay/ButtonFinder.h"
+#include "app/autoplay/MenuWalker.h"
 #include "engine/base/Random.h"
 #include "engine/core/Stage.h"
 #include "engine/platform/Application.h"
@@ -14,7 +15,6 @@
 #include "engine/ui/Button.h"
 #include "game/GameScene.h"
 #include "game/RunStats.h"
-#include "scenes/IntroScene.h"
 #include "scenes/LevelEndScene.h"
 #include "scenes/LevelSelectionScene.h"
 
@@ -94,6 +94,7 @@ void Autoplayer::beforeTick() {
     if (scene != lastScene_) {
         lastScene_ = scene;
         sceneTicks_ = 0;
+        menuTaps_ = 0;
     } else {
         ++sceneTicks_;
     }
@@ -150,17 +151,11 @@ void Autoplayer::pressButton(engine::Button* button) {
     nextMenuTap_ = ticks_ + kMenuTapGap;
 }
 
-void Autoplayer::pressAnyButton(engine::Scene* scene) {
-    engine::Button* best = nullptr;
-    float bestX = -1e9f;
-    for (engine::Button* button : findPressableButtons(scene)) {
-        const float x = screenCentreOf(button).x;
-        if (x > bestX) {
-            bestX = x;
-            best = button;
-        }
-    }
-    if (best) pressButton(best);
+void Autoplayer::walkMenus(engine::Scene* scene) {
+    engine::Button* chosen = MenuWalker::choose(scene, sceneTicks_, menuTaps_);
+    if (!isPressable(chosen)) return;
+    pressButton(chosen);
+    ++menuTaps_;
 }
 
 void Autoplayer::watchStartup(engine::Scene* scene) {

@@ -51,10 +51,9 @@ private:
     void act(engine::Scene* scene);
     void playGame(GameScene* game);
     void traceLook(const Captain* captain, engine::Vec2 at, engine::Vec2 velocity);
+    // A tap on what the menu screen suggests (see MenuWalker).
     void walkMenus(engine::Scene* scene);
     void pressButton(engine::Button* button);
-    // The rightmost pressable button, for a screen the player knows nothing about.
-    void pressAnyButton(engine::Scene* scene);
 
     // The aim of a throw, missed as a person misses it.
     engine::Vec2 aimedAt(engine::Vec2 point);
@@ -73,7 +72,7 @@ private:
     long long nextMenuTap_ = 0;
     long long nextThrow_ = 0;
     long long nextAttack_ = 0;
-    int storeTaps_ = 0;
+    int menuTaps_ = 0;  // buttons the menu walk pressed on the running scene
     bool levelEndSeen_ = false;
     bool untilLevelEnd_ = false;
     bool untilGameOver_ = false;

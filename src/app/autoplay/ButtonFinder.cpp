@@ -28,6 +28,19 @@ std::vector<engine::Button*> findPressableButtons(engine::Node* root) {
     return found;
 }
 
+engine::Button* rightmostPressableButton(engine::Node* root) {
+    engine::Button* best = nullptr;
+    float bestX = -1e9f;
+    for (engine::Button* button : findPressableButtons(root)) {
+        const float x = screenCentreOf(button).x;
+        if (x > bestX) {
+            bestX = x;
+            best = button;
+        }
+    }
+    return best;
+}
+
 engine::Vec2 screenCentreOf(const engine::Button* button) {
     const engine::Size size = button->getContentSize();
     return button->convertToWorldSpace(engine::Vec2{0.5f * size.width, 0.5f * size.height});

@@ -14,6 +14,8 @@ class Node;
 namespace autoplay {
 
 std::vector<engine::Button*> findPressableButtons(engine::Node* root);
+// The pressable button furthest right (a Next is there on most screens), null when none.
+engine::Button* rightmostPressableButton(engine::Node* root);
 bool isPressable(const engine::Button* button);
 engine::Vec2 screenCentreOf(const engine::Button* button);
 

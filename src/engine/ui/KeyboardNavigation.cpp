@@ -122,6 +122,12 @@ void KeyboardNavigation::setPageButtons(Button* previous, Button* next) {
     if (next) kept_.emplace_back(next);
 }
 
+std::vector<Button*> KeyboardNavigation::getSuggestedButtons() const {
+    if (suggest_) return suggest_();
+    if (main_) return {main_};
+    return {};
+}
+
 void KeyboardNavigation::setEnabled(bool enabled) {
     enabled_ = enabled;
     if (listener_) listener_->setEnabled(enabled);

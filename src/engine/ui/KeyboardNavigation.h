@@ -42,6 +42,17 @@ public:
     void setPageButtons(Button* previous, Button* next);
     // What Esc and Backspace do; without one they are left to listeners below.
     void setBackAction(std::function<void()> action) { back_ = std::move(action); }
+    // For whoever goes through the screen without reading it (a demo player, a test): the
+    // buttons worth pressing now to get on, best first. The screen answers from its state each
+    // time it is asked; an empty answer means that nothing is to be pressed now (something is
+    // on its way). A screen that declares none has its main button as the way on.
+    void setSuggestedButtons(std::function<std::vector<Button*>()> suggest) {
+        suggest_ = std::move(suggest);
+    }
+    // The screen's answer, or the main button alone (nothing without one) when it gave no way
+    // to ask.
+    std::vector<Button*> getSuggestedButtons() const;
+    bool hasSuggestedButtons() const { return static_cast<bool>(suggest_); }
 
     void setEnabled(bool enabled);
     bool isEnabled() const { return enabled_; }
@@ -89,6 +100,7 @@ private:
     Button* next_ = nullptr;
     Button* focused_ = nullptr;
     std::function<void()> back_;
+    std::function<std::vector<Button*>()> suggest_;
     bool enabled_ = true;
     bool shown_ = false;
     RefPtr<KeyboardListener> listener_;
