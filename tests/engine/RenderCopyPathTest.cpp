@@ -240,6 +240,34 @@ TEST_F(CopyPathTest, WhatLiesUnderAnOpaquePictureCoveringTheFrameIsNotDrawn) {
     EXPECT_GT(mixed & 0xFF, 100u) << std::hex << mixed;
 }
 
+TEST_F(CopyPathTest, ALargePictureDrawnSmallerIsStretchedOnceOnTheSoftwareRenderer) {
+    if (!renderer().isSoftware()) GTEST_SKIP() << "the software renderer's own";
+    const ScaledPieces& pieces = *renderer().scaledPieces();
+    Sprite* sprite = Sprite::createWithTexture(makeMarkedPicture(400, 240));
+    sprite->setScale(4.0f * 0.85f);  // 340 x 204 pixels
+    sprite->setPosition(960, 540);
+    scene_->addChild(sprite);
+    const Frame stretchedEachFrame = draw(true);
+    EXPECT_EQ(pieces.count(), 0u) << "drawn once: stretched on the fly";
+    const Frame fromPiece = draw(true);
+    EXPECT_EQ(pieces.count(), 1u);
+    // The picture less its transparent margin, at the size it is drawn.
+    EXPECT_EQ(pieces.bytes(), 335u * 199u * 4u);
+    // The same picture, the transparent margin and the half-seen stripe included.
+    EXPECT_LT(shareOffByMoreThan(fromPiece, stretchedEachFrame, 40), 0.002);
+    EXPECT_LT(shareOffByMoreThan(stretchedEachFrame, fromPiece, 40), 0.002);
+    // Moved and tinted, it keeps its piece.
+    sprite->setPosition(900, 500);
+    sprite->setOpacity(128);
+    draw(true);
+    EXPECT_EQ(pieces.count(), 1u);
+    // Gone from the screen, its piece goes too.
+    sprite->removeFromParent();
+    for (long long i = 0; i <= ScaledPieces::kKeptFrames; ++i) draw(true);
+    EXPECT_EQ(pieces.count(), 0u);
+    EXPECT_EQ(pieces.bytes(), 0u);
+}
+
 TEST(CopyPathFiles, APictureHiddenUnderTheFrameIsNotUploaded) {
     ScratchFolder assets("copy-hidden");
     ASSERT_TRUE(

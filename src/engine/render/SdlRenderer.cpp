@@ -92,9 +92,11 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
     SDL_RendererInfo info{};
     software_ = renderer && SDL_GetRendererInfo(renderer, &info) == 0 &&
                 (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    if (software_) pieces_ = std::make_unique<ScaledPieces>(renderer);
 }
 
 void SdlRenderer::beginFrame(Size pixelSize, Size layoutSize, Color4B clearColor) {
+    if (pieces_) pieces_->beginFrame();
     fit_ = ViewFit::compute(pixelSize, layoutSize);
     target_ = pixelSize;
     clearColour_ = clearColor;
@@ -411,11 +413,23 @@ void SdlRenderer::send(const Command& command) {
     SDL_Texture* device = texture ? texture->getDeviceTexture() : nullptr;
     if (texture && !device) return;  // reported by the texture; nothing to draw with
     if (!command.triangles) {
+        const bool upright = command.angle == 0.0 && command.flip == SDL_FLIP_NONE;
+        SDL_Rect src = command.src;
+        if (pieces_ && upright) {
+            // Whole pixels on the software renderer (see copyQuad).
+            const int w = static_cast<int>(command.dst.w), h = static_cast<int>(command.dst.h);
+            SDL_Texture* piece =
+                w != src.w || h != src.h ? pieces_->find(texture, device, src, w, h) : nullptr;
+            if (piece) {
+                device = piece;
+                src = {0, 0, w, h};
+            }
+        }
         SDL_SetTextureColorMod(device, command.colour.r, command.colour.g, command.colour.b);
         SDL_SetTextureAlphaMod(device, command.colour.a);
         SDL_SetTextureBlendMode(device, command.blend);
-        if (command.angle == 0.0 && command.flip == SDL_FLIP_NONE) {
-            SDL_RenderCopyF(renderer_, device, &command.src, &command.dst);
+        if (upright) {
+            SDL_RenderCopyF(renderer_, device, &src, &command.dst);
         } else {
             SDL_RenderCopyExF(renderer_, device, &command.src, &command.dst, command.angle, nullptr,
                               command.flip);

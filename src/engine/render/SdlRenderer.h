@@ -2,11 +2,13 @@
 
 #include <SDL.h>
 
+#include <memory>
 #include <vector>
 
 #include "engine/base/RefPtr.h"
 #include "engine/core/Renderer.h"
 #include "engine/core/ViewFit.h"
+#include "engine/render/ScaledPieces.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -22,6 +24,9 @@ namespace engine {
 // (SDL_RenderFillRectF), anything else of it drawn as untextured triangles of its colour.
 // Everything else (meshes, skewed quads, untextured shapes) goes through SDL_RenderGeometry,
 // consecutive triangles of one texture in one call.
+//
+// On the software renderer a large picture drawn at the same size frame after frame is
+// stretched once and copied 1:1 (ScaledPieces).
 //
 // The frame is kept until endFrame and sent then: whatever lies under the last opaque picture
 // that covers the whole target (a splash, a slide) is not drawn at all, nor uploaded.
@@ -53,6 +58,8 @@ public:
     // Upright rectangles of one-colour pictures, filled.
     int fillCount() const { return fills_; }
     int hiddenCount() const { return hidden_; }
+    // The software renderer's stretched pieces (null on any other renderer).
+    const ScaledPieces* scaledPieces() const { return pieces_.get(); }
 
 private:
     // One SDL call to come: a copy, a fill, or a batch of triangles of one texture.
@@ -96,6 +103,7 @@ private:
     SDL_Renderer* renderer_;
     bool software_ = false;
     bool copyPath_ = true;
+    std::unique_ptr<ScaledPieces> pieces_;
     ViewFit fit_;
     Size target_{1920.0f, 1080.0f};
     Color4B clearColour_{0, 0, 0, 255};
