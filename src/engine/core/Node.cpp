@@ -240,7 +240,7 @@ Node* Node::getChildByName(const std::string& name) const {
 Scene* Node::getScene() const {
     const Node* root = this;
     while (root->parent_) root = root->parent_;
-    return dynamic_cast<Scene*>(const_cast<Node*>(root));
+    return const_cast<Node*>(root)->asScene();
 }
 
 // --- life cycle

@@ -174,6 +174,9 @@ public:
 
 protected:
     ~Node() override;
+    // This node as a scene, if it is one. getScene asks the root of every node the stage steps,
+    // twice a tick, and a dynamic_cast down a class with many interfaces costs far more.
+    virtual Scene* asScene() { return nullptr; }
 
 private:
     struct Scheduled {

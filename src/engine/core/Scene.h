@@ -38,6 +38,9 @@ public:
     // Whether the window may draw this scene at the calm rate now.
     bool isCalm() const { return still_ || isPaused(); }
 
+protected:
+    Scene* asScene() final { return this; }
+
 private:
     RefPtr<SceneWorld> world_;
     bool still_ = false;
