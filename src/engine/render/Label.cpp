@@ -192,7 +192,7 @@ SDL_Surface* renderLine(TTF_Font* font, const std::string& text, Color4B color) 
 int scaledFontSize(const std::string& fontPath, const std::vector<std::string>& lines,
                    int pixelSize, float scale, int room, std::vector<int>& widths) {
     const int wanted = static_cast<int>(std::lround(static_cast<float>(pixelSize) * scale));
-    // Never below the size a line a twentieth wider than its room would need.
+    // At most a twentieth smaller; a line still too wide is then cut at the texture's edge.
     const int smallest = std::max(1, wanted - std::max(1, wanted / 20));
     for (int size = wanted;; --size) {
         TTF_Font* font = FontCache::instance().get(fontPath, size);
