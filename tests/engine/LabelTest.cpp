@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/platform/HeadlessHost.h"
 #include "engine/render/Label.h"
+#include "engine/render/PictureSet.h"
 #include "support/LabelWords.h"
 
 using namespace engine;
@@ -13,6 +14,37 @@ using namespace engine;
 namespace {
 
 constexpr const char* kFont = "fonts/PirataOne-Regular.ttf";
+
+// The box of a texture's pixels more than half opaque: columns [left, right), rows [top, bottom)
+// from the top; empty when there are none.
+struct InkPixels {
+    int left = 0, right = 0, top = 0, bottom = 0;
+};
+InkPixels inkPixels(Texture* texture) {
+    SDL_Surface* s = texture->getSurface();
+    InkPixels ink{s->w, -1, s->h, -1};
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x) {
+            if ((row[x] >> 24) <= 128) continue;
+            ink = {std::min(ink.left, x), std::max(ink.right, x + 1), std::min(ink.top, y),
+                   std::max(ink.bottom, y + 1)};
+        }
+    }
+    return ink;
+}
+
+std::vector<Uint32> pixelsOf(Texture* texture) {
+    SDL_Surface* s = texture->getSurface();
+    std::vector<Uint32> pixels;
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        pixels.insert(pixels.end(), row, row + s->w);
+    }
+    return pixels;
+}
 
 // The horizontal extent of the non-transparent pixels in rows [top, bottom) of a texture.
 std::pair<int, int> inkColumns(Texture* texture, int top, int bottom) {
@@ -314,3 +346,109 @@ TEST_F(LabelTest, ClearingTheFitBoxGivesThePlainLayoutBack) {
     EXPECT_LT(label->getShownFontSize(), ahoy);
     EXPECT_TRUE(label->doesTextFit());
 }
+
+// Text drawn for the picture set in use: at twice the pixels for the double set, with the same
+// layout; at the full set (and below it) as it always was.
+struct ScaledLabelCase {
+    const char* name;
+    const char* text;
+    int outline;
+    TextAlignment alignment;
+    float wrap;
+    Size fitBox;
+};
+
+class LabelAtASetTest : public LabelTest, public ::testing::WithParamInterface<ScaledLabelCase> {
+protected:
+    void TearDown() override {
+        PictureSet::use(1.0f);
+        LabelTest::TearDown();
+    }
+};
+
+TEST_P(LabelAtASetTest, TheDoubleSetDrawsTwiceThePixelsInTheSameDesignSize) {
+    const ScaledLabelCase& c = GetParam();
+    Label* label = Label::create(c.text, kFont, 36);
+    ASSERT_NE(label, nullptr);
+    label->enableOutline({20, 10, 0, 255}, c.outline);
+    label->setAlignment(c.alignment);
+    label->setMaxLineWidth(c.wrap);
+    if (c.fitBox.width > 0 || c.fitBox.height > 0) label->setFitBox(c.fitBox, 12);
+    const Size content = label->getContentSize();
+    const Rect inkBox = label->getInkBox();
+    const std::vector<std::string> lines = label->getLines();
+    const float shown = label->getShownFontSize();
+    RefPtr<Texture> full = label->getTexture();
+    ASSERT_TRUE(full) << c.name;
+    const int w = static_cast<int>(std::ceil(content.width));
+    const int h = static_cast<int>(std::ceil(content.height));
+    EXPECT_EQ(full->getPixelWidth(), w) << c.name;
+    EXPECT_EQ(full->getPixelHeight(), h) << c.name;
+    EXPECT_EQ(full->getSize(), Size(static_cast<float>(w), static_cast<float>(h))) << c.name;
+    EXPECT_FLOAT_EQ(full->getScale(), 1.0f) << c.name;
+    const std::vector<Uint32> fullPixels = pixelsOf(full.get());
+    const InkPixels fullInk = inkPixels(full.get());
+
+    PictureSet::use(2.0f);
+    EXPECT_FLOAT_EQ(Label::textScale(), 2.0f);
+    Texture* doubled = label->getTexture();
+    ASSERT_NE(doubled, nullptr) << c.name;
+    EXPECT_NE(doubled, full.get()) << c.name << ": drawn again for the new set";
+    EXPECT_EQ(label->getTexture(), doubled) << c.name << ": and only once";
+    EXPECT_EQ(doubled->getPixelWidth(), 2 * w) << c.name;
+    EXPECT_EQ(doubled->getPixelHeight(), 2 * h) << c.name;
+    EXPECT_EQ(doubled->getSize(), full->getSize()) << c.name;
+    EXPECT_FLOAT_EQ(doubled->getScale(), 2.0f) << c.name;
+    // The layout is the design size's.
+    EXPECT_EQ(label->getContentSize(), content) << c.name;
+    EXPECT_EQ(label->getInkBox(), inkBox) << c.name;
+    EXPECT_EQ(label->getLines(), lines) << c.name;
+    EXPECT_EQ(label->getShownFontSize(), shown) << c.name;
+    // The glyphs are where they were, twice as finely drawn, and none is cut at an edge.
+    const InkPixels ink = inkPixels(doubled);
+    const float slack = 4.0f + 0.02f * static_cast<float>(fullInk.right - fullInk.left);
+    EXPECT_NEAR(ink.left / 2.0, fullInk.left, slack) << c.name;
+    EXPECT_NEAR(ink.right / 2.0, fullInk.right, slack) << c.name;
+    EXPECT_NEAR(ink.top / 2.0, fullInk.top, 2.0) << c.name;
+    EXPECT_NEAR(ink.bottom / 2.0, fullInk.bottom, 2.0) << c.name;
+    // Glyphs kept clear of an edge at the design size are kept clear of it here too.
+    if (fullInk.left > 2) {
+        EXPECT_GT(ink.left, 0) << c.name;
+    }
+    if (fullInk.right < w - 2) {
+        EXPECT_LT(ink.right, 2 * w) << c.name;
+    }
+    // Drawn over the same design-unit quad.
+    RecordingRenderer recorder;
+    label->visit(recorder, AffineTransform::identity(), 255, false);
+    ASSERT_EQ(recorder.draws.size(), 1u);
+    const std::vector<Vertex>& quad = recorder.draws[0].vertices;
+    ASSERT_EQ(quad.size(), 4u);
+    EXPECT_FLOAT_EQ(quad[2].position.x - quad[0].position.x, static_cast<float>(w)) << c.name;
+    EXPECT_FLOAT_EQ(quad[2].position.y - quad[0].position.y, static_cast<float>(h)) << c.name;
+
+    // Below the double set, and back at the full one, the pixels are the full set's.
+    for (float set : {0.5f, 1.0f}) {
+        PictureSet::use(set);
+        Texture* back = label->getTexture();
+        ASSERT_NE(back, nullptr) << c.name;
+        EXPECT_EQ(back->getPixelWidth(), w) << c.name << " at " << set;
+        EXPECT_EQ(pixelsOf(back), fullPixels) << c.name << " at " << set;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Label, LabelAtASetTest,
+    ::testing::Values(
+        ScaledLabelCase{"one line", "Ahoy there, captain", 0, TextAlignment::Left, 0, {}},
+        ScaledLabelCase{
+            "outlined", "Touch the parrot to take the weapon", 4, TextAlignment::Center, 0, {}},
+        ScaledLabelCase{"wrapped, right",
+                        "one two three four five six seven",
+                        2,
+                        TextAlignment::Right,
+                        200,
+                        {}},
+        ScaledLabelCase{"fitted", "Niveau de pirate 12", 3, TextAlignment::Center, 0, {128, 100}},
+        ScaledLabelCase{"digits", "1234567890", 3, TextAlignment::Center, 0, {}}),
+    [](const auto& test) { return "case" + std::to_string(test.index); });

@@ -8,6 +8,7 @@
 
 #include "engine/core/Renderer.h"
 #include "engine/render/FontCache.h"
+#include "engine/render/PictureSet.h"
 
 namespace engine {
 
@@ -184,6 +185,28 @@ SDL_Surface* renderLine(TTF_Font* font, const std::string& text, Color4B color) 
     return converted;
 }
 
+// The font size for lines laid out at pixelSize and drawn at scale: scale times as large, or a
+// pixel or two less where a line would come out wider than the room it has (glyphs' advances
+// are whole pixels at every size, so a long line does not grow exactly with the font). The
+// lines' widths at that size go to widths; 0 without a font.
+int scaledFontSize(const std::string& fontPath, const std::vector<std::string>& lines,
+                   int pixelSize, float scale, int room, std::vector<int>& widths) {
+    const int wanted = static_cast<int>(std::lround(static_cast<float>(pixelSize) * scale));
+    // At most a twentieth smaller; a line still too wide is then cut at the texture's edge.
+    const int smallest = std::max(1, wanted - std::max(1, wanted / 20));
+    for (int size = wanted;; --size) {
+        TTF_Font* font = FontCache::instance().get(fontPath, size);
+        if (!font) return 0;
+        widths.clear();
+        int widest = 0;
+        for (const std::string& line : lines) {
+            widths.push_back(textWidth(font, line));
+            widest = std::max(widest, widths.back());
+        }
+        if (widest <= room || size <= smallest) return size;
+    }
+}
+
 }  // namespace
 
 Label* Label::create(const std::string& text, const std::string& fontPath, float fontSize) {
@@ -344,8 +367,14 @@ void Label::layout() {
                   : Rect{};
 }
 
+float Label::textScale() {
+    const float set = PictureSet::current();
+    return set > 1.0f ? set : 1.0f;
+}
+
 void Label::renderTexture() {
     textureDirty_ = false;
+    textureScale_ = textScale();
     texture_.reset();
     const Size size = getContentSize();
     const int w = static_cast<int>(std::ceil(size.width));
@@ -353,46 +382,70 @@ void Label::renderTexture() {
     if (w <= 0 || h <= 0) return;
     const int pixelSize = static_cast<int>(std::lround(shownFontSize_));
     TTF_Font* font = FontCache::instance().get(fontPath_, pixelSize);
-    TTF_Font* outlined = outlineWidth_ > 0
-                             ? FontCache::instance().get(fontPath_, pixelSize, outlineWidth_)
-                             : nullptr;
     if (!font) return;
-    SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    // The lines were laid out at the design size; at a larger scale the glyphs are drawn from
+    // a font of as many more pixels, each line's baseline and edge where the layout puts them.
+    const float scale = textureScale_;
+    const int canvasW = static_cast<int>(std::lround(static_cast<float>(w) * scale));
+    const int canvasH = static_cast<int>(std::lround(static_cast<float>(h) * scale));
+    const int pad = static_cast<int>(std::lround(static_cast<float>(outlineWidth_) * scale));
+    std::vector<int> widths = lineWidths_;
+    int scaledSize = pixelSize;
+    if (scale != 1.0f) {
+        // A line already wider than the box at the design size may stay as much wider.
+        const int widest =
+            lineWidths_.empty() ? 0 : *std::max_element(lineWidths_.begin(), lineWidths_.end());
+        const int room = std::max(
+            canvasW - 2 * pad, static_cast<int>(std::lround(static_cast<float>(widest) * scale)));
+        scaledSize = scaledFontSize(fontPath_, lines_, pixelSize, scale, room, widths);
+        if (scaledSize <= 0) return;
+    }
+    TTF_Font* drawn = FontCache::instance().get(fontPath_, scaledSize);
+    TTF_Font* outlined =
+        outlineWidth_ > 0 ? FontCache::instance().get(fontPath_, scaledSize, pad) : nullptr;
+    if (!drawn) return;
+    SDL_Surface* canvas =
+        SDL_CreateRGBSurfaceWithFormat(0, canvasW, canvasH, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!canvas) return;
     SDL_FillRect(canvas, nullptr, 0);
-    const int pad = outlineWidth_;
     const int top = static_cast<int>(std::lround(blockTop_));
+    const float ascent = static_cast<float>(TTF_FontAscent(font));
+    const int drawnAscent = TTF_FontAscent(drawn);
     for (std::size_t i = 0; i < lines_.size(); ++i) {
-        const int lineBox = lineWidths_[i] + 2 * pad;
+        const int lineBox = widths[i] + 2 * pad;
         int x = 0;
-        if (alignment_ == TextAlignment::Center) x = (w - lineBox) / 2;
-        if (alignment_ == TextAlignment::Right) x = w - lineBox;
-        const int y = top + static_cast<int>(std::lround(lineHeight_ * static_cast<float>(i)));
+        if (alignment_ == TextAlignment::Center) x = (canvasW - lineBox) / 2;
+        if (alignment_ == TextAlignment::Right) x = canvasW - lineBox;
+        const int designY =
+            top + static_cast<int>(std::lround(lineHeight_ * static_cast<float>(i)));
+        // The baseline where the design-size line has it (the same row at scale 1).
+        const float baseline = (static_cast<float>(designY + outlineWidth_) + ascent) * scale;
+        const int y = static_cast<int>(std::lround(baseline)) - drawnAscent - pad;
         if (outlined) {
             if (SDL_Surface* back = renderLine(outlined, lines_[i], outlineColor_)) {
                 blendOver(canvas, back, x, y);
                 SDL_FreeSurface(back);
             }
         }
-        if (SDL_Surface* front = renderLine(font, lines_[i], textColor_)) {
+        if (SDL_Surface* front = renderLine(drawn, lines_[i], textColor_)) {
             blendOver(canvas, front, x + pad, y + pad);
             SDL_FreeSurface(front);
         }
     }
-    texture_ = Texture::createWithSurface(canvas, "label");
+    texture_ = Texture::createWithSurface(canvas, "label", scale);
     SDL_FreeSurface(canvas);
 }
 
 Texture* Label::getTexture() {
-    if (textureDirty_) renderTexture();
+    if (textureDirty_ || textureScale_ != textScale()) renderTexture();
     return texture_.get();
 }
 
 void Label::draw(Renderer& renderer, const AffineTransform& world, std::uint8_t opacity) {
     Texture* texture = getTexture();
     if (!texture || opacity == 0) return;
-    const float w = static_cast<float>(texture->getPixelWidth());
-    const float h = static_cast<float>(texture->getPixelHeight());
+    const float w = texture->getSize().width;
+    const float h = texture->getSize().height;
     const Color3B tint = getColor();
     const Color4B color{tint.r, tint.g, tint.b, opacity};
     const Vertex quad[4] = {

@@ -14,7 +14,11 @@ enum class TextAlignment { Left, Center, Right };
 // Text in a TrueType font, laid out in lines (explicit line breaks, and word wrap when a wrap
 // width or a box to fit is set) and turned into one texture each time the text or its look
 // changes. The size is known at once (for layout); the texture is made when the label is first
-// drawn after a change. Anchored at its centre. One pixel of the font is one design unit.
+// drawn after a change. Anchored at its centre. One pixel of the font is one design unit: the
+// layout is always made at that size. Where the pictures come from a set above the design
+// size (see PictureSet), the glyphs are drawn at that set's scale, into a texture of as many
+// more pixels and of the same size in design units, so that text is as sharp as the pictures;
+// the texture is made again once when the set changes.
 class Label : public Node {
 public:
     // fontPath is an asset path ("fonts/PirataOne-Regular.ttf"). A missing font is reported and
@@ -67,6 +71,9 @@ public:
     float getLineHeight() const { return lineHeight_; }
     // The texture of the current text, made now if needed (null for empty text or no font).
     Texture* getTexture();
+    // Pixels a design unit that text is drawn at for the picture set in use: its scale above
+    // the design size, else 1.
+    static float textScale();
 
     void draw(Renderer& renderer, const AffineTransform& world, std::uint8_t opacity) override;
 
@@ -96,6 +103,7 @@ private:
     std::vector<int> lineWidths_;
     float lineHeight_ = 0.0f;
     bool textureDirty_ = true;
+    float textureScale_ = 1.0f;  // the scale the texture was drawn at
     RefPtr<Texture> texture_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cmath>
 #include <utility>
 
 #include "engine/base/Log.h"
@@ -9,8 +10,9 @@
 
 namespace engine {
 
-Texture* Texture::createWithSurface(SDL_Surface* surface, const std::string& name) {
-    return createWith<Texture>([&](Texture* t) { return t->initWithSurface(surface, name); });
+Texture* Texture::createWithSurface(SDL_Surface* surface, const std::string& name, float scale) {
+    return createWith<Texture>(
+        [&](Texture* t) { return t->initWithSurface(surface, name, scale); });
 }
 
 Texture* Texture::createWithRgba(int width, int height, const std::uint8_t* rgba,
@@ -93,15 +95,19 @@ bool Texture::loadPixels(std::string& error) {
     return true;
 }
 
-bool Texture::initWithSurface(SDL_Surface* surface, const std::string& name) {
-    if (!surface || surface->w <= 0 || surface->h <= 0) return false;
+bool Texture::initWithSurface(SDL_Surface* surface, const std::string& name, float scale) {
+    if (!surface || surface->w <= 0 || surface->h <= 0 || !(scale > 0.0f)) return false;
     surface_ = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
     if (!surface_) return false;
     coverage_ = preparePixels(surface_);
     width_ = surface_->w;
     height_ = surface_->h;
-    designWidth_ = width_;
-    designHeight_ = height_;
+    scale_ = scale;
+    designWidth_ =
+        scale == 1.0f ? width_ : static_cast<int>(std::lround(static_cast<float>(width_) / scale));
+    designHeight_ = scale == 1.0f
+                        ? height_
+                        : static_cast<int>(std::lround(static_cast<float>(height_) / scale));
     name_ = name;
     RenderDevice::instance().registerTexture(this);
     registered_ = true;

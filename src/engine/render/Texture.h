@@ -24,8 +24,11 @@ public:
     // The same from a picture decodePicture has read (on another thread, say); takes over its
     // pixels. Null for a picture without pixels.
     static Texture* createFromDecoded(const std::string& assetPath, DecodedPicture& picture);
-    // Takes its own copy of the surface's pixels; null for a null or empty surface.
-    static Texture* createWithSurface(SDL_Surface* surface, const std::string& name = "");
+    // Takes its own copy of the surface's pixels; null for a null or empty surface. Pixels drawn
+    // at another scale than one a design unit (as text is for a picture set of that scale) give
+    // a texture of their size divided by it in design units, as a picture of that set does.
+    static Texture* createWithSurface(SDL_Surface* surface, const std::string& name = "",
+                                      float scale = 1.0f);
     // RGBA bytes, row by row from the top, 4 bytes a pixel.
     static Texture* createWithRgba(int width, int height, const std::uint8_t* rgba,
                                    const std::string& name = "");
@@ -72,7 +75,7 @@ protected:
     ~Texture() override;
 
 private:
-    bool initWithSurface(SDL_Surface* surface, const std::string& name);
+    bool initWithSurface(SDL_Surface* surface, const std::string& name, float scale);
     // Reads the file into surface_ again; false with the reason in error.
     bool loadPixels(std::string& error);
     void adoptPixels(DecodedPicture& picture);
