@@ -121,6 +121,28 @@ protected:
     std::string oldRoot_;
 };
 
+// Every channel keeps its place through the conversion, whatever layout the file decodes to.
+TEST_F(PictureFilesTest, DecodedPixelsKeepTheirColours) {
+    const std::vector<std::uint32_t> colours{0xFF000080u, 0x00FF00FFu, 0x0000FF40u,
+                                             0x123456FFu, 0xFEDCBAC0u, 0x80808001u};
+    auto colourAt = [&](int x, int) { return colours[static_cast<std::size_t>(x)]; };
+    ASSERT_TRUE(writePng(assets_.file("images/colours.png"), static_cast<int>(colours.size()), 3,
+                         colourAt));
+    std::string error;
+    DecodedPicture picture = decodePicture("images/colours.png", error);
+    ASSERT_NE(picture.surface, nullptr) << error;
+    ASSERT_EQ(picture.surface->format->format, SDL_PIXELFORMAT_ARGB8888);
+    for (int y = 0; y < 3; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(
+            static_cast<const Uint8*>(picture.surface->pixels) + y * picture.surface->pitch);
+        for (std::size_t x = 0; x < colours.size(); ++x) {
+            const std::uint32_t rgba = colours[x];
+            EXPECT_EQ(row[x], (rgba << 24) | (rgba >> 8)) << "pixel " << x << ", " << y;
+        }
+    }
+    SDL_FreeSurface(picture.surface);
+}
+
 TEST_F(PictureFilesTest, DecodesToArgbOrSaysWhyNot) {
     std::string error;
     DecodedPicture picture = decodePicture(path(3), error);

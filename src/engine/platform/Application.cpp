@@ -132,6 +132,7 @@ class Application::Impl {
         costs.frames.add(wall);
         costs.lastFrameWallUs = std::llround(wall);
         ++costs.framesDrawn;
+        memoryFrameDrawn();
         if (costs.firstFrameSeconds < 0.0) costs.firstFrameSeconds = secondsSince(launchCounter);
     }
 

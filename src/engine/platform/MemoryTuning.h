@@ -13,11 +13,25 @@ namespace engine {
 //
 // Those scratch surfaces would then be mapped and faulted in afresh for every turned copy (some
 // 900 page faults a frame): SDL's memory goes through functions that keep the last few large
-// blocks it freed (at most 24 MB) and hand them out again for blocks of about their size.
+// blocks it freed (at most 24 MB) and hand them out again for blocks of about their size
+// (BlockRecycler); a block not asked for again within a few frames is given back.
 //
 // glibc gives every thread that allocates (the picture workers, each of llvmpipe's drawing
 // threads) a heap of its own, up to eight a core; each keeps the most it ever held, so that on
 // llvmpipe the game grew by a sixth over a whole game. Two heaps serve all threads.
 void tuneMemory();
+// While one is alive, the blocks SDL frees on this thread are given back at once rather than kept
+// for reuse: a picture's pixels are let go once, and no frame asks for a block of their size
+// again soon, while blocks kept for reuse stay resident.
+class GiveBackAtOnce {
+public:
+    GiveBackAtOnce();
+    ~GiveBackAtOnce();
+    GiveBackAtOnce(const GiveBackAtOnce&) = delete;
+    GiveBackAtOnce& operator=(const GiveBackAtOnce&) = delete;
+};
+
+// Tells that a frame was drawn: the kept blocks no frame asked for lately are given back.
+void memoryFrameDrawn();
 
 }  // namespace engine

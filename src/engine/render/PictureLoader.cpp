@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "engine/platform/MemoryTuning.h"
+
 namespace engine {
 
 int PictureLoader::workerCount() {
@@ -43,7 +45,10 @@ void PictureLoader::drop(const std::string& assetPath) {
     auto found = entries_.find(assetPath);
     if (found == entries_.end()) return;
     // A worker decoding it finds the entry gone and frees what it made.
-    if (found->second.picture.surface) SDL_FreeSurface(found->second.picture.surface);
+    if (found->second.picture.surface) {
+        GiveBackAtOnce pictureFreed;
+        SDL_FreeSurface(found->second.picture.surface);
+    }
     entries_.erase(found);
 }
 
@@ -95,6 +100,7 @@ void PictureLoader::work() {
         found = entries_.find(path);
         if (found == entries_.end()) {
             // Cancelled while decoding.
+            GiveBackAtOnce pictureFreed;
             if (picture.surface) SDL_FreeSurface(picture.surface);
             continue;
         }
@@ -115,6 +121,7 @@ void PictureLoader::cancel() {
     wake_.notify_all();
     for (std::thread& worker : workers) worker.join();
     std::lock_guard<std::mutex> hold(lock_);
+    GiveBackAtOnce picturesFreed;
     for (auto& [path, entry] : entries_) {
         if (entry.picture.surface) SDL_FreeSurface(entry.picture.surface);
     }

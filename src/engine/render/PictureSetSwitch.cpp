@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/files/AssetFiles.h"
+#include "engine/platform/MemoryTuning.h"
 #include "engine/render/PictureSet.h"
 #include "engine/render/RenderDevice.h"
 
@@ -51,6 +52,7 @@ void PictureSetSwitch::finishNow() {
 
 void PictureSetSwitch::swapIn() {
     worker_.join();
+    GiveBackAtOnce oldPixelsFreed;  // the other set's pictures are not asked for again soon
     for (std::size_t i = 0; i < textures_.size(); ++i) {
         // A picture the set lacks, or one that failed, keeps the pixels it has.
         textures_[i]->replacePixels(decoded_[i]);
@@ -65,6 +67,7 @@ void PictureSetSwitch::cancel() {
     if (!worker_.joinable()) return;
     stop_ = true;
     worker_.join();
+    GiveBackAtOnce picturesFreed;
     for (DecodedPicture& picture : decoded_) {
         if (picture.surface) SDL_FreeSurface(picture.surface);
     }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/platform/MemoryTuning.h"
+
 namespace engine {
 
 namespace {
@@ -92,6 +94,8 @@ void ScaledPieces::release(Piece& piece) {
     int width = 0, height = 0;
     SDL_QueryTexture(piece.stretched, nullptr, nullptr, &width, &height);
     bytes_ -= std::min(bytes_, bytesOf(width, height));
+    // A piece's pixels are a picture's: no frame asks for a block of their size again soon.
+    GiveBackAtOnce pieceFreed;
     SDL_DestroyTexture(piece.stretched);
     piece.stretched = nullptr;
 }

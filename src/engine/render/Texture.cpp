@@ -3,9 +3,11 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include "engine/base/Log.h"
+#include "engine/platform/MemoryTuning.h"
 #include "engine/render/RenderDevice.h"
 
 namespace engine {
@@ -42,13 +44,19 @@ Texture* Texture::createFromDecoded(const std::string& assetPath, DecodedPicture
         t->registered_ = true;
         return true;
     });
-    if (picture.surface) SDL_FreeSurface(picture.surface);  // not taken over
+    if (picture.surface) {
+        GiveBackAtOnce pictureFreed;
+        SDL_FreeSurface(picture.surface);  // not taken over
+    }
     picture.surface = nullptr;
     return texture;
 }
 
 void Texture::adoptPixels(DecodedPicture& picture) {
-    if (surface_) SDL_FreeSurface(surface_);
+    if (surface_) {
+        GiveBackAtOnce pictureFreed;
+        SDL_FreeSurface(surface_);
+    }
     surface_ = picture.surface;
     picture.surface = nullptr;
     coverage_ = picture.coverage;
@@ -72,6 +80,7 @@ bool Texture::replacePixels(DecodedPicture& picture) {
 
 void Texture::dropFlatPixels() {
     if (!isFlatColour() || !surface_) return;
+    GiveBackAtOnce pictureFreed;
     SDL_FreeSurface(surface_);
     surface_ = nullptr;
 }
@@ -88,6 +97,7 @@ bool Texture::loadPixels(std::string& error) {
     if (!picture.surface) return false;
     if (picture.surface->w != width_ || picture.surface->h != height_) {
         error = "broken picture \"" + name_ + "\": its size changed";
+        GiveBackAtOnce pictureFreed;
         SDL_FreeSurface(picture.surface);
         return false;
     }
@@ -115,6 +125,10 @@ bool Texture::initWithSurface(SDL_Surface* surface, const std::string& name, flo
 }
 
 Texture::~Texture() {
+    // A picture from a file is let go once: its blocks go back at once. A label's are made
+    // again as its text changes and may be reused.
+    std::optional<GiveBackAtOnce> pictureFreed;
+    if (fromFile_) pictureFreed.emplace();
     releaseDeviceTexture();
     if (registered_) RenderDevice::instance().unregisterTexture(this);
     if (surface_) SDL_FreeSurface(surface_);
@@ -141,6 +155,7 @@ SDL_Texture* Texture::getDeviceTexture() {
         deviceGeneration_ = device.generation();
         // The renderer has its own copy now; the file can give the pixels again.
         if (fromFile_) {
+            GiveBackAtOnce pictureFreed;
             SDL_FreeSurface(surface_);
             surface_ = nullptr;
         }
