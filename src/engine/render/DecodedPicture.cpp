@@ -58,33 +58,6 @@ void bleedIntoTransparentEdges(SDL_Surface* surface) {
     for (const auto& [index, colour] : changes) row(surface, index / w)[index % w] = colour;
 }
 
-// A file's RGBA pixels turned into ARGB8888 where they lie, in a surface that takes them over:
-// a picture is not held twice while it is converted (three workers decoding large pictures side
-// by side held six copies at once). Null for other layouts, which are converted into a copy.
-SDL_Surface* toArgbInPlace(SDL_Surface* loaded) {
-#if !defined(SDL_SIMD_ALIGNED)
-    (void)loaded;
-    return nullptr;  // an SDL that does not tell how it allocated the pixels
-#else
-    if (loaded->format->format != SDL_PIXELFORMAT_ABGR8888 || SDL_MUSTLOCK(loaded) ||
-        (loaded->flags & SDL_PREALLOC))
-        return nullptr;
-    SDL_Surface* argb = SDL_CreateRGBSurfaceWithFormatFrom(loaded->pixels, loaded->w, loaded->h, 32,
-                                                           loaded->pitch, SDL_PIXELFORMAT_ARGB8888);
-    if (!argb) return nullptr;
-    for (int y = 0; y < loaded->h; ++y) {
-        auto* bytes = static_cast<Uint8*>(loaded->pixels) + y * loaded->pitch;
-        for (int x = 0; x < loaded->w; ++x, bytes += 4) std::swap(bytes[0], bytes[2]);
-    }
-    // The new surface frees the pixels as the file's surface would have; that one lets go of
-    // its own parts only.
-    argb->flags = (argb->flags & ~Uint32{SDL_PREALLOC}) | (loaded->flags & SDL_SIMD_ALIGNED);
-    loaded->flags |= SDL_PREALLOC;
-    SDL_FreeSurface(loaded);
-    return argb;
-#endif
-}
-
 PictureCoverage measureCoverage(SDL_Surface* surface) {
     PictureCoverage coverage;
     coverage.visibleLeft = surface->w;
@@ -159,11 +132,8 @@ DecodedPicture decodePictureInSet(const std::string& assetPath, float scale, std
     // The file's own checks (its header, its size) come first.
     SDL_Surface* loaded = PictureFile::load(file, error);
     if (!loaded) return picture;
-    SDL_Surface* converted = toArgbInPlace(loaded);
-    if (!converted) {
-        converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-        SDL_FreeSurface(loaded);
-    }
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
     if (!converted || converted->w <= 0 || converted->h <= 0) {
         error = "broken picture \"" + assetPath + "\": " + SDL_GetError();
         if (converted) SDL_FreeSurface(converted);
